@@ -3,6 +3,7 @@
 // queues every message for this process and delivers it on the dispatch thread,
 // and runs the tick and tock scans.
 #include "Common/Qt/QZTypes.h"
+#include "QZNet/Core/CacheLineFetch.h"
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/NetObjectScanList.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -122,6 +123,13 @@ public:
     cNetObject* GetObject(UWORD handle) const
     {
         return handle < 1 || handle > kHandleCount ? nullptr : mHandleTable[handle];
+    }
+    // Asks for the table slot of a handle that GetObject is to read soon, so
+    // that a sender walking many cold subscribers overlaps those misses.
+    void PrefetchObjectSlot(UWORD handle) const
+    {
+        if (handle >= 1 && handle <= kHandleCount)
+            FetchCacheLine(&mHandleTable[handle]);
     }
     cNetObject* FindObjectByName(const char* name);
     cQZNetMessagePool& MessagePool() { return *mPool; }

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KTS-Standards/ValueEncodings.h"
+#include "QZNet/Core/CacheLineFetch.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -39,6 +40,62 @@ void ResetPeaks(cMeteringRepeaterBase::sMeteringData* data, int count)
         data[i].mPeak = cMeteringRepeaterBase::kSilence;
 }
 } // namespace MeteringRepeaterBaseLocal
+
+// A block hands its values to subscribers that the 20 ms between cycles have
+// left cold: each delivery waited for the repeater's inform entry, then the
+// router's slot for the subscriber's handle, then the subscriber itself, one
+// after the other. Before the value at position `next` of a block is sent,
+// FetchAhead asks for the entries of the value 3 * kFetchStep ahead, the slots
+// of the one 2 * kFetchStep ahead and the subscribers' first lines of the one
+// kFetchStep ahead, so that those misses overlap the handling of the values
+// between. It only reads: what is delivered, and in what order, stays as it
+// was. Only within a block's handling, under the router's object lock that
+// guards the lists.
+cNetObject::sInformEntry* const* cMeteringRepeaterBase::ListsToFetch(int first, int count) const
+{
+    const int index = first - PARAMETER_BASE;
+    if (!mInCycle || !mHadSubscriber || !gRegistryRouter || index < 0 || index + count > mNumberOfParameters)
+        return nullptr;
+    return mInformLists + index;
+}
+
+inline void cMeteringRepeaterBase::FetchAhead(sInformEntry* const* lists, int count, int next)
+{
+    // A subscriber's lines asked for: its table of virtual functions, its
+    // inform lists and the first fields of the classes that meter.
+    constexpr int kObjectLines = 4;
+    if (!lists)
+        return;
+    const int entryAt = next + 3 * kFetchStep;
+    if (entryAt >= 0 && entryAt < count && lists[entryAt])
+        FetchCacheLine(lists[entryAt]);
+    const int slotAt = next + 2 * kFetchStep;
+    if (slotAt >= 0 && slotAt < count && lists[slotAt]) {
+        const sInformEntry* entry = lists[slotAt];
+        if (entry->mConnectionId == LOCAL_CONNECTION)
+            gRegistryRouter->PrefetchObjectSlot(entry->mHandle);
+        if (entry->mNext)
+            FetchCacheLine(entry->mNext);
+    }
+    const int objectAt = next + kFetchStep;
+    if (objectAt < 0 || objectAt >= count)
+        return;
+    for (const sInformEntry* entry = lists[objectAt]; entry; entry = entry->mNext) {
+        if (entry->mConnectionId != LOCAL_CONNECTION)
+            continue;
+        if (const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle)) {
+            const char* bytes = reinterpret_cast<const char*>(object);
+            for (int line = 0; line < kObjectLines; ++line)
+                FetchCacheLine(bytes + 64 * line);
+        }
+    }
+}
+
+void cMeteringRepeaterBase::StartFetching(sInformEntry* const* lists, int count)
+{
+    for (int next = -3 * kFetchStep; next < 0; ++next)
+        FetchAhead(lists, count, next);
+}
 
 cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownSettings, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters, false, false), mOwnSettings(ownSettings),
@@ -281,7 +338,10 @@ bool cMeteringRepeaterBase::RepeatMeteringInputBlock(const cQZNetMessage& messag
     if (array < 0 || array >= eInArrays || !BlockLength(message, kInputs) || SkipBlock())
         return false;
     const UWORD base = static_cast<UWORD>(M_INPUT_FIRST + array * kInputs);
+    sInformEntry* const* lists = ListsToFetch(base, kInputs);
+    StartFetching(lists, kInputs);
     for (int i = 0; i < kInputs; ++i) {
+        FetchAhead(lists, kInputs, i);
         RampMeter(mInput[array], i, BlockValue(message, i));
         SendLevel(static_cast<UWORD>(base + i), mInput[array][i]);
     }
@@ -293,7 +353,10 @@ bool cMeteringRepeaterBase::RepeatMeteringMixBlock(const cQZNetMessage& message,
     if (array < 0 || array >= eMixArrays || !BlockLength(message, kMixes) || SkipBlock())
         return false;
     const UWORD base = static_cast<UWORD>(M_MIX_FIRST + array * kMixes);
+    sInformEntry* const* lists = ListsToFetch(base, kMixes);
+    StartFetching(lists, kMixes);
     for (int i = 0; i < kMixes; ++i) {
+        FetchAhead(lists, kMixes, i);
         RampMeter(mMix[array], i, BlockValue(message, i));
         SendLevel(static_cast<UWORD>(base + i), mMix[array][i]);
     }
@@ -324,8 +387,12 @@ void cMeteringRepeaterBase::RepeatMeteringGainReduction(const cQZNetMessage& mes
     if (!BlockLength(message, count) || SkipBlock())
         return;
     const UWORD base = mix ? M_MIX_COMP_GR : message.mMethod == 0x1007 ? M_INPUT_GATE_GR : M_INPUT_COMP_GR;
-    for (int i = 0; i < count; ++i)
+    sInformEntry* const* lists = ListsToFetch(base, count);
+    StartFetching(lists, count);
+    for (int i = 0; i < count; ++i) {
+        FetchAhead(lists, count, i);
         SendValueAndZero(static_cast<UWORD>(base + i), BlockValue(message, i));
+    }
     if (mix && mMixSelected && mSelectedNumber < kMixes)
         SendValueAndZero(M_SEL_COMP_GR, BlockValue(message, mSelectedNumber));
     else if (!mix && mInputSelected && mSelectedNumber < kInputs)
@@ -336,7 +403,10 @@ void cMeteringRepeaterBase::RepeatMeteringMonitor(const cQZNetMessage& message)
 {
     if (!BlockLength(message, kMonitorPoints) || SkipBlock())
         return;
+    sInformEntry* const* lists = ListsToFetch(M_MONITOR, kMonitorPoints);
+    StartFetching(lists, kMonitorPoints);
     for (int i = 0; i < kMonitorPoints; ++i) {
+        FetchAhead(lists, kMonitorPoints, i);
         RampMeter(mMonitor, i, BlockValue(message, i));
         SendLevel(static_cast<UWORD>(M_MONITOR + i), mMonitor[i]);
     }
@@ -348,7 +418,13 @@ void cMeteringRepeaterBase::RepeatMeteringRTA(const cQZNetMessage& message)
         return;
     int loudest = 0;
     SWORD loudestLevel = kSilence;
+    sInformEntry* const* first = ListsToFetch(M_RTA_FIRST, kRtaBands);
+    sInformEntry* const* second = ListsToFetch(M_RTA_SECOND, kRtaBands);
+    StartFetching(first, kRtaBands);
+    StartFetching(second, kRtaBands);
     for (int j = 0; j < kRtaBands; ++j) {
+        FetchAhead(first, kRtaBands, j);
+        FetchAhead(second, kRtaBands, j);
         RampMeter(mRta[0], j, BlockValue(message, j));
         SendLevel(static_cast<UWORD>(M_RTA_FIRST + j), mRta[0][j]);
         RampMeter(mRta[1], j, BlockValue(message, kRtaBands + j));
@@ -375,10 +451,13 @@ void cMeteringRepeaterBase::RepeatMeteringFxIO(const cQZNetMessage& message)
 {
     if (!BlockLength(message, 8 * MeteringRepeaterBaseLocal::kFxIOWords) || SkipBlock())
         return;
+    sInformEntry* const* lists = ListsToFetch(M_FX_IO, 8 * MeteringRepeaterBaseLocal::kFxIOWords);
+    StartFetching(lists, 8 * MeteringRepeaterBaseLocal::kFxIOWords);
     for (int k = 0; k < 8; ++k) {
         for (int w = 0; w < MeteringRepeaterBaseLocal::kFxIOWords; ++w) {
             const int index = k * MeteringRepeaterBaseLocal::kFxIOWords + w;
             const UWORD method = static_cast<UWORD>(M_FX_IO + index);
+            FetchAhead(lists, 8 * MeteringRepeaterBaseLocal::kFxIOWords, index);
             if (w >= 14) {
                 SendPair(method, 0, 0); // not metered
                 continue;
@@ -397,8 +476,12 @@ void cMeteringRepeaterBase::RepeatMeteringFxOutputs(const cQZNetMessage& message
     if (!BlockLength(message, count) || SkipBlock())
         return;
     const UWORD base = message.mMethod == M_RAW_LAST ? M_FX_OUT_HIGH : M_FX_OUT_LOW;
-    for (int i = 0; i < count; ++i)
+    sInformEntry* const* lists = ListsToFetch(base, count);
+    StartFetching(lists, count);
+    for (int i = 0; i < count; ++i) {
+        FetchAhead(lists, count, i);
         SendValueAndZero(static_cast<UWORD>(base + i), BlockValue(message, i));
+    }
 }
 
 void cMeteringRepeaterBase::UpdateFlag(bool& flag, bool on, UWORD method)

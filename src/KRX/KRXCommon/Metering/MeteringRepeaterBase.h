@@ -192,6 +192,13 @@ private:
     // alone, so no handler run from here changes the list being walked.
     // Under the router's object lock, which a raw block's handling holds.
     void InformSubscribersAtOnce(const cQZNetMessage& message);
+    // Fetching a block's subscribers a few values ahead of their delivery:
+    // the block's inform lists when there are any to fetch (else none),
+    // then FetchAhead before each value, from position -3 * kFetchStep on.
+    static constexpr int kFetchStep = 3;
+    sInformEntry* const* ListsToFetch(int first, int count) const;
+    static void FetchAhead(sInformEntry* const* lists, int count, int next);
+    static void StartFetching(sInformEntry* const* lists, int count);
 
     bool mOwnSettings;
     sMeteringData mInput[eInArrays][kInputs];
