@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <charconv>
+#include <cstring>
 
 namespace SocketLocal {
 
@@ -95,9 +96,9 @@ QString LocationDescription(cSocket::eSocketLocation location, bool input)
 // buffer's end, as snprintf would.
 char* Put(char* at, const char* last, const char* text)
 {
-    while (*text && at < last)
-        *at++ = *text++;
-    return at;
+    const size_t length = strnlen(text, size_t(last - at));
+    std::memcpy(at, text, length);
+    return at + length;
 }
 
 char* Put(char* at, const char* last, int value)
