@@ -91,29 +91,32 @@ void ClaimMethods(sKindTables& tables, int kind, UWORD first, bool colour)
     }
 }
 
-const sKindTables& KindTables()
+sKindTables MakeKindTables()
 {
-    static const sKindTables tables = [] {
-        using tManager = cUINameColourManager;
-        sKindTables made;
-        made.mKindOfType.fill(-1);
-        int end = 0;
-        for (int k = 0; k < tManager::kNumberOfKinds; ++k) {
-            const tManager::sKind& kind = tManager::kKinds[k];
-            if (kind.mType >= 0 && kind.mType < kTypeCount && made.mKindOfType[size_t(kind.mType)] < 0)
-                made.mKindOfType[size_t(kind.mType)] = k;
-            made.mFirstMethod = std::min({made.mFirstMethod, kind.mFirstNameMethod, kind.mFirstColourMethod});
-            end = std::max({end, kind.mFirstNameMethod + kind.mCount, kind.mFirstColourMethod + kind.mCount});
-        }
-        made.mKindOfMethod.resize(size_t(std::max(0, end - made.mFirstMethod)));
-        for (int k = 0; k < tManager::kNumberOfKinds; ++k) {
-            ClaimMethods(made, k, tManager::kKinds[k].mFirstNameMethod, false);
-            ClaimMethods(made, k, tManager::kKinds[k].mFirstColourMethod, true);
-        }
-        return made;
-    }();
-    return tables;
+    using tManager = cUINameColourManager;
+    sKindTables made;
+    made.mKindOfType.fill(-1);
+    int end = 0;
+    for (int k = 0; k < tManager::kNumberOfKinds; ++k) {
+        const tManager::sKind& kind = tManager::kKinds[k];
+        if (kind.mType >= 0 && kind.mType < kTypeCount && made.mKindOfType[size_t(kind.mType)] < 0)
+            made.mKindOfType[size_t(kind.mType)] = k;
+        made.mFirstMethod = std::min({made.mFirstMethod, kind.mFirstNameMethod, kind.mFirstColourMethod});
+        end = std::max({end, kind.mFirstNameMethod + kind.mCount, kind.mFirstColourMethod + kind.mCount});
+    }
+    made.mKindOfMethod.resize(size_t(std::max(0, end - made.mFirstMethod)));
+    for (int k = 0; k < tManager::kNumberOfKinds; ++k) {
+        ClaimMethods(made, k, tManager::kKinds[k].mFirstNameMethod, false);
+        ClaimMethods(made, k, tManager::kKinds[k].mFirstColourMethod, true);
+    }
+    return made;
 }
+
+// Made as the program starts (the kinds' table is constant): it is read far
+// too often to pass a guard each time.
+const sKindTables gKindTables = MakeKindTables();
+
+const sKindTables& KindTables() { return gKindTables; }
 
 int KindIndexOf(eChannelStripType type)
 {
