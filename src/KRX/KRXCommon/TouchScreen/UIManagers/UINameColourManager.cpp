@@ -50,21 +50,6 @@ const cUINameColourManager::sKind cUINameColourManager::kKinds[kNumberOfKinds] =
 };
 
 namespace UINameColourLocal {
-// Table index of a kind's first channel.
-int FirstIndex(int kind)
-{
-    static const std::array<int, cUINameColourManager::kNumberOfKinds> first = [] {
-        std::array<int, cUINameColourManager::kNumberOfKinds> indices{};
-        int next = 0;
-        for (int k = 0; k < cUINameColourManager::kNumberOfKinds; ++k) {
-            indices[size_t(k)] = next;
-            next += cUINameColourManager::kKinds[k].mCount;
-        }
-        return indices;
-    }();
-    return first[size_t(kind)];
-}
-
 // The kind of each channel strip type, and the kind of each name and colour
 // method, found once: every listener, name and colour of the hundreds a
 // start brings looks its kind up. Where two kinds could claim one, the
@@ -77,6 +62,8 @@ struct sMethodKind {
 };
 
 struct sKindTables {
+    // Table index of each kind's first channel.
+    std::array<int, cUINameColourManager::kNumberOfKinds> mFirstIndex;
     std::array<int, kTypeCount> mKindOfType;
     UWORD mFirstMethod = 0xFFFF;
     std::vector<sMethodKind> mKindOfMethod;
@@ -97,8 +84,11 @@ sKindTables MakeKindTables()
     sKindTables made;
     made.mKindOfType.fill(-1);
     int end = 0;
+    int next = 0;
     for (int k = 0; k < tManager::kNumberOfKinds; ++k) {
         const tManager::sKind& kind = tManager::kKinds[k];
+        made.mFirstIndex[size_t(k)] = next;
+        next += kind.mCount;
         if (kind.mType >= 0 && kind.mType < kTypeCount && made.mKindOfType[size_t(kind.mType)] < 0)
             made.mKindOfType[size_t(kind.mType)] = k;
         made.mFirstMethod = std::min({made.mFirstMethod, kind.mFirstNameMethod, kind.mFirstColourMethod});
@@ -117,6 +107,8 @@ sKindTables MakeKindTables()
 const sKindTables gKindTables = MakeKindTables();
 
 const sKindTables& KindTables() { return gKindTables; }
+
+int FirstIndex(int kind) { return KindTables().mFirstIndex[size_t(kind)]; }
 
 int KindIndexOf(eChannelStripType type)
 {
@@ -365,6 +357,11 @@ void cUINameColourManager::PerformColourTasks(QList<sUINCMColourTask> tasks)
 namespace UINameColourLocal {
 bool IsMuteGroupKey(sChannelStripKey key) { return key.mType == eDCAChannelStrip && key.mNumber > 23; }
 
+// A channel's name is heard by the channel and by each of its points (five
+// on average, several more for an input): a list starts with room for them,
+// not growing a step at a time as a start adds thousands.
+constexpr int kFirstNameListenerRoom = 8;
+
 template <typename Listener>
 void AddListener(QList<Listener*>* list, Listener* listener)
 {
@@ -392,7 +389,10 @@ void cUINameColourManager::ListenToNameChanges(cNameChangeListener* listener, sC
         return;
     }
     QMutexLocker lock(&mNameListenerLock);
-    AddListener(GetNameListeners(key), listener);
+    QList<cNameChangeListener*>* list = GetNameListeners(key);
+    if (list && list->isEmpty())
+        list->reserve(kFirstNameListenerRoom);
+    AddListener(list, listener);
 }
 
 void cUINameColourManager::ListenToColourChanged(cColourChangeListener* listener, sChannelStripKey key)
