@@ -94,7 +94,7 @@ void cAudioReceivePoint::ParentBasedNamePassedOn(const QString& text)
 
 void cAudioReceivePoint::Unassign() { SetSendPoint(mManager->GetMutedChannelSendPoint()); }
 
-void cAudioReceivePoint::UnassignAll(const QList<cAudioReceivePoint*>& points)
+void cAudioReceivePoint::UnassignAll(const QList<cAudioReceivePoint*>& points, bool feedTextsMayBeHeard)
 {
     if (points.isEmpty())
         return;
@@ -104,7 +104,7 @@ void cAudioReceivePoint::UnassignAll(const QList<cAudioReceivePoint*>& points)
     for (cAudioReceivePoint* point : points) {
         if (point->mSendPoint == muted)
             continue;
-        if (point->FeedTextsHeard())
+        if (feedTextsMayBeHeard && point->FeedTextsHeard())
             muted->MakeTexts();
         if (point->mSendPoint)
             point->mSendPoint->RemoveReceivePoint(point);
