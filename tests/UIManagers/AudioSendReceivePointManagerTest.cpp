@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +52,50 @@ class PointManagerBeforeLinksTest : public PointManagerTest
 protected:
     bool LinkOnSetUp() const override { return false; }
 };
+
+// Any order of points comes out in list order: in the manager's table
+// order, reversed, shuffled, with the types of one rank mixed, and the
+// points of one type out of order.
+TEST_F(PointManagerBeforeLinksTest, PointsAreSortedIntoListOrderFromAnyOrder)
+{
+    QList<cAudioReceivePoint*> table;
+    for (int t = 0; t < cAudioSendReceivePointManager::kNumberOfTargetTypes; ++t)
+        for (UWORD n = 0; n < cAudioSendReceivePointManager::GetNumberOfReceivePoints(eAudioTargetType(t)); ++n)
+            table.append(mPoints->GetReceivePoint(eAudioTargetType(t), n));
+    QList<cAudioReceivePoint*> expected = table;
+    std::stable_sort(expected.begin(), expected.end(), &cAudioReceivePoint::ListOrder);
+    ASSERT_NE(expected, table);
+
+    QList<cAudioReceivePoint*> reversed = table;
+    std::reverse(reversed.begin(), reversed.end());
+    QList<cAudioReceivePoint*> shuffled = table;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    // Types 2 to 7 share one rank: their points interleaved, each type's in order.
+    QList<cAudioReceivePoint*> interleaved;
+    for (UWORD n = 0; n < 32; ++n)
+        for (int t = 7; t >= 2; --t)
+            interleaved.append(mPoints->GetReceivePoint(eAudioTargetType(t), n));
+    QList<cAudioReceivePoint*> interleavedExpected = interleaved;
+    std::stable_sort(interleavedExpected.begin(), interleavedExpected.end(), &cAudioReceivePoint::ListOrder);
+
+    const struct {
+        const char* mName;
+        QList<cAudioReceivePoint*> mPoints;
+        QList<cAudioReceivePoint*> mExpected;
+    } cases[] = {
+        {"table order", table, expected},
+        {"reversed", reversed, expected},
+        {"shuffled", shuffled, expected},
+        {"one rank interleaved", interleaved, interleavedExpected},
+        {"one point", {table[40]}, {table[40]}},
+        {"none", {}, {}},
+    };
+    for (const auto& row : cases) {
+        QList<cAudioReceivePoint*> points = row.mPoints;
+        cAudioReceivePoint::SortInListOrder(points);
+        EXPECT_EQ(points, row.mExpected) << row.mName;
+    }
+}
 
 TEST_F(PointManagerBeforeLinksTest, BuildsEveryPointFedByTheMutedPoint)
 {

@@ -329,6 +329,50 @@ TEST_F(IPCtlrUIManagerTest, AFirstRunWritesTheDefaultFilesAndBadContentFallsBack
     EXPECT_EQ(ReadFile(cIPCtlrUIManager::LowerKeyFunctionFile(false)), "5");
 }
 
+// The first line of the file is read, at most 63 bytes of it with its end,
+// and the number in it taken with the spaces around it; anything else
+// falls back to the default, which is written back.
+TEST_F(IPCtlrUIManagerTest, TheDefaultFilesFirstLineIsTheirNumber)
+{
+    ASSERT_TRUE(QDir().mkpath(cFileLocations::DataDirectory()));
+    const QString path = cIPCtlrUIManager::UpperKeyFunctionFile(false);
+    const struct {
+        const char* mName;
+        QByteArray mContent;
+        eSoftFunction mFunction;
+        QByteArray mAfter;
+    } cases[] = {
+        {"a line", "3\n", eSoftFunctionSel, "3\n"},
+        {"spaces and a carriage return", " 4 \r\n", eSoftFunctionMix, " 4 \r\n"},
+        {"no line end", "4", eSoftFunctionMix, "4"},
+        {"only the first line", "3\n9\n", eSoftFunctionSel, "3\n9\n"},
+        {"the number at byte 63", QByteArray(62, ' ') + "3", eSoftFunctionSel, QByteArray(62, ' ') + "3"},
+        {"the number past byte 63", QByteArray(63, ' ') + "3", eSoftFunctionMute, "2"},
+        {"the number on the second line", "\n3\n", eSoftFunctionMute, "2"},
+        {"empty", "", eSoftFunctionMute, "2"},
+        {"not a number", "x3\n", eSoftFunctionMute, "2"},
+    };
+    for (const auto& row : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << row.mName;
+        file.write(row.mContent);
+        file.close();
+        Make();
+        EXPECT_EQ(mManager->GetDefaultUpperSoftKeyFunction(), row.mFunction) << row.mName;
+        EXPECT_EQ(ReadFile(path), row.mAfter.toStdString()) << row.mName;
+        mManager.reset();
+    }
+    // A folder where the file should be: refused, the default kept, and the
+    // file it cannot write logged.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path));
+    ExpectError("Could not open file " + path.toStdString());
+    Make();
+    EXPECT_EQ(mManager->GetDefaultUpperSoftKeyFunction(), eSoftFunctionMute);
+    mManager.reset();
+    ASSERT_TRUE(QDir(path).removeRecursively());
+}
+
 TEST_F(IPCtlrUIManagerTest, OutOfRangeAndShortInputIsRefused)
 {
     Make();

@@ -164,6 +164,34 @@ TEST_F(SocketTest, EngineNamesAndParameters)
     EXPECT_STREQ(RackInput(4)->GetPreampName(), "StageBox Analogue Input, Number 05");
     EXPECT_EQ(RackInput(4)->GetSceneSafeParam(), 7535);
 
+    // The engine names of the other locations that have them: numbers of
+    // one digit get a leading zero, and a socket without one has "".
+    const struct {
+        cSocket* mSocket;
+        const char* mPreamp;
+        const char* mDigitalInput;
+        const char* mDigitalOutput;
+    } names[] = {
+        {mSockets->GetInputSockets(cSocket::LOC_SURFACE_CORVEX)[4], "Surface Corvex Analogue Input, Number 05",
+         "Surface Corvex Digital Input, Number 03", ""},
+        {mSockets->GetInputSockets(cSocket::LOC_MIXRACK_CORVEX_12)[0], "StageBox Corvex Analogue Input, Number 01",
+         "StageBox Corvex Digital Input, Number 01", ""},
+        {mSockets->GetInputSockets(cSocket::LOC_MIXRACK_CORVEX_12)[31], "StageBox Corvex Analogue Input, Number 32",
+         "StageBox Corvex Digital Input, Number 16", ""},
+        {mSockets->GetOutputSockets(cSocket::LOC_SURFACE_CORVEX)[3], "", "",
+         "Surface Corvex Digital Output, Number 02"},
+        {mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_CORVEX_12)[9], "", "",
+         "StageBox Corvex Digital Output, Number 05"},
+        {mSockets->GetOutputSockets(cSocket::LOC_SURFACE_LOCAL)[9], "", "", "Surface AES Sample Rate"},
+        {mSockets->GetOutputSockets(cSocket::LOC_SURFACE_LOCAL)[2], "", "", ""},
+        {mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_XQ)[0], "", "", ""},
+    };
+    for (const auto& name : names) {
+        EXPECT_STREQ(name.mSocket->GetPreampName(), name.mPreamp) << name.mPreamp;
+        EXPECT_STREQ(name.mSocket->GetDigitalInputName(), name.mDigitalInput) << name.mDigitalInput;
+        EXPECT_STREQ(name.mSocket->GetDigitalOutputName(), name.mDigitalOutput) << name.mDigitalOutput;
+    }
+
     const QList<cSocket*> rackOutputs = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL);
     EXPECT_EQ(rackOutputs[3]->GetPolarityParam(), 4099);
     EXPECT_EQ(Zv34(false, 2)->GetPolarityParam(), 4162);

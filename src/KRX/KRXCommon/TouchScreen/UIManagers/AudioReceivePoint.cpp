@@ -11,6 +11,7 @@
 #include <QMetaMethod>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ const int kReceivePointSortRank[cAudioSendReceivePointManager::kNumberOfTargetTy
     22, 23, 3,  5,  6,  10, 12, 13, 16, 18, // 20-29
     20, 21, 0,  26, 27, 36,                 // 30-35
 };
+// Ranks run from 0 to 36 (an unknown type's too).
+constexpr int kSortRankCount = 37;
 } // namespace
 
 cAudioReceivePoint::cAudioReceivePoint(UBYTE type, UWORD number, cAudioSendReceivePointManager* manager)
@@ -91,7 +94,7 @@ void cAudioReceivePoint::ParentBasedNamePassedOn(const QString& text)
 
 void cAudioReceivePoint::Unassign() { SetSendPoint(mManager->GetMutedChannelSendPoint()); }
 
-void cAudioReceivePoint::UnassignAll(const QList<cAudioReceivePoint*>& points)
+void cAudioReceivePoint::UnassignAll(const QList<cAudioReceivePoint*>& points, bool feedTextsMayBeHeard)
 {
     if (points.isEmpty())
         return;
@@ -101,7 +104,7 @@ void cAudioReceivePoint::UnassignAll(const QList<cAudioReceivePoint*>& points)
     for (cAudioReceivePoint* point : points) {
         if (point->mSendPoint == muted)
             continue;
-        if (point->FeedTextsHeard())
+        if (feedTextsMayBeHeard && point->FeedTextsHeard())
             muted->MakeTexts();
         if (point->mSendPoint)
             point->mSendPoint->RemoveReceivePoint(point);
@@ -173,17 +176,29 @@ bool cAudioReceivePoint::ListOrder(cAudioReceivePoint* a, cAudioReceivePoint* b)
 void cAudioReceivePoint::SortInListOrder(QList<cAudioReceivePoint*>& points)
 {
     // Rank, type and number in one key: no two points share one, so the
-    // order is the one ListOrder gives.
-    std::vector<std::pair<quint32, cAudioReceivePoint*>> keyed;
-    keyed.reserve(size_t(points.size()));
+    // order is the one ListOrder gives. The points are dealt out by rank in
+    // one pass; within a rank they are sorted only when out of order (a
+    // manager's table leaves each type's points in order).
+    std::array<int, kSortRankCount + 1> start{};
+    for (cAudioReceivePoint* point : points)
+        ++start[size_t(SortRank(point->mAudioTarget.meType)) + 1];
+    for (int rank = 0; rank < kSortRankCount; ++rank)
+        start[size_t(rank) + 1] += start[size_t(rank)];
+    std::array<int, kSortRankCount + 1> next = start;
+    std::vector<std::pair<quint32, cAudioReceivePoint*>> keyed(size_t(points.size()));
     for (cAudioReceivePoint* point : points) {
         const sAudioTarget& target = point->mAudioTarget;
-        const quint32 key = quint32(SortRank(target.meType)) << 24 | quint32(UBYTE(target.meType)) << 16 |
-                            quint32(target.mNumber);
-        keyed.emplace_back(key, point);
+        const int rank = SortRank(target.meType);
+        const quint32 key = quint32(rank) << 24 | quint32(UBYTE(target.meType)) << 16 | quint32(target.mNumber);
+        keyed[size_t(next[size_t(rank)]++)] = {key, point};
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    for (int rank = 0; rank < kSortRankCount; ++rank) {
+        const auto first = keyed.begin() + start[size_t(rank)];
+        const auto last = keyed.begin() + start[size_t(rank) + 1];
+        if (!std::is_sorted(first, last, byKey))
+            std::sort(first, last, byKey);
+    }
     for (int i = 0; i < points.size(); ++i)
         points[i] = keyed[size_t(i)].second;
 }

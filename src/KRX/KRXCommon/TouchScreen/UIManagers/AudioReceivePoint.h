@@ -25,7 +25,9 @@ public:
     void SetSendPoint(cAudioSendPoint* sendPoint);
     void Unassign();
     // Unassign on every one of points, the muted point's list sorted once.
-    static void UnassignAll(const QList<cAudioReceivePoint*>& points);
+    // Points no one can have connected to yet (a manager's, as it makes
+    // them) have no feed texts heard, so none is asked.
+    static void UnassignAll(const QList<cAudioReceivePoint*>& points, bool feedTextsMayBeHeard = true);
     cAudioSendPoint* GetSendPoint() const { return mSendPoint; }
     QString GetSendPointsParentBasedName() const;
     void SendPointChangesComplete();

@@ -109,7 +109,8 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name)
     for (auto& points : mReceivePointTable)
         for (cAudioReceivePoint* point : points)
             targets.append(point);
-    cAudioReceivePoint::UnassignAll(targets);
+    // Nothing outside has the points yet, so nothing is connected to them.
+    cAudioReceivePoint::UnassignAll(targets, false);
     CreateAssignments();
 }
 

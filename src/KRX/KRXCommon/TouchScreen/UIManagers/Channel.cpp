@@ -217,7 +217,9 @@ void cChannel::SyncState(bool)
         emit ChannelColourChanged(colour, cProjectUIUtility::GetQColour(colour), this);
         emit ColourChanged(cProjectUIUtility::GetQColour(colour));
     }
-    if (numberChanged || (mCST == eInputChannelStrip && stereoChanged))
+    // Formatted for a listener only, as the short names are.
+    static const QMetaMethod numberSignal = QMetaMethod::fromSignal(&cChannel::ChannelNumberStringChanged);
+    if ((numberChanged || (mCST == eInputChannelStrip && stereoChanged)) && isSignalConnected(numberSignal))
         emit ChannelNumberStringChanged(GetChannelNumberString());
 
     cFXUnit* unit = IsFXSend() ? ChannelLocal::FXUnit(GetFXUnitNumber()) : nullptr;

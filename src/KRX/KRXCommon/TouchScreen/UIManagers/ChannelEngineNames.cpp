@@ -4,9 +4,23 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "QZNet/Core/QZString.h"
 
 #include <cstdio>
 #include <cstring>
+
+namespace ChannelEngineNamesLocal {
+
+// The rack's prefix and a name, cut short at the buffer's end as snprintf
+// would: hundreds of channels name their mixer at every start, where
+// reading a "%s%s" format was most of the work.
+void WritePrefixed(char* buffer, const char* prefix, const char* text)
+{
+    strlcpy(buffer, prefix, cChannel::kNameBufferSize);
+    strlcat(buffer, text, cChannel::kNameBufferSize);
+}
+
+} // namespace ChannelEngineNamesLocal
 
 const char* cChannel::GetChannelTypeName() const
 {
@@ -166,7 +180,7 @@ const char* cChannel::CachedName(char*& buffer, const char* text)
 {
     if (!buffer) {
         buffer = new char[kNameBufferSize];
-        std::snprintf(buffer, kNameBufferSize, "%s%s", Prefix(), text);
+        ChannelEngineNamesLocal::WritePrefixed(buffer, Prefix(), text);
     }
     return buffer;
 }
@@ -284,7 +298,7 @@ void cChannel::CreateMixerName()
     char* name = new char[kNameBufferSize];
     name[0] = '\0';
     if (mixer)
-        std::snprintf(name, kNameBufferSize, "%s%s", Prefix(), mixer);
+        ChannelEngineNamesLocal::WritePrefixed(name, Prefix(), mixer);
     delete[] mMixerName;
     mMixerName = name;
 }

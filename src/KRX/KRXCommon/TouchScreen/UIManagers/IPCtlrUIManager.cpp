@@ -21,7 +21,12 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace IPCtlrUIManagerLocal {
 // Per layer, by model.
@@ -46,14 +51,27 @@ const sModel* ModelOf(eIPControllerManagerType type)
     }
 }
 
-// The first line of a file as a decimal number; false when unreadable.
+// The first line of a file (at most 63 bytes, its end included) as a
+// decimal number; false when unreadable. One open and one read: a holder
+// reads three of these at every start, where a file device's buffer and
+// checks were most of the cost.
 bool ReadNumber(const QString& path, long& value)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         return false;
+    char text[64];
+    ssize_t length = 0;
+    do
+        length = ::read(file, text, sizeof(text) - 1);
+    while (length < 0 && errno == EINTR);
+    ::close(file);
+    if (length < 0)
+        return false;
+    const void* end = std::memchr(text, '\n', size_t(length));
+    const int line = end ? int(static_cast<const char*>(end) - text) + 1 : int(length);
     bool ok = false;
-    value = QString::fromUtf8(file.readLine(64)).trimmed().toLong(&ok);
+    value = QString::fromUtf8(text, line).trimmed().toLong(&ok);
     return ok;
 }
 

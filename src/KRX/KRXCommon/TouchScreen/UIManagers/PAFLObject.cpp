@@ -16,8 +16,8 @@ cPAFLObject::cPAFLObject(QObject* parent, UBYTE number, cAudioSendReceivePointMa
     }
     ClaimChildSource(SOURCE_PAFL, number, manager, true);
     manager->PerformInitialSendPointValidation(this);
-    mName = QString("PAFL %1").arg(number / 2 + 1);
-    mShortName = QString("%1").arg(number / 2 + 1);
+    mShortName = QString::number(number / 2 + 1);
+    mName = QStringLiteral("PAFL ") + mShortName;
     mLeftHandSide = number % 2 == 0;
     // The red of the channel colours.
     mColour = QColor(255, 0, 0);

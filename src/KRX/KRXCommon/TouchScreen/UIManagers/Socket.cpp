@@ -18,7 +18,7 @@
 #include <QThread>
 
 #include <charconv>
-#include <cstdio>
+#include <cstring>
 
 namespace SocketLocal {
 
@@ -90,14 +90,15 @@ QString LocationDescription(cSocket::eSocketLocation location, bool input)
     return text;
 }
 
-// The switch drivers' names, written part by part: every socket's switches
-// are named at start, where snprintf's reading of the format was a visible
-// share of making them. Cut short at the buffer's end, as snprintf would.
+// The switch drivers' and the linked objects' names, written part by part:
+// every socket's switches and names are made at start, where snprintf's
+// reading of the format was a visible share of making them. Cut short at the
+// buffer's end, as snprintf would.
 char* Put(char* at, const char* last, const char* text)
 {
-    while (*text && at < last)
-        *at++ = *text++;
-    return at;
+    const size_t length = strnlen(text, size_t(last - at));
+    std::memcpy(at, text, length);
+    return at + length;
 }
 
 char* Put(char* at, const char* last, int value)
@@ -106,6 +107,18 @@ char* Put(char* at, const char* last, int value)
     const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits) - 1, value);
     *written.ptr = '\0';
     return Put(at, last, digits);
+}
+
+// A number of at least two digits, as "%02d" writes it.
+struct sTwoDigits {
+    int mValue;
+};
+
+char* Put(char* at, const char* last, sTwoDigits number)
+{
+    if (number.mValue >= 0 && number.mValue < 10)
+        at = Put(at, last, "0");
+    return Put(at, last, number.mValue);
 }
 
 template <size_t tSize, typename... tParts> void WriteName(char (&name)[tSize], tParts... parts)
@@ -122,6 +135,7 @@ cSocket::cSocket(bool input, int pointNumber, eSocketLocation location, int sock
     : QObject(nullptr), cAudioReceivePointParent(PARENT_SOCKET), cAudioSendPointParent(PARENT_SOCKET),
       mPointNumber(pointNumber), mSocketIndex(socketIndex), mIsInput(input), mLocation(location)
 {
+    mPreampName[0] = mDigitalInputName[0] = mDigitalOutputName[0] = '\0';
 }
 
 cSocket::cSocket(eAudioSourceType source, int pointNumber, eSocketLocation location, int socketIndex,
@@ -249,63 +263,63 @@ QString cSocket::GetName() const
 void cSocket::CreatePreampName()
 {
     const char* prefix = SocketLocal::MixRackPrefix();
-    const char* format = nullptr;
+    const char* text = nullptr;
     int number = 0;
     switch (mLocation) {
     case LOC_SURFACE_LOCAL:
         prefix = SocketLocal::SurfacePrefix();
-        format = "%sSurface Analogue Input, Number %02d";
+        text = "Surface Analogue Input, Number ";
         number = mPointNumber + 1;
         break;
     case LOC_SURFACE_CORVEX:
         prefix = SocketLocal::SurfacePrefix();
-        format = "%sSurface Corvex Analogue Input, Number %02d";
+        text = "Surface Corvex Analogue Input, Number ";
         number = mSocketIndex + 1;
         break;
     case LOC_MIXRACK_LOCAL:
-        format = "%sStageBox Analogue Input, Number %02d";
+        text = "StageBox Analogue Input, Number ";
         number = mPointNumber + 1;
         break;
     case LOC_MIXRACK_CORVEX_12:
-        format = "%sStageBox Corvex Analogue Input, Number %02d";
+        text = "StageBox Corvex Analogue Input, Number ";
         number = mSocketIndex + 1;
         break;
     case LOC_MIXRACK_CORVEX_34:
-        format = "%sStageBox Corvex Analogue Input, Number %02d";
+        text = "StageBox Corvex Analogue Input, Number ";
         number = mSocketIndex + 33;
         break;
     default: return;
     }
-    std::snprintf(mPreampName, sizeof(mPreampName), format, prefix, number);
+    SocketLocal::WriteName(mPreampName, prefix, text, SocketLocal::sTwoDigits{number});
 }
 
 void cSocket::CreateDigitalInputName()
 {
     const char* prefix = SocketLocal::MixRackPrefix();
-    const char* format = nullptr;
+    const char* text = nullptr;
     int number = 0;
     switch (mLocation) {
     case LOC_SURFACE_LOCAL:
         prefix = SocketLocal::SurfacePrefix();
-        format = "%sSurface Digital Input, Number %02d";
+        text = "Surface Digital Input, Number ";
         number = (mSocketIndex - 8) / 2 + 1;
         break;
     case LOC_SURFACE_CORVEX:
         prefix = SocketLocal::SurfacePrefix();
-        format = "%sSurface Corvex Digital Input, Number %02d";
+        text = "Surface Corvex Digital Input, Number ";
         number = mSocketIndex / 2 + 1;
         break;
     case LOC_MIXRACK_CORVEX_12:
-        format = "%sStageBox Corvex Digital Input, Number %02d";
+        text = "StageBox Corvex Digital Input, Number ";
         number = mSocketIndex / 2 + 1;
         break;
     case LOC_MIXRACK_CORVEX_34:
-        format = "%sStageBox Corvex Digital Input, Number %02d";
+        text = "StageBox Corvex Digital Input, Number ";
         number = (mSocketIndex + 32) / 2 + 1;
         break;
     default: return;
     }
-    std::snprintf(mDigitalInputName, sizeof(mDigitalInputName), format, prefix, number);
+    SocketLocal::WriteName(mDigitalInputName, prefix, text, SocketLocal::sTwoDigits{number});
 }
 
 void cSocket::CreateDigitalOutputName()
@@ -313,20 +327,19 @@ void cSocket::CreateDigitalOutputName()
     const char* prefix = SocketLocal::MixRackPrefix();
     switch (mLocation) {
     case LOC_SURFACE_LOCAL:
-        std::snprintf(mDigitalOutputName, sizeof(mDigitalOutputName), "%s%s", SocketLocal::SurfacePrefix(),
-                      "Surface AES Sample Rate");
+        SocketLocal::WriteName(mDigitalOutputName, SocketLocal::SurfacePrefix(), "Surface AES Sample Rate");
         break;
     case LOC_SURFACE_CORVEX:
-        std::snprintf(mDigitalOutputName, sizeof(mDigitalOutputName), "%sSurface Corvex Digital Output, Number %02d",
-                      SocketLocal::SurfacePrefix(), mSocketIndex / 2 + 1);
+        SocketLocal::WriteName(mDigitalOutputName, SocketLocal::SurfacePrefix(),
+                               "Surface Corvex Digital Output, Number ", SocketLocal::sTwoDigits{mSocketIndex / 2 + 1});
         break;
     case LOC_MIXRACK_CORVEX_12:
-        std::snprintf(mDigitalOutputName, sizeof(mDigitalOutputName),
-                      "%sStageBox Corvex Digital Output, Number %02d", prefix, mSocketIndex / 2 + 1);
+        SocketLocal::WriteName(mDigitalOutputName, prefix, "StageBox Corvex Digital Output, Number ",
+                               SocketLocal::sTwoDigits{mSocketIndex / 2 + 1});
         break;
     case LOC_MIXRACK_CORVEX_34:
-        std::snprintf(mDigitalOutputName, sizeof(mDigitalOutputName),
-                      "%sStageBox Corvex Digital Output, Number %02d", prefix, (mSocketIndex + 32) / 2 + 1);
+        SocketLocal::WriteName(mDigitalOutputName, prefix, "StageBox Corvex Digital Output, Number ",
+                               SocketLocal::sTwoDigits{(mSocketIndex + 32) / 2 + 1});
         break;
     default: break;
     }
@@ -399,7 +412,7 @@ void cSocket::CreateStaticAssignments()
 {
     if (mLocation == LOC_MIXRACK_XQ && mXqStereoLinkDriver) {
         char object[kNameLength];
-        std::snprintf(object, sizeof(object), "%s%s", SocketLocal::MixRackPrefix(), "Stagebox Corvex NetObject");
+        SocketLocal::WriteName(object, SocketLocal::MixRackPrefix(), "Stagebox Corvex NetObject");
         // Two neighbouring Xq outputs share one link flag.
         mXqStereoLinkDriver->Link(object, UWORD(4096 + mSocketIndex / 2), 0, 1);
     }
@@ -433,9 +446,9 @@ void cSocket::LinkCorvexDriver()
         return;
     char object[kNameLength];
     if (mLocation == LOC_SURFACE_CORVEX)
-        std::snprintf(object, sizeof(object), "%sSurface Corvex Status Manager", SocketLocal::SurfacePrefix());
+        SocketLocal::WriteName(object, SocketLocal::SurfacePrefix(), "Surface Corvex Status Manager");
     else
-        std::snprintf(object, sizeof(object), "%sStagebox Corvex Status Manager", SocketLocal::MixRackPrefix());
+        SocketLocal::WriteName(object, SocketLocal::MixRackPrefix(), "Stagebox Corvex Status Manager");
     mCorvexPresentDriver->Link(object, GetCorvexPresentParam(), 0, 1);
     mCorvexCardDriver->Link(object, GetCorvexCardParam(), 0, 1);
 }
@@ -464,10 +477,9 @@ void cSocket::CreateDynamicAssignments(UBYTE remove)
         if (parameter == 0)
             return;
         if (SocketLocal::IsSurfaceLocation(mLocation))
-            std::snprintf(object, sizeof(object), "%s%s", SocketLocal::SurfacePrefix(),
-                          "Surface Output Socket Polarity");
+            SocketLocal::WriteName(object, SocketLocal::SurfacePrefix(), "Surface Output Socket Polarity");
         else
-            std::snprintf(object, sizeof(object), "%s%s", SocketLocal::MixRackPrefix(), "Output Socket Polarity");
+            SocketLocal::WriteName(object, SocketLocal::MixRackPrefix(), "Output Socket Polarity");
         mPolarityDriver->Link(object, parameter, remove, 1);
     } else if (mIsInput && mSocketType == SOCKET_XLR && CouldHavePreamp() && mPhantomPowerDriver) {
         mPhantomPowerDriver->Link(mPreampName, 4098, remove, 1);

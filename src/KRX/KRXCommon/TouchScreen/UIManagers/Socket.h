@@ -246,9 +246,13 @@ private:
     // text may ask for it on the engine's thread).
     mutable std::once_flag mNameMade;
     mutable QString mName;
-    char mPreampName[kNameLength] = {};
-    char mDigitalInputName[kNameLength] = {};
-    char mDigitalOutputName[kNameLength] = {};
+    // Read as C strings only: the first character is set at every start,
+    // and the rest is written only when a name is made (most sockets have
+    // none, and clearing all three for every socket was a visible share of
+    // making them).
+    char mPreampName[kNameLength];
+    char mDigitalInputName[kNameLength];
+    char mDigitalOutputName[kNameLength];
     eSocketLocation mLocation;
     eSocketType mSocketType = SOCKET_XLR;
     bool mExists = true;

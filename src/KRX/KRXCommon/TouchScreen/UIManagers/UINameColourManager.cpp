@@ -9,9 +9,11 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/SystemBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace UINameColourLocal {
 constexpr const char* kDefaultName = "NoName";
@@ -48,27 +50,76 @@ const cUINameColourManager::sKind cUINameColourManager::kKinds[kNumberOfKinds] =
 };
 
 namespace UINameColourLocal {
-// Table index of a kind's first channel.
-int FirstIndex(int kind)
+// The kind of each channel strip type, and the kind of each name and colour
+// method, found once: every listener, name and colour of the hundreds a
+// start brings looks its kind up. Where two kinds could claim one, the
+// first in the table has it, as a look through the table in order gives.
+constexpr int kTypeCount = eMIDIChannelStrip + 1;
+
+struct sMethodKind {
+    int mKind = -1;
+    bool mColour = false;
+};
+
+struct sKindTables {
+    // Table index of each kind's first channel.
+    std::array<int, cUINameColourManager::kNumberOfKinds> mFirstIndex;
+    std::array<int, kTypeCount> mKindOfType;
+    UWORD mFirstMethod = 0xFFFF;
+    std::vector<sMethodKind> mKindOfMethod;
+};
+
+void ClaimMethods(sKindTables& tables, int kind, UWORD first, bool colour)
 {
-    static const std::array<int, cUINameColourManager::kNumberOfKinds> first = [] {
-        std::array<int, cUINameColourManager::kNumberOfKinds> indices{};
-        int next = 0;
-        for (int k = 0; k < cUINameColourManager::kNumberOfKinds; ++k) {
-            indices[size_t(k)] = next;
-            next += cUINameColourManager::kKinds[k].mCount;
-        }
-        return indices;
-    }();
-    return first[size_t(kind)];
+    for (int method = first; method < first + cUINameColourManager::kKinds[kind].mCount; ++method) {
+        sMethodKind& entry = tables.mKindOfMethod[size_t(method - tables.mFirstMethod)];
+        if (entry.mKind < 0)
+            entry = sMethodKind{kind, colour};
+    }
 }
+
+sKindTables MakeKindTables()
+{
+    using tManager = cUINameColourManager;
+    sKindTables made;
+    made.mKindOfType.fill(-1);
+    int end = 0;
+    int next = 0;
+    for (int k = 0; k < tManager::kNumberOfKinds; ++k) {
+        const tManager::sKind& kind = tManager::kKinds[k];
+        made.mFirstIndex[size_t(k)] = next;
+        next += kind.mCount;
+        if (kind.mType >= 0 && kind.mType < kTypeCount && made.mKindOfType[size_t(kind.mType)] < 0)
+            made.mKindOfType[size_t(kind.mType)] = k;
+        made.mFirstMethod = std::min({made.mFirstMethod, kind.mFirstNameMethod, kind.mFirstColourMethod});
+        end = std::max({end, kind.mFirstNameMethod + kind.mCount, kind.mFirstColourMethod + kind.mCount});
+    }
+    made.mKindOfMethod.resize(size_t(std::max(0, end - made.mFirstMethod)));
+    for (int k = 0; k < tManager::kNumberOfKinds; ++k) {
+        ClaimMethods(made, k, tManager::kKinds[k].mFirstNameMethod, false);
+        ClaimMethods(made, k, tManager::kKinds[k].mFirstColourMethod, true);
+    }
+    return made;
+}
+
+// Made as the program starts (the kinds' table is constant): it is read far
+// too often to pass a guard each time.
+const sKindTables gKindTables = MakeKindTables();
+
+const sKindTables& KindTables() { return gKindTables; }
+
+int FirstIndex(int kind) { return KindTables().mFirstIndex[size_t(kind)]; }
 
 int KindIndexOf(eChannelStripType type)
 {
-    for (int k = 0; k < cUINameColourManager::kNumberOfKinds; ++k)
-        if (cUINameColourManager::kKinds[k].mType == type)
-            return k;
-    return -1;
+    return type >= 0 && type < kTypeCount ? KindTables().mKindOfType[size_t(type)] : -1;
+}
+
+sMethodKind KindOfMethod(UWORD method)
+{
+    const sKindTables& tables = KindTables();
+    const int at = int(method) - int(tables.mFirstMethod);
+    return at >= 0 && at < int(tables.mKindOfMethod.size()) ? tables.mKindOfMethod[size_t(at)] : sMethodKind{};
 }
 } // namespace UINameColourLocal
 
@@ -306,6 +357,11 @@ void cUINameColourManager::PerformColourTasks(QList<sUINCMColourTask> tasks)
 namespace UINameColourLocal {
 bool IsMuteGroupKey(sChannelStripKey key) { return key.mType == eDCAChannelStrip && key.mNumber > 23; }
 
+// A channel's name is heard by the channel and by each of its points (five
+// on average, several more for an input): a list starts with room for them,
+// not growing a step at a time as a start adds thousands.
+constexpr int kFirstNameListenerRoom = 8;
+
 template <typename Listener>
 void AddListener(QList<Listener*>* list, Listener* listener)
 {
@@ -333,7 +389,10 @@ void cUINameColourManager::ListenToNameChanges(cNameChangeListener* listener, sC
         return;
     }
     QMutexLocker lock(&mNameListenerLock);
-    AddListener(GetNameListeners(key), listener);
+    QList<cNameChangeListener*>* list = GetNameListeners(key);
+    if (list && list->isEmpty())
+        list->reserve(kFirstNameListenerRoom);
+    AddListener(list, listener);
 }
 
 void cUINameColourManager::ListenToColourChanged(cColourChangeListener* listener, sChannelStripKey key)
@@ -470,18 +529,16 @@ void cUINameColourManager::ProcessColourChangeEvents(const QList<sColourChangeEv
 
 void cUINameColourManager::EntrypointMessage(cQZNetMessage& message)
 {
-    const UWORD method = message.mMethod;
-    for (const sKind& kind : kKinds) {
-        if (method >= kind.mFirstNameMethod && method < kind.mFirstNameMethod + kind.mCount) {
-            NewName(message, UWORD(kind.mFirstNameMethod & 0xFF), kind.mType);
-            return;
-        }
-        if (method >= kind.mFirstColourMethod && method < kind.mFirstColourMethod + kind.mCount) {
-            NewColour(message, UWORD(kind.mFirstColourMethod & 0xFF), kind.mType);
-            return;
-        }
+    const sMethodKind found = KindOfMethod(message.mMethod);
+    if (found.mKind < 0) {
+        cNetObject::EntrypointMessage(message);
+        return;
     }
-    cNetObject::EntrypointMessage(message);
+    const sKind& kind = kKinds[found.mKind];
+    if (found.mColour)
+        NewColour(message, UWORD(kind.mFirstColourMethod & 0xFF), kind.mType);
+    else
+        NewName(message, UWORD(kind.mFirstNameMethod & 0xFF), kind.mType);
 }
 
 void cUINameColourManager::NewName(cQZNetMessage& message, UWORD firstMethodLowByte, eChannelStripType type)
