@@ -31,7 +31,9 @@ cHelpViewer::cHelpViewer(cLayeredWidgetLayout* layout, QWidget* parent, const QS
       mHelpDirectory(helpDirectory.isEmpty() ? cFileLocations::HelpDirectory() : helpDirectory)
 {
     mEditMode = !usbDrivePath.isEmpty() && QFile::exists(usbDrivePath + cFileLocations::HelpEnableEditFileUSBPath());
-    LoadHelpFile();
+    // Every touch screen makes its viewer at start, and the file's bubbles,
+    // each a text box of its own, took milliseconds of the start although
+    // nobody sees them until help is asked for: the file is read then.
     resize(1024, 768);
     if (mEditMode) {
         const double s = cScreenScaling::GetScalingFactor();
@@ -86,9 +88,32 @@ void cHelpViewer::ClearHelpBubbles()
     mBubbles.clear();
 }
 
+QList<cHelpBubble*> cHelpViewer::GetBubbles()
+{
+    ReadHelpFileOnFirstUse();
+    return mBubbles.values();
+}
+
+void cHelpViewer::ReadHelpFileOnFirstUse()
+{
+    if (mHelpFileRead)
+        return;
+    ReadBubbles();
+    mShownCount = 0;
+}
+
 void cHelpViewer::LoadHelpFile()
 {
+    ReadBubbles();
+    mShownCount = 0;
+    if (!mEditMode)
+        emit AllHelpTurnedOff();
+}
+
+void cHelpViewer::ReadBubbles()
+{
     ClearHelpBubbles();
+    mHelpFileRead = true;
     QFile file(HelpFilePath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QZ_ERROR("Could not open help file '%s'", qPrintable(file.fileName()));
@@ -109,9 +134,6 @@ void cHelpViewer::LoadHelpFile()
             ++lineNumber;
         }
     }
-    mShownCount = 0;
-    if (!mEditMode)
-        emit AllHelpTurnedOff();
 }
 
 cHelpBubble* cHelpViewer::CreateHelpBubbleFromFileLine(QString line)
@@ -154,6 +176,7 @@ QString cHelpViewer::CreateFileLineFromHelpBubble(cHelpBubble* bubble) const
 
 void cHelpViewer::SaveToHelpFile()
 {
+    ReadHelpFileOnFirstUse();
     QStringList lines;
     for (cHelpBubble* bubble : qAsConst(mBubbles))
         lines.append(CreateFileLineFromHelpBubble(bubble));
@@ -184,6 +207,7 @@ void cHelpViewer::ReloadHelpFile()
 
 void cHelpViewer::SetHelpPath(QStringList path)
 {
+    ReadHelpFileOnFirstUse();
     if (mOverrideTags.isEmpty()) {
         path.removeAll(QString());
         mHelpPath = path;
@@ -203,6 +227,7 @@ void cHelpViewer::SetHelpPath(QStringList path)
 
 void cHelpViewer::Show()
 {
+    ReadHelpFileOnFirstUse();
     if (mEditMode && mLayout)
         for (QToolButton* button : {mNewButton, mSaveButton, mReloadButton})
             mLayout->AddToLayer({button, button->geometry(), kHelpLayer, false});
@@ -292,6 +317,7 @@ void cHelpViewer::HelpBubbleTagChanged()
 
 void cHelpViewer::CreateNewHelpBubble()
 {
+    ReadHelpFileOnFirstUse();
     if (mHelpPath.isEmpty())
         return;
     const double s = cScreenScaling::GetScalingFactor();
