@@ -156,27 +156,6 @@ TEST_F(HelpViewerTest, TheShippedHelpSetReadsWhole)
     EXPECT_EQ(ShownTexts().size(), 1);
 }
 
-// The viewer is made with every touch screen; its bubbles are made when help
-// is first asked for, from the file as it is then, and that first read does
-// not turn help off.
-TEST_F(HelpViewerTest, TheBubblesAreReadWhenHelpIsFirstAskedFor)
-{
-    WriteHelp("Mixer|10|10|5|5|one\n");
-    MakeViewer();
-    EXPECT_TRUE(mViewer->findChildren<cHelpBubble*>().isEmpty());
-    EXPECT_TRUE(mViewer->findChildren<QTextEdit*>().isEmpty());
-    WriteHelp("Mixer|10|10|5|5|one\nMixer|60|10|5|5|two\n");
-    mAllOff = 0;
-    mViewer->SetHelpPath({"Mixer"});
-    EXPECT_EQ(mViewer->findChildren<cHelpBubble*>().size(), 2);
-    EXPECT_EQ(ShownTexts(), (QStringList{"one", "two"}));
-    EXPECT_EQ(mAllOff, 0);
-    // Read once: a later change of the file waits for a reload.
-    WriteHelp("Scenes|10|60|5|5|three\n");
-    mViewer->SetHelpPath({"Mixer"});
-    EXPECT_EQ(ShownTexts(), (QStringList{"one", "two"}));
-}
-
 TEST_F(HelpViewerTest, PathAndOverrideTagsChooseTheBubbles)
 {
     WriteHelp("Mixer|10|10|5|5|one\nMixer|60|10|5|5|two\nScenes|10|60|5|5|three\n");

@@ -444,7 +444,6 @@ TEST_F(UnconnectedRootFormTest, DriverBackgroundGoesWithTheDriver)
     qint64 shownKey = 0;
     {
         cUnconnectedDisplayDriver driver(eTouchScreenUnified, nullptr, nullptr);
-        driver.grab();
         const QPixmap shown = driver.GetPixmap();
         ASSERT_FALSE(shown.isNull());
         EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
@@ -454,32 +453,6 @@ TEST_F(UnconnectedRootFormTest, DriverBackgroundGoesWithTheDriver)
     // A pixmap read through the cache after the driver is gone would be the
     // driver's own, still held.
     EXPECT_NE(QPixmap(cUnconnectedDisplayDriver::kBackground).cacheKey(), shownKey);
-}
-
-// A connection splash covers the background with its opaque picture: the
-// background is not read while one is up, and the picture shows whole. A
-// screen that leaves the background seen reads it when it is painted.
-TEST_F(UnconnectedRootFormTest, TheBackgroundIsReadOnlyWhereItIsSeen)
-{
-    for (double scale : {1.0, 1.32}) {
-        SCOPED_TRACE(scale);
-        ScaleBy(scale);
-        cUnconnectedDisplayDriver driver(eTouchScreenUnified, nullptr, nullptr);
-        // Shown, as on the screen: a hidden widget's children cover nothing.
-        driver.show();
-        driver.ShowConnectingToMixRackScreen();
-        const QImage shown = driver.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(driver.GetPixmap().isNull());
-        // Above the splash's two lines, the picture alone.
-        const QImage picture =
-            cSplashScreenBase::ScaledSplashPicture(scale).toImage().convertToFormat(QImage::Format_RGB32);
-        const int above = int(450 * scale);
-        EXPECT_EQ(shown.copy(0, 0, shown.width(), above), picture.copy(0, 0, shown.width(), above));
-
-        driver.ShowLostCommsScreen(false, true, false);
-        driver.grab();
-        EXPECT_FALSE(driver.GetPixmap().isNull());
-    }
 }
 
 TEST_F(UnconnectedRootFormTest, DriverTruncatesAndHoldersRound)

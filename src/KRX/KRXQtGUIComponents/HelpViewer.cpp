@@ -31,9 +31,7 @@ cHelpViewer::cHelpViewer(cLayeredWidgetLayout* layout, QWidget* parent, const QS
       mHelpDirectory(helpDirectory.isEmpty() ? cFileLocations::HelpDirectory() : helpDirectory)
 {
     mEditMode = !usbDrivePath.isEmpty() && QFile::exists(usbDrivePath + cFileLocations::HelpEnableEditFileUSBPath());
-    // Every touch screen makes its viewer at start, and the file's bubbles,
-    // each a text box of its own, took milliseconds of the start although
-    // nobody sees them until help is asked for: the file is read then.
+    LoadHelpFile();
     resize(1024, 768);
     if (mEditMode) {
         const double s = cScreenScaling::GetScalingFactor();
@@ -88,32 +86,9 @@ void cHelpViewer::ClearHelpBubbles()
     mBubbles.clear();
 }
 
-QList<cHelpBubble*> cHelpViewer::GetBubbles()
-{
-    ReadHelpFileOnFirstUse();
-    return mBubbles.values();
-}
-
-void cHelpViewer::ReadHelpFileOnFirstUse()
-{
-    if (mHelpFileRead)
-        return;
-    ReadBubbles();
-    mShownCount = 0;
-}
-
 void cHelpViewer::LoadHelpFile()
 {
-    ReadBubbles();
-    mShownCount = 0;
-    if (!mEditMode)
-        emit AllHelpTurnedOff();
-}
-
-void cHelpViewer::ReadBubbles()
-{
     ClearHelpBubbles();
-    mHelpFileRead = true;
     QFile file(HelpFilePath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QZ_ERROR("Could not open help file '%s'", qPrintable(file.fileName()));
@@ -134,6 +109,9 @@ void cHelpViewer::ReadBubbles()
             ++lineNumber;
         }
     }
+    mShownCount = 0;
+    if (!mEditMode)
+        emit AllHelpTurnedOff();
 }
 
 cHelpBubble* cHelpViewer::CreateHelpBubbleFromFileLine(QString line)
@@ -176,7 +154,6 @@ QString cHelpViewer::CreateFileLineFromHelpBubble(cHelpBubble* bubble) const
 
 void cHelpViewer::SaveToHelpFile()
 {
-    ReadHelpFileOnFirstUse();
     QStringList lines;
     for (cHelpBubble* bubble : qAsConst(mBubbles))
         lines.append(CreateFileLineFromHelpBubble(bubble));
@@ -207,7 +184,6 @@ void cHelpViewer::ReloadHelpFile()
 
 void cHelpViewer::SetHelpPath(QStringList path)
 {
-    ReadHelpFileOnFirstUse();
     if (mOverrideTags.isEmpty()) {
         path.removeAll(QString());
         mHelpPath = path;
@@ -227,7 +203,6 @@ void cHelpViewer::SetHelpPath(QStringList path)
 
 void cHelpViewer::Show()
 {
-    ReadHelpFileOnFirstUse();
     if (mEditMode && mLayout)
         for (QToolButton* button : {mNewButton, mSaveButton, mReloadButton})
             mLayout->AddToLayer({button, button->geometry(), kHelpLayer, false});
@@ -317,7 +292,6 @@ void cHelpViewer::HelpBubbleTagChanged()
 
 void cHelpViewer::CreateNewHelpBubble()
 {
-    ReadHelpFileOnFirstUse();
     if (mHelpPath.isEmpty())
         return;
     const double s = cScreenScaling::GetScalingFactor();

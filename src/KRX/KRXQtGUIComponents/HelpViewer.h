@@ -1,8 +1,7 @@
 #pragma once
 // The context help of the touch screen: reads every bubble from the help file,
 // shows on the dialog's help layer exactly the bubbles whose tags are on the
-// help path (or the top override tag), and in edit mode saves them back. The
-// file is read when help is first asked for, not when the viewer is made.
+// help path (or the top override tag), and in edit mode saves them back.
 #include <QMultiMap>
 #include <QStringList>
 #include <QWidget>
@@ -43,8 +42,7 @@ public:
 
     bool IsEditMode() const { return mEditMode; }
     int GetShownCount() const { return mShownCount; }
-    // Reads the help file first if it has not been read yet.
-    QList<cHelpBubble*> GetBubbles();
+    QList<cHelpBubble*> GetBubbles() const { return mBubbles.values(); }
     QStringList GetHelpPath() const { return mHelpPath; }
 
 signals:
@@ -63,10 +61,6 @@ public slots:
 
 private:
     void SetEditButtonsEnabled(bool enabled);
-    // The first read, on the first use of the bubbles: as the read at the
-    // viewer's making was, it tells nobody that help is off.
-    void ReadHelpFileOnFirstUse();
-    void ReadBubbles();
     // What goes on the layer after the body and the bubble.
     QList<QWidget*> LayeredBubbleWidgets(cHelpBubble* bubble) const;
 
@@ -79,6 +73,5 @@ private:
     QStringList mHelpPath;
     QStringList mOverrideTags;
     bool mEditMode = false;
-    bool mHelpFileRead = false;
     QString mHelpDirectory;
 };

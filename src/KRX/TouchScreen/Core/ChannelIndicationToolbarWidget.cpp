@@ -46,6 +46,7 @@ cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(cFormBase* form
       mTypeUnderlay(new cColouredWidget(mPanel, Qt::black)),
       mNameLabel(new cTextDisplay(QString(), ChannelIndicationToolbarLocal::NameStyle(), mPanel)),
       mTypeLabel(new cTextDisplay(QString(), ChannelIndicationToolbarLocal::TypeStyle(), mPanel)),
+      mPopup(new cNameAndColourPopup(this, false)),
       mBlocking(new cPermissionBlockingWidget(this, form, eUserPermissions(9)))
 {
     const double s = cScreenScaling::GetScalingFactor();
@@ -59,6 +60,7 @@ cChannelIndicationToolbarWidget::cChannelIndicationToolbarWidget(cFormBase* form
     mNameLabel->setObjectName("North West Channel Name Label");
     mTypeLabel->setGeometry(0, int(25 * s), int(112 * s), int(26 * s));
     mTypeLabel->setObjectName("North West Channel Type Label");
+    mPopup->SetFormBase(form);
     mBlocking->SetWillCreatePopup(false);
     mPanel->show();
 
@@ -79,22 +81,8 @@ void cChannelIndicationToolbarWidget::ShowNameAndColourPopup()
 {
     if (!mChannel)
         return;
-    Popup()->ChannelNameChanged(mChannel->GetName(), mChannel);
+    mPopup->ChannelNameChanged(mChannel->GetName(), mChannel);
     mPopup->Display();
-}
-
-// The popup is a page of widgets (its colour row, the name entry and its
-// keyboard) that most sessions never open, and every touch screen builds
-// this corner at start: it is made when it first opens, for the channel
-// shown then.
-cNameAndColourPopup* cChannelIndicationToolbarWidget::Popup()
-{
-    if (!mPopup) {
-        mPopup = new cNameAndColourPopup(this, false);
-        mPopup->SetFormBase(mForm);
-        mPopup->ChangeChannel(mChannel);
-    }
-    return mPopup;
 }
 
 void cChannelIndicationToolbarWidget::ChangeChannel(cChannel* Channel)
@@ -111,8 +99,7 @@ void cChannelIndicationToolbarWidget::SetUIFromChannel(cChannel* channel)
 {
     if (!channel) {
         hide();
-        if (mPopup)
-            mPopup->Close();
+        mPopup->Close();
         return;
     }
     mNameLabel->SetText(channel->GetName());
@@ -149,8 +136,6 @@ void cChannelIndicationToolbarWidget::ChangePermissionsBlockChannel(cChannel* ch
 
 void cChannelIndicationToolbarWidget::ChangeNameAndColourPopupChannel(cChannel* channel)
 {
-    if (!mPopup)
-        return;
     mPopup->ChangeChannel(channel);
     // A user without the new channel's permission loses an open popup at once.
     if (mBlocking->GetBlockingEnabled())
@@ -161,16 +146,14 @@ void cChannelIndicationToolbarWidget::ChannelNameChanged(QString NewName, cChann
 {
     mNameLabel->SetText(NewName);
     SetTextUnderlayGeometry();
-    if (mPopup)
-        mPopup->ChannelNameChanged(NewName, Channel);
+    mPopup->ChannelNameChanged(NewName, Channel);
 }
 
 void cChannelIndicationToolbarWidget::ChannelColourChanged(eLCDBacklightColours LCDColour, QColor Colour,
                                                            cChannel* Channel)
 {
     mPanel->SetBackground(Colour);
-    if (mPopup)
-        mPopup->ChannelColourChanged(LCDColour, Colour, Channel);
+    mPopup->ChannelColourChanged(LCDColour, Colour, Channel);
 }
 
 void cChannelIndicationToolbarWidget::ChannelNumberStringChanged(QString NumberString)

@@ -3,8 +3,7 @@
 // on a panel in its colour. Touching it opens the name and colour popup of
 // that channel, unless the user lacks the permission for that kind of
 // channel. Follows the holder's selection and the shown channel's own
-// changes; hidden while nothing is selected. The popup is made the first
-// time it opens. GUI thread only.
+// changes; hidden while nothing is selected. GUI thread only.
 #include "KRX/KRXCommon/Names/LCDBacklightColours.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 
@@ -36,7 +35,6 @@ public:
     cTextDisplay* GetTypeLabel() const { return mTypeLabel; }
     cColouredWidget* GetNameUnderlay() const { return mNameUnderlay; }
     cColouredWidget* GetTypeUnderlay() const { return mTypeUnderlay; }
-    // Null until the popup first opens.
     cNameAndColourPopup* GetNameAndColourPopup() const { return mPopup; }
     cPermissionBlockingWidget* GetPermissionBlockingWidget() const { return mBlocking; }
 
@@ -59,7 +57,6 @@ private:
     void ChangeNameAndColourPopupChannel(cChannel* channel);
     void ConnectChannelSignalSlots();
     void DisconnectChannelSignalSlots();
-    cNameAndColourPopup* Popup();
 
     cFormBase* mForm;
     cChannel* mChannel = nullptr;
@@ -68,6 +65,6 @@ private:
     cColouredWidget* mTypeUnderlay;
     cTextDisplay* mNameLabel;
     cTextDisplay* mTypeLabel;
-    cNameAndColourPopup* mPopup = nullptr;
+    cNameAndColourPopup* mPopup;
     cPermissionBlockingWidget* mBlocking;
 };

@@ -36,16 +36,6 @@ sScaledPicture& Kept()
     return kept;
 }
 
-// A picture without transparency that covers its whole widget: what lies
-// under it is never seen, and the widgets beneath need not paint there.
-void MarkOpaqueWhereCovered(cImageWidget* background)
-{
-    const QPixmap picture = background->GetPixmap();
-    background->setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull() && !picture.hasAlpha() &&
-                                                          picture.width() >= background->width() &&
-                                                          picture.height() >= background->height());
-}
-
 } // namespace SplashScreenBaseLocal
 
 QPixmap cSplashScreenBase::ScaledSplashPicture(double scale)
@@ -72,7 +62,6 @@ cSplashScreenBase::cSplashScreenBase(QWidget* parent)
     const double s = cScreenScaling::GetScalingFactor();
     mBackground->setGeometry(cScreenScaling::GetScaledGeometry(0, 0, 1024, 768));
     mBackground->SetPixmap(ScaledSplashPicture(s), cImageWidget::FIXED_NATURAL_SIZE);
-    SplashScreenBaseLocal::MarkOpaqueWhereCovered(mBackground);
 
     const sFontStyle& style = cTouchScreenFontManager::Instance()->mSplashTextStyle;
     const int w = int(400 * s);
@@ -93,7 +82,6 @@ void cSplashScreenBase::setVisible(bool visible)
     if (visible && mBackground->GetPixmap().isNull())
         mBackground->SetPixmap(ScaledSplashPicture(cScreenScaling::GetScalingFactor()),
                                cImageWidget::FIXED_NATURAL_SIZE);
-    SplashScreenBaseLocal::MarkOpaqueWhereCovered(mBackground);
     cFormBase::setVisible(visible);
     if (!visible && !mBackground->GetPixmap().isNull()) {
         mBackground->ReleasePixmap();

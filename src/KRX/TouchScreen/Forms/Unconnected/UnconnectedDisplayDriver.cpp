@@ -18,21 +18,11 @@ cUnconnectedDisplayDriver::cUnconnectedDisplayDriver(eTouchScreenType screenType
     setObjectName("cUnconnectedDisplayDriver");
     const double s = cScreenScaling::GetScalingFactor();
     setFixedSize(int(1024 * s), int(768 * s));
-    // The background is read when it is first painted: the connection
-    // splashes cover it with an opaque picture, so at start it is not seen
-    // and not read.
-    mScaleMode = STRETCHED;
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void cUnconnectedDisplayDriver::paintEvent(QPaintEvent* event)
-{
     // Read past the toolkit's pixmap cache: the driver goes once the
     // interface is up, and the cache would keep its 3 MB background for
     // the rest of the program's life.
-    if (mPixmap.isNull())
-        mPixmap = QPixmap::fromImage(QImage(kBackground));
-    cImageWidget::paintEvent(event);
+    SetPixmap(QPixmap::fromImage(QImage(kBackground)), STRETCHED);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 cUnconnectedDisplayDriver::~cUnconnectedDisplayDriver() { DeleteCurrentForm(); }

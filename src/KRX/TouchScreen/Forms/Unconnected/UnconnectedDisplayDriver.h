@@ -2,7 +2,7 @@
 // The full-screen widget the touch screen shows while it is not connected: the
 // background with exactly one not-connected screen on it (a connection splash,
 // the connection-failed screen or the lost-communications screen), each built
-// afresh for every showing. The background is read when it is first painted.
+// afresh for every showing.
 #include "KRX/KRXCommon/Application/ApplicationStates.h"
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -42,9 +42,6 @@ public:
     eScreenKind GetCurrentScreen() const { return mCurrentScreen; }
     qint32 GetCurrentSubType() const { return mCurrentSubType; }
     cLayeredWidgetLayout* GetLayout() const { return mLayout; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Show(cFormBase* form, const char* holderName, eScreenKind kind, qint32 subType);
