@@ -135,6 +135,52 @@ TEST_F(FXModulationTest, APredelayStepSendsEachBandOnceWithAllItsNewInputs)
     }
 }
 
+// A unit is ticked only when asked. Slots changed one after another before
+// its tick all go out on that tick; slots changed while a program load waits
+// go out on the tick after the load has replayed what it started with.
+TEST_F(FXModulationTest, SlotsChangedWhileATickWaitsAllReachTheDSP)
+{
+    cFXManagerNetObject* unit = LoadedUnit(kFlanger, FlangerSlots());
+    ASSERT_TRUE(unit->IsTickedOnlyWhenMarked());
+    auto send = [&](int slot, UWORD value) {
+        Send(mScene, unit, UWORD(cFXManagerNetObject::M_FX_FIRST_SLOT + slot), Word(value));
+    };
+
+    // Speed 20, manual LFO 128 and regeneration step 2 before one tick.
+    mSink.Clear();
+    send(2, FXModStep(20));
+    send(12, 128);
+    send(5, FXModStep(2));
+    TickAfter(20);
+    ExpectLastWords(Words(0), {RampY(1, 4391), TimeY(4, 1398), RampY(10, 2097151), RampY(20, 1329504)},
+                    "before one tick");
+
+    // The flanger again after another program: a load with the stored slots
+    // (speed 1, manual LFO 0, regeneration step 1).
+    Send(mScene, unit, M_ALL_SET_CURRENT_STORE, Status(4, kChorus, ChorusSlots()));
+    Send(mScene, unit, M_ALL_SET_CURRENT_STORE, Status(4, kFlanger, FlangerSlots()));
+    TickAfter(20);
+    ASSERT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_LOADING);
+    send(2, FXModStep(20));
+    TickAfter(20);
+    ASSERT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_LOADING);
+    // Two more while the first waits.
+    send(12, 255);
+    send(5, FXModStep(20));
+    mSink.Clear();
+    for (int i = 0; i < 40 && unit->GetIFXProgramState() != cFXManagerNetObject::PROGRAM_IDLE; ++i)
+        TickAfter(20);
+    ASSERT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_IDLE);
+    ExpectLastWords(Words(0), {RampY(1, 53), RampY(10, U), RampY(20, 0)}, "the load's replay");
+    EXPECT_TRUE(unit->IsSlotChanged(2) && unit->IsSlotChanged(5) && unit->IsSlotChanged(12));
+
+    TickAfter(20);
+    ExpectLastWords(Words(0), {RampY(1, 4391), TimeY(4, 1398), RampY(10, 127), RampY(20, 7739785)},
+                    "the tick after the load");
+    EXPECT_FALSE(unit->IsSlotChanged(2) || unit->IsSlotChanged(5) || unit->IsSlotChanged(12));
+    EXPECT_FALSE(unit->IsSlotPending(2) || unit->IsSlotPending(5) || unit->IsSlotPending(12));
+}
+
 TEST_F(FXModulationTest, ChorusAndDoublerPointersVoicesPanAndMode)
 {
     cFXManagerNetObject* chorus = LoadedUnit(kChorus, ChorusSlots());

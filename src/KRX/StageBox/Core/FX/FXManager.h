@@ -274,11 +274,15 @@ private:
     static constexpr uint64_t kAllSlots = (uint64_t(1) << kSlots) - 1;
     // The first pending slot at or after `from`; kSlots when none.
     int NextPending(int from) const;
-    // A changed slot asks for the next tick, which takes it to the DSP.
+    // A changed slot asks for the next tick, which takes it to the DSP. Only
+    // the first one since the tick took the last asks: while any slot is
+    // changed the tick is asked for already, and each tick that leaves one
+    // behind asks for the next (NeedsNextTick).
     void SetChanged(UBYTE slot, bool on)
     {
+        const bool asked = mChanged != 0;
         SetBit(mChanged, slot, on);
-        if (on)
+        if (on && !asked)
             MarkForTick();
     }
     // Whether the next tick has work that no writer will mark: a parameter
