@@ -9,6 +9,9 @@
 #include "KTS-Standards/ValueEncodings.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace FXManagerPEQ {
 
@@ -69,6 +72,18 @@ const sPEQValues kGated[2] = {B(k0dB, 10699, 12545, eFXHPF), B(k0dB, 57255, 1254
 inline UWORD SlopeGain(UWORD value, int sign)
 {
     return GainToUWORD(GAIN(sign * 256 * cFXManagerNetObject::OffsetStep(value)));
+}
+
+// A mailbox pair is stored in one piece: the batch copies it whole straight
+// after, and a copy that reads a pair stored as two halves waits for both
+// to land.
+static_assert(sizeof(sDSPCommandPair) == sizeof(uint64_t) && offsetof(sDSPCommandPair, mData) == 4,
+              "a pair is its two words");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the command word is the low half");
+inline void StorePair(sDSPCommandPair& pair, ULONG command, ULONG data)
+{
+    const uint64_t whole = uint64_t(command) | (uint64_t(data) << 32);
+    std::memcpy(&pair, &whole, sizeof whole);
 }
 
 } // namespace FXManagerPEQ
@@ -168,10 +183,10 @@ void cFXManagerNetObject::RefreshFXPEQBand(UBYTE band)
         }
         static_assert(kPEQMailbox + 5 < cDSPM5637x::kAddressLimit, "the mailbox lies inside the core");
         for (int i = 0; i < 5; ++i)
-            design.mMailbox[i] = {(kPEQMailbox + 1 + ULONG(i)) | cDSPM5637x::kWriteX,
-                                  ULONG(SLONG(c[4 - i] * 8388608.0))};
+            StorePair(design.mMailbox[i], (kPEQMailbox + 1 + ULONG(i)) | cDSPM5637x::kWriteX,
+                      ULONG(SLONG(c[4 - i] * 8388608.0)));
         // The band address goes last: it tells the program to take the five words.
-        design.mMailbox[5] = {kPEQMailbox | cDSPM5637x::kWriteX, mPEQAddress[band]};
+        StorePair(design.mMailbox[5], kPEQMailbox | cDSPM5637x::kWriteX, mPEQAddress[band]);
         // An unknown design is not kept, so each refresh reports it again.
         design.mValid = known;
     }
