@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,60 @@ SLONG FXReverbBenchLowered(double x)
     return SLONG(float(x) * 8388608.0f) - 1;
 }
 
+// The words of one pass from the two values' side, the eight EQ designs'
+// five words each last; the count written.
+constexpr int kFXReverbBenchBands = 8;
+int FXReverbBenchWords(int side, SLONG* words)
+{
+    auto v = [&](int slot) { return kFXReverbBenchValues[slot][side]; };
+    auto n = [&](int slot) { return cFXManagerNetObject::OffsetStep(v(slot)); };
+    int w = 0;
+    // Decay and its two band gains.
+    const double t = UWORDToTime(v(3));
+    const double k = std::pow(10.0, -1.383 / t);
+    const double a = -20.0 * std::log10(k);
+    words[w++] = SLONG(std::pow(k, 0.25) * 8388608.0) - 1;
+    const double bandGain[2] = {std::min(a / 4.0, double(SWORD(UWORD(16 * v(18)))) / 256.0),
+                                std::min(a / 4.0, double(SWORD(UWORD(16 * v(20)))) / 256.0)};
+    // Levels, echoes, shape, detail, diffusion, modulation.
+    for (int slot : {22, 11, 13, 23})
+        words[w++] = gCoeffLookup.GetCoeffSd23(UWORDToGain(v(slot)), 0, 0);
+    words[w++] = SLONG(float(n(10)) * 48.0f);
+    words[w++] = SLONG(float(n(12)) * 48.0f);
+    for (GAIN g : {GAIN(-768), GAIN(-768), GAIN(-3072)})
+        words[w++] = gCoeffLookup.GetCoeffSd23(g - GAIN(n(8)), 0, 0);
+    words[w++] = FXReverbBenchLowered(-n(9) * 0.03);
+    words[w++] = FXReverbBenchLowered(n(9) * 0.02);
+    words[w++] = FXReverbBenchLowered(-n(14) * 0.035);
+    words[w++] = FXReverbBenchLowered(n(14) * 0.035);
+    words[w++] = FXReverbBenchLowered(n(14) * 0.025);
+    words[w++] = FXReverbBenchLowered(-n(15) * 0.03);
+    words[w++] = FXReverbBenchLowered(n(15) * 0.03);
+    words[w++] = FXReverbBenchLowered(n(6) * 0.028);
+    words[w++] = FXReverbBenchLowered(std::sin(0.1 * n(17) * 0.00013089969391666666));
+    // The plate model: 8 diffusers and 28 taps.
+    const float s = float(double(float(n(7) - 1)) * 0.3334 + 1.0);
+    const SLONG h = SLONG(float(n(2)) * 48.0f);
+    static const float kConstants[36] = {8,   30,  23,  45,  416, 308, 105, 132, 1,   121, 321, 1365,
+                                         1365, 1365, 33, 160, 361, 1365, 1365, 1365, 624, 313, 672, 1365,
+                                         1365, 64,  406, 628, 1365, 1365, 1538, 359, 548, 32,  313, 659};
+    for (float c : kConstants) {
+        const SLONG p = SLONG(c * s) + h;
+        words[w++] = ULONG(p) < 8190 ? p : 0;
+    }
+    // Eight unit EQ designs: the six EQ slots and the two decay bands.
+    const UWORD freqs[8] = {v(0), v(1), v(4), v(4), v(19), v(21), v(19), v(21)};
+    for (int band = 0; band < kFXReverbBenchBands; ++band) {
+        double c[5];
+        const double gain = band >= 6 ? bandGain[band - 6] : -double(n(5));
+        cFXManagerNetObject::CalculateFXPEQCoeffs(band < 2 ? eFXHPF : eFXBell, gain, UWORDToFreq(freqs[band]),
+                                                  1.0, c[0], c[1], c[2], c[3], c[4]);
+        for (int i = 0; i < 5; ++i)
+            words[w++] = SLONG(c[4 - i] * 8388608.0);
+    }
+    return w;
+}
+
 // The same words' maths alone.
 void BM_FXReverbAllSlots_MathsOnly(benchmark::State& state)
 {
@@ -141,57 +197,69 @@ void BM_FXReverbAllSlots_MathsOnly(benchmark::State& state)
     SLONG words[160];
     for (auto _ : state) {
         const int side = int(pass++ & 1);
-        auto v = [&](int slot) { return kFXReverbBenchValues[slot][side]; };
-        auto n = [&](int slot) { return cFXManagerNetObject::OffsetStep(v(slot)); };
-        int w = 0;
-        // Decay and its two band gains.
-        const double t = UWORDToTime(v(3));
-        const double k = std::pow(10.0, -1.383 / t);
-        const double a = -20.0 * std::log10(k);
-        words[w++] = SLONG(std::pow(k, 0.25) * 8388608.0) - 1;
-        const double bandGain[2] = {std::min(a / 4.0, double(SWORD(UWORD(16 * v(18)))) / 256.0),
-                                    std::min(a / 4.0, double(SWORD(UWORD(16 * v(20)))) / 256.0)};
-        // Levels, echoes, shape, detail, diffusion, modulation.
-        for (int slot : {22, 11, 13, 23})
-            words[w++] = gCoeffLookup.GetCoeffSd23(UWORDToGain(v(slot)), 0, 0);
-        words[w++] = SLONG(float(n(10)) * 48.0f);
-        words[w++] = SLONG(float(n(12)) * 48.0f);
-        for (GAIN g : {GAIN(-768), GAIN(-768), GAIN(-3072)})
-            words[w++] = gCoeffLookup.GetCoeffSd23(g - GAIN(n(8)), 0, 0);
-        words[w++] = FXReverbBenchLowered(-n(9) * 0.03);
-        words[w++] = FXReverbBenchLowered(n(9) * 0.02);
-        words[w++] = FXReverbBenchLowered(-n(14) * 0.035);
-        words[w++] = FXReverbBenchLowered(n(14) * 0.035);
-        words[w++] = FXReverbBenchLowered(n(14) * 0.025);
-        words[w++] = FXReverbBenchLowered(-n(15) * 0.03);
-        words[w++] = FXReverbBenchLowered(n(15) * 0.03);
-        words[w++] = FXReverbBenchLowered(n(6) * 0.028);
-        words[w++] = FXReverbBenchLowered(std::sin(0.1 * n(17) * 0.00013089969391666666));
-        // The plate model: 8 diffusers and 28 taps.
-        const float s = float(double(float(n(7) - 1)) * 0.3334 + 1.0);
-        const SLONG h = SLONG(float(n(2)) * 48.0f);
-        static const float kConstants[36] = {8,   30,  23,  45,  416, 308, 105, 132, 1,   121, 321, 1365,
-                                             1365, 1365, 33, 160, 361, 1365, 1365, 1365, 624, 313, 672, 1365,
-                                             1365, 64,  406, 628, 1365, 1365, 1538, 359, 548, 32,  313, 659};
-        for (float c : kConstants) {
-            const SLONG p = SLONG(c * s) + h;
-            words[w++] = ULONG(p) < 8190 ? p : 0;
-        }
-        // Eight unit EQ designs: the six EQ slots and the two decay bands.
-        const UWORD freqs[8] = {v(0), v(1), v(4), v(4), v(19), v(21), v(19), v(21)};
-        for (int band = 0; band < 8; ++band) {
-            double c[5];
-            const double gain = band >= 6 ? bandGain[band - 6] : -double(n(5));
-            cFXManagerNetObject::CalculateFXPEQCoeffs(band < 2 ? eFXHPF : eFXBell, gain, UWORDToFreq(freqs[band]),
-                                                      1.0, c[0], c[1], c[2], c[3], c[4]);
-            for (int i = 0; i < 5; ++i)
-                words[w++] = SLONG(c[4 - i] * 8388608.0);
-        }
+        FXReverbBenchWords(side, words);
         benchmark::DoNotOptimize(words);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FXReverbAllSlots_MathsOnly);
+
+// The same maths with what the unit does around it done bare: each of the 24
+// values clamped into its slot's range (the limits read before the loop),
+// compared with the one kept and kept, the changed slots marked; then the
+// words written as address and data pairs (each band's five words and its
+// address) into a plain ring under one lock. The maths alone ranges, keeps
+// and queues nothing; this leaves out the unit's slot messages, the
+// reflection model's mute and status reads and the words it writes twice.
+void BM_FXReverbAllSlots_BareRangedAndQueued(benchmark::State& state)
+{
+    struct sPair {
+        ULONG mCommand;
+        ULONG mData;
+    };
+    constexpr int kSlots = 24;
+    UWORD minimum[kSlots];
+    UWORD maximum[kSlots];
+    for (int i = 0; i < kSlots; ++i) {
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(IFX_PROG_CLASSIC, UWORD(i));
+        minimum[i] = type.mMin;
+        maximum[i] = type.mMax;
+    }
+    UWORD kept[kSlots] = {};
+    std::mutex ringLock;
+    std::vector<sPair> ring(4096);
+    size_t write = 0;
+    unsigned pass = 0;
+    SLONG words[160];
+    for (auto _ : state) {
+        const int side = int(pass++ & 1);
+        ULONG changed = 0;
+        for (int i = 0; i < kSlots; ++i) {
+            const UWORD value = std::min(maximum[i], std::max(minimum[i], kFXReverbBenchValues[i][side]));
+            if (value != kept[i])
+                changed |= 1u << i;
+            kept[i] = value;
+        }
+        const int n = FXReverbBenchWords(side, words);
+        {
+            std::lock_guard<std::mutex> guard(ringLock);
+            for (int k = 0; k < n; ++k) {
+                ring[write] = {ULONG(0x4000 + k), ULONG(words[k])};
+                write = (write + 1) & (ring.size() - 1);
+                // Each band's address follows its five words.
+                if (k >= n - 5 * kFXReverbBenchBands && (n - 1 - k) % 5 == 0) {
+                    ring[write] = {0x7000, ULONG(k)};
+                    write = (write + 1) & (ring.size() - 1);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(changed);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(ring.data());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FXReverbAllSlots_BareRangedAndQueued);
 
 } // namespace
