@@ -15,9 +15,12 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 struct sFXBenchNetwork {
     sFXBenchNetwork() { InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true); }
@@ -68,4 +71,54 @@ struct sFXBenchUnit {
         mDriver.reset();
         gRegistryRouter->SyscallPoll();
     }
+};
+
+// The bare form of what a unit does around its maths, for the fair
+// baselines: each value clamped into its slot's range, compared with the one
+// kept and kept, the changed ones marked; then the words written, as the
+// unit's tick queues them, as address and data pairs into a plain ring under
+// one lock, each EQ band's address after its five words (the bands' words
+// come last).
+class cFXBareRangedRing
+{
+public:
+    // The mask of the values that changed; `valueOf(i)` is slot i's new value.
+    template <typename tValueOf>
+    static ULONG RangeAndKeep(tValueOf valueOf, const UWORD* minimum, const UWORD* maximum, UWORD* kept, int count)
+    {
+        ULONG changed = 0;
+        for (int i = 0; i < count; ++i) {
+            const UWORD value = std::min(maximum[i], std::max(minimum[i], UWORD(valueOf(i))));
+            if (value != kept[i])
+                changed |= 1u << i;
+            kept[i] = value;
+        }
+        return changed;
+    }
+
+    template <typename tWord>
+    void Queue(const tWord* words, int n, int bands)
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        int bandEnd = n - 5 * bands + 4;
+        for (int k = 0; k < n; ++k) {
+            mRing[mWrite] = {ULONG(0x4000 + k), ULONG(words[k])};
+            mWrite = (mWrite + 1) & (mRing.size() - 1);
+            if (k == bandEnd) {
+                mRing[mWrite] = {0x7000, ULONG(k)};
+                mWrite = (mWrite + 1) & (mRing.size() - 1);
+                bandEnd += 5;
+            }
+        }
+    }
+    const void* Data() const { return mRing.data(); }
+
+private:
+    struct sPair {
+        ULONG mCommand;
+        ULONG mData;
+    };
+    std::mutex mLock;
+    std::vector<sPair> mRing = std::vector<sPair>(4096);
+    size_t mWrite = 0;
 };

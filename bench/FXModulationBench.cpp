@@ -12,10 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <mutex>
-#include <vector>
-
 namespace {
 
 // The flanger's user slots and two settings of them, used in turn so every
@@ -114,44 +110,22 @@ BENCHMARK(BM_FXModulationAllSlots_MathsOnly);
 // and queues nothing.
 void BM_FXModulationAllSlots_BareRangedAndQueued(benchmark::State& state)
 {
-    struct sPair {
-        ULONG mCommand;
-        ULONG mData;
-    };
     const UWORD minimum[kFXModSlots] = {0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0x8000, 0};
     const UWORD maximum[kFXModSlots] = {0x8004, 0x8001, 0x8400, 0x8400, 0x8400, 0x8400, 0x8040, 256};
     UWORD kept[kFXModSlots] = {};
-    std::mutex ringLock;
-    std::vector<sPair> ring(4096);
-    size_t write = 0;
+    cFXBareRangedRing ring;
     unsigned turn = 0;
     for (auto _ : state) {
         const UWORD* values = kFXModValues[++turn & 1];
-        ULONG changed = 0;
-        for (int i = 0; i < kFXModSlots; ++i) {
-            const UWORD value = std::min(maximum[i], std::max(minimum[i], values[i]));
-            if (value != kept[i])
-                changed |= 1u << i;
-            kept[i] = value;
-        }
+        const ULONG changed = cFXBareRangedRing::RangeAndKeep([&](int i) { return values[i]; }, minimum, maximum, kept,
+                                                             kFXModSlots);
         ULONG words[40];
         const int n = FXModBareWords(kFXModSettings[turn & 1], words);
-        {
-            std::lock_guard<std::mutex> guard(ringLock);
-            for (int k = 0; k < n; ++k) {
-                ring[write] = {ULONG(0x4000 + k), words[k]};
-                write = (write + 1) & (ring.size() - 1);
-                // Each band's address follows its five words.
-                if (k == n - 6 || k == n - 1) {
-                    ring[write] = {0x7000, ULONG(k)};
-                    write = (write + 1) & (ring.size() - 1);
-                }
-            }
-        }
+        ring.Queue(words, n, 2);
         benchmark::DoNotOptimize(changed);
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(ring.data());
+    benchmark::DoNotOptimize(ring.Data());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FXModulationAllSlots_BareRangedAndQueued);

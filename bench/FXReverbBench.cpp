@@ -13,6 +13,8 @@
 #include "KRX/StageBox/Core/FX/FXManagerDriver.h"
 #include "KRX/StageBox/Core/USBDriverDSP.h"
 #include "KTS-Standards/ValueEncodings.h"
+
+#include "FXBenchSupport.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
@@ -24,8 +26,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 namespace {
 
@@ -214,10 +214,6 @@ BENCHMARK(BM_FXReverbAllSlots_MathsOnly);
 // reflection model's mute and status reads and the words it writes twice.
 void BM_FXReverbAllSlots_BareRangedAndQueued(benchmark::State& state)
 {
-    struct sPair {
-        ULONG mCommand;
-        ULONG mData;
-    };
     constexpr int kSlots = 24;
     UWORD minimum[kSlots];
     UWORD maximum[kSlots];
@@ -227,37 +223,19 @@ void BM_FXReverbAllSlots_BareRangedAndQueued(benchmark::State& state)
         maximum[i] = type.mMax;
     }
     UWORD kept[kSlots] = {};
-    std::mutex ringLock;
-    std::vector<sPair> ring(4096);
-    size_t write = 0;
+    cFXBareRangedRing ring;
     unsigned pass = 0;
     SLONG words[160];
     for (auto _ : state) {
         const int side = int(pass++ & 1);
-        ULONG changed = 0;
-        for (int i = 0; i < kSlots; ++i) {
-            const UWORD value = std::min(maximum[i], std::max(minimum[i], kFXReverbBenchValues[i][side]));
-            if (value != kept[i])
-                changed |= 1u << i;
-            kept[i] = value;
-        }
+        const ULONG changed = cFXBareRangedRing::RangeAndKeep([&](int i) { return kFXReverbBenchValues[i][side]; },
+                                                              minimum, maximum, kept, kSlots);
         const int n = FXReverbBenchWords(side, words);
-        {
-            std::lock_guard<std::mutex> guard(ringLock);
-            for (int k = 0; k < n; ++k) {
-                ring[write] = {ULONG(0x4000 + k), ULONG(words[k])};
-                write = (write + 1) & (ring.size() - 1);
-                // Each band's address follows its five words.
-                if (k >= n - 5 * kFXReverbBenchBands && (n - 1 - k) % 5 == 0) {
-                    ring[write] = {0x7000, ULONG(k)};
-                    write = (write + 1) & (ring.size() - 1);
-                }
-            }
-        }
+        ring.Queue(words, n, kFXReverbBenchBands);
         benchmark::DoNotOptimize(changed);
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(ring.data());
+    benchmark::DoNotOptimize(ring.Data());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FXReverbAllSlots_BareRangedAndQueued);
