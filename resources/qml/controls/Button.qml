@@ -4,10 +4,9 @@ import QtQuick 2.3
 // otherwise it is on while pressed (or acts on release when asked to).
 Item {
     id: button
-    property var driver: QtObject {
-        property bool value: false
-        function setValue(v) { value = v; }
-    }
+    // A key given no driver gets its own at its completion (see below); made
+    // here, it would be made for every key, and nearly every key replaces it.
+    property var driver
     property bool latching: true
     property bool nonLatchingActivateOnRelease: false
     property alias buttonName: label.text
@@ -71,6 +70,16 @@ Item {
         when: button.labelLayer !== null
         value: button.labelLayer && labelSlot.y + button.y + button.parent.y + button.labelLayer.y >= -1e9
                ? button.labelLayer.mapFromItem(labelSlot, 0, 0).y : 0
+    }
+
+    // The driver of a key left without one: a local value that setValue
+    // stores. It is made once the key is complete, since a key's own driver
+    // is set by then; a key whose driver is null keeps none, as before. Few
+    // keys are left without one, so its text is compiled where it is made.
+    Component.onCompleted: {
+        if (driver === undefined)
+            driver = Qt.createQmlObject("import QtQml 2.2\nQtObject { property bool value: false; function setValue(v) { value = v; } }",
+                                        button, "localDriver");
     }
 
     MultiPointTouchArea {
