@@ -37,7 +37,11 @@ Item {
     // another instead of alternating face, label, face, label.
     property Item labelLayer: null
 
-    Loader { anchors.fill: parent; sourceComponent: button.style }
+    // A derived key may draw its default face itself (`drawnStyle`): while
+    // that is the style, the loader stays empty, and no loaded item with its
+    // own context is made for it.
+    property Component drawnStyle: null
+    Loader { anchors.fill: parent; sourceComponent: button.style !== button.drawnStyle ? button.style : null }
     // The label's place on the face, whichever item draws it.
     Item {
         id: labelSlot
