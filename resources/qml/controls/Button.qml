@@ -60,21 +60,24 @@ Item {
     }
     // In a layer, the label stands at the slot's place; the positions named
     // make the binding follow the key wherever it moves within the layer's
-    // item, and the layer wherever it is put.
-    Binding {
-        target: label
-        property: "x"
-        when: button.labelLayer !== null
-        value: button.labelLayer && labelSlot.x + button.x + button.parent.x + button.labelLayer.x >= -1e9
-               ? button.labelLayer.mapFromItem(labelSlot, 0, 0).x : 0
+    // item, and the layer wherever it is put. Only a key in a layer binds
+    // them (two Binding objects on every key cost about a third of what its
+    // label costs to make); on the face the label is anchored. Leaving a layer, the label
+    // keeps its place until the anchors centre it on the face again.
+    function placeLabel() {
+        if (labelLayer) {
+            label.x = Qt.binding(function() {
+                return button.labelLayer && labelSlot.x + button.x + button.parent.x + button.labelLayer.x >= -1e9
+                       ? button.labelLayer.mapFromItem(labelSlot, 0, 0).x : 0; });
+            label.y = Qt.binding(function() {
+                return button.labelLayer && labelSlot.y + button.y + button.parent.y + button.labelLayer.y >= -1e9
+                       ? button.labelLayer.mapFromItem(labelSlot, 0, 0).y : 0; });
+        } else {
+            label.x = label.x;
+            label.y = label.y;
+        }
     }
-    Binding {
-        target: label
-        property: "y"
-        when: button.labelLayer !== null
-        value: button.labelLayer && labelSlot.y + button.y + button.parent.y + button.labelLayer.y >= -1e9
-               ? button.labelLayer.mapFromItem(labelSlot, 0, 0).y : 0
-    }
+    onLabelLayerChanged: placeLabel()
 
     // The driver of a key left without one: a local value that setValue
     // stores. It is made once the key is complete, since a key's own driver
