@@ -113,6 +113,79 @@ TEST_F(QmlControlsTest, ButtonsAndLedsOnTheirDrivers)
     }
 }
 
+// Whether a button holds a driver object of its own among its children.
+bool HasLocalDriver(QQuickItem* button)
+{
+    for (QObject* child : button->children())
+        if (child->metaObject()->indexOfMethod("setValue(QVariant)") >= 0)
+            return true;
+    return false;
+}
+
+TEST_F(QmlControlsTest, AButtonMakesItsOwnDriverOnlyWhenLeftWithoutOne)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  QtObject { id: given; objectName: \"given\"; property bool value: false;"
+                            " function setValue(v) { value = v; } }\n"
+                            "  Button { objectName: \"bare\"; x: 0; width: 50; height: 30 }\n"
+                            "  Button { objectName: \"withDriver\"; x: 100; width: 50; height: 30; driver: given }\n"
+                            "  Button { objectName: \"nullDriver\"; x: 200; width: 50; height: 30; driver: null }\n"
+                            "  Button { objectName: \"setOnCompletion\"; x: 300; width: 50; height: 30;"
+                            " Component.onCompleted: driver = given }\n}\n");
+    ASSERT_NE(root, nullptr);
+    QObject* given = root->findChild<QObject*>("given");
+    ASSERT_NE(given, nullptr);
+    auto key = [&](const char* name) { return root->findChild<QQuickItem*>(name); };
+    auto driverOf = [](QQuickItem* button) { return button->property("driver").value<QObject*>(); };
+
+    // Left without one: its own, false, which a tap toggles.
+    QQuickItem* bare = key("bare");
+    ASSERT_NE(bare, nullptr);
+    QObject* own = driverOf(bare);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->parent(), bare);
+    EXPECT_FALSE(own->property("value").toBool());
+    EXPECT_FALSE(bare->property("on").toBool());
+    Click(QPointF(10, 10));
+    Settle();
+    EXPECT_TRUE(own->property("value").toBool());
+    EXPECT_TRUE(bare->property("on").toBool());
+
+    // Given one, by a binding or once complete: that one, and none of its own.
+    for (const char* name : {"withDriver", "setOnCompletion"}) {
+        QQuickItem* button = key(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(driverOf(button), given) << name;
+    }
+    EXPECT_FALSE(HasLocalDriver(key("withDriver")));
+    Click(QPointF(110, 10));
+    Settle();
+    EXPECT_TRUE(given->property("value").toBool());
+    EXPECT_TRUE(key("setOnCompletion")->property("on").toBool());
+
+    // A null driver stays null: the key is off and a tap does nothing.
+    QQuickItem* nullDriver = key("nullDriver");
+    ASSERT_NE(nullDriver, nullptr);
+    EXPECT_EQ(driverOf(nullDriver), nullptr);
+    EXPECT_FALSE(HasLocalDriver(nullDriver));
+    Click(QPointF(210, 10));
+    Settle();
+    EXPECT_FALSE(nullDriver->property("on").toBool());
+    EXPECT_EQ(driverOf(nullDriver), nullptr);
+
+    // Cleared later, the key keeps none; given one later, it follows it.
+    bare->setProperty("driver", QVariant::fromValue<QObject*>(nullptr));
+    Settle();
+    EXPECT_FALSE(bare->property("on").toBool());
+    Click(QPointF(10, 10));
+    Settle();
+    EXPECT_EQ(driverOf(bare), nullptr);
+    nullDriver->setProperty("driver", QVariant::fromValue(given));
+    Settle();
+    EXPECT_TRUE(nullDriver->property("on").toBool());
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
 TEST_F(QmlControlsTest, FaderDampsSidewaysDragsAndCountsDoubleTaps)
 {
     // The pictures live with the program's art: here the knob has no size and

@@ -44,6 +44,50 @@ TEST_F(QmlFactoryButtonsTest, FactoryButton2NamesItsStateInTheKey)
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
 }
 
+TEST_F(QmlFactoryButtonsTest, FactoryButton2DrawsItsOwnPictureAndLoadsAnyOtherStyle)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias button: key\n"
+                            "  property alias restyled: other\n"
+                            "  FactoryButton2 { id: key; x: 10; y: 10; width: 80; height: 40 }\n"
+                            "  FactoryButton2 { id: other; x: 100; y: 10; width: 80; height: 40;"
+                            " style: Rectangle { objectName: \"otherFace\"; color: \"red\" } }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto loaded = [](QQuickItem* button) {
+        for (QQuickItem* child : button->childItems())
+            if (child->inherits("QQuickLoader"))
+                return child->property("item").value<QQuickItem*>();
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    // Its own picture: on the key itself, filling it, under the label and
+    // the touch area; the loader has nothing to make.
+    auto* button = root->property("button").value<QQuickItem*>();
+    auto* face = FindItem(button, "factoryButtonFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->parentItem(), button);
+    EXPECT_EQ(loaded(button), nullptr);
+    EXPECT_TRUE(face->isVisible());
+    EXPECT_EQ(face->size(), button->size());
+    EXPECT_EQ(face->property("sourceSize").toSize(), QSize(80, 40));
+    for (QQuickItem* child : button->childItems())
+        EXPECT_TRUE(child == face || child->z() > face->z());
+    EXPECT_EQ(Source(face), "image://graphicsfactory/BUTTON_RED_RECT_BUTTON *OFF*");
+
+    // Another style is loaded as the plain button loads it, and the picture
+    // is neither shown nor asked for.
+    auto* restyled = root->property("restyled").value<QQuickItem*>();
+    ASSERT_NE(loaded(restyled), nullptr);
+    EXPECT_EQ(loaded(restyled)->objectName(), "otherFace");
+    QQuickItem* hidden = nullptr;
+    for (QQuickItem* child : restyled->childItems())
+        if (child->objectName() == "factoryButtonFace")
+            hidden = child;
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(Source(hidden).isEmpty());
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
 TEST_F(QmlFactoryButtonsTest, FactoryButtonPicturesClicksAndLatching)
 {
     QQuickItem* root = Load("Item { width: 500; height: 300\n"

@@ -4,10 +4,9 @@ import QtQuick 2.3
 // otherwise it is on while pressed (or acts on release when asked to).
 Item {
     id: button
-    property var driver: QtObject {
-        property bool value: false
-        function setValue(v) { value = v; }
-    }
+    // A key given no driver gets its own at its completion (see below); made
+    // here, it would be made for every key, and nearly every key replaces it.
+    property var driver
     property bool latching: true
     property bool nonLatchingActivateOnRelease: false
     property alias buttonName: label.text
@@ -38,7 +37,11 @@ Item {
     // another instead of alternating face, label, face, label.
     property Item labelLayer: null
 
-    Loader { anchors.fill: parent; sourceComponent: button.style }
+    // A derived key may draw its default face itself (`drawnStyle`): while
+    // that is the style, the loader stays empty, and no loaded item with its
+    // own context is made for it.
+    property Component drawnStyle: null
+    Loader { anchors.fill: parent; sourceComponent: button.style !== button.drawnStyle ? button.style : null }
     // The label's place on the face, whichever item draws it.
     Item {
         id: labelSlot
@@ -57,20 +60,33 @@ Item {
     }
     // In a layer, the label stands at the slot's place; the positions named
     // make the binding follow the key wherever it moves within the layer's
-    // item, and the layer wherever it is put.
-    Binding {
-        target: label
-        property: "x"
-        when: button.labelLayer !== null
-        value: button.labelLayer && labelSlot.x + button.x + button.parent.x + button.labelLayer.x >= -1e9
-               ? button.labelLayer.mapFromItem(labelSlot, 0, 0).x : 0
+    // item, and the layer wherever it is put. Only a key in a layer binds
+    // them (two Binding objects on every key cost about a third of what its
+    // label costs to make); on the face the label is anchored. Leaving a layer, the label
+    // keeps its place until the anchors centre it on the face again.
+    function placeLabel() {
+        if (labelLayer) {
+            label.x = Qt.binding(function() {
+                return button.labelLayer && labelSlot.x + button.x + button.parent.x + button.labelLayer.x >= -1e9
+                       ? button.labelLayer.mapFromItem(labelSlot, 0, 0).x : 0; });
+            label.y = Qt.binding(function() {
+                return button.labelLayer && labelSlot.y + button.y + button.parent.y + button.labelLayer.y >= -1e9
+                       ? button.labelLayer.mapFromItem(labelSlot, 0, 0).y : 0; });
+        } else {
+            label.x = label.x;
+            label.y = label.y;
+        }
     }
-    Binding {
-        target: label
-        property: "y"
-        when: button.labelLayer !== null
-        value: button.labelLayer && labelSlot.y + button.y + button.parent.y + button.labelLayer.y >= -1e9
-               ? button.labelLayer.mapFromItem(labelSlot, 0, 0).y : 0
+    onLabelLayerChanged: placeLabel()
+
+    // The driver of a key left without one: a local value that setValue
+    // stores. It is made once the key is complete, since a key's own driver
+    // is set by then; a key whose driver is null keeps none, as before. Few
+    // keys are left without one, so its text is compiled where it is made.
+    Component.onCompleted: {
+        if (driver === undefined)
+            driver = Qt.createQmlObject("import QtQml 2.2\nQtObject { property bool value: false; function setValue(v) { value = v; } }",
+                                        button, "localDriver");
     }
 
     MultiPointTouchArea {

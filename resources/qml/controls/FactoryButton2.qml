@@ -6,11 +6,29 @@ Button {
     id: factoryButton
     property string styleText: "BUTTON_RED_RECT_BUTTON"
     scaleWhenPressed: false
-    style: Image {
+
+    function faceSource() {
+        return "image://graphicsfactory/" + styleText + " " + (on ? "*ON*" : "*OFF*")
+               + (pressed ? " *DOWN*" : "") + (enabled ? "" : " *DISABLED*");
+    }
+
+    style: drawnStyle
+    drawnStyle: Image {
         objectName: "factoryButtonFace"
         sourceSize.width: Math.max(1, factoryButton.width)
         sourceSize.height: Math.max(1, factoryButton.height)
-        source: "image://graphicsfactory/" + factoryButton.styleText + " " + (factoryButton.on ? "*ON*" : "*OFF*")
-                + (factoryButton.pressed ? " *DOWN*" : "") + (factoryButton.enabled ? "" : " *DISABLED*")
+        source: factoryButton.faceSource()
+    }
+    // The same picture, drawn by the key itself while its style is its own
+    // (a loader would make an item and a context for it on every key). It
+    // lies under the label and the touch area, as the loader's item did.
+    Image {
+        objectName: "factoryButtonFace"
+        z: -1
+        anchors.fill: parent
+        visible: factoryButton.style === factoryButton.drawnStyle
+        sourceSize.width: Math.max(1, factoryButton.width)
+        sourceSize.height: Math.max(1, factoryButton.height)
+        source: visible ? factoryButton.faceSource() : ""
     }
 }

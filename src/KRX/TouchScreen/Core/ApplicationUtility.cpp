@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -97,6 +98,42 @@ QSet<QString>& NotedStandInFamilies()
     static QSet<QString> families;
     return families;
 }
+
+// Whether a family is installed, each family asked of the font database once
+// while the answers hold: every question lists all of the database's
+// families, and the 26 absent files share six stand-ins. A loaded file may
+// add a family, so whoever loads one clears the answers.
+using tInstalledFamilies = QHash<QString, bool>;
+bool IsInstalled(const QString& family, tInstalledFamilies& answers)
+{
+    const auto known = answers.constFind(family);
+    if (known != answers.constEnd())
+        return known.value();
+    const bool installed = QFontDatabase().hasFamily(family);
+    answers.insert(family, installed);
+    return installed;
+}
+
+bool LoadFontOrStandInAsking(const QString& path, const QString& family, const QString& standIn,
+                             tInstalledFamilies& installed)
+{
+    // A file that is shipped, or whose family has no stand-in, is loaded
+    // (and a failure logged as before).
+    if (QFile::exists(path) || standIn.isEmpty() || !IsInstalled(standIn, installed)) {
+        cApplicationUtility::LoadFont(path);
+        installed.clear();
+        return false;
+    }
+    if (!QFont::substitutes(family).contains(standIn))
+        QFont::insertSubstitution(family, standIn);
+    QMutexLocker lock(&gMissingFontMutex);
+    if (!NotedStandInFamilies().contains(family)) {
+        NotedStandInFamilies().insert(family);
+        QZ_EVENT("Font family \"%s\" is not shipped: drawn in the free stand-in \"%s\"", qPrintable(family),
+                 qPrintable(standIn));
+    }
+    return true;
+}
 } // namespace
 
 QStringList cApplicationUtility::FontFiles()
@@ -131,36 +168,22 @@ void cApplicationUtility::LoadFont(const QString& path)
 
 bool cApplicationUtility::LoadFontOrStandIn(const QString& path, const QString& family, const QString& standIn)
 {
-    // A file that is shipped, or whose family has no stand-in, is loaded
-    // (and a failure logged as before).
-    if (QFile::exists(path) || standIn.isEmpty()) {
-        LoadFont(path);
-        return false;
-    }
-    if (!QFontDatabase().hasFamily(standIn)) {
-        LoadFont(path);
-        return false;
-    }
-    if (!QFont::substitutes(family).contains(standIn))
-        QFont::insertSubstitution(family, standIn);
-    QMutexLocker lock(&gMissingFontMutex);
-    if (!NotedStandInFamilies().contains(family)) {
-        NotedStandInFamilies().insert(family);
-        QZ_EVENT("Font family \"%s\" is not shipped: drawn in the free stand-in \"%s\"", qPrintable(family),
-                 qPrintable(standIn));
-    }
-    return true;
+    tInstalledFamilies installed;
+    return LoadFontOrStandInAsking(path, family, standIn, installed);
 }
 
 void cApplicationUtility::RegisterFonts()
 {
     InitProjectResources();
+    tInstalledFamilies installed;
     for (const sApplicationFontFile& file : kApplicationFontFiles) {
         const QString path = QString::fromLatin1(file.mPath);
-        if (file.mInstalledPath && !QFile::exists(path) && QFile::exists(QString::fromLatin1(file.mInstalledPath)))
+        if (file.mInstalledPath && !QFile::exists(path) && QFile::exists(QString::fromLatin1(file.mInstalledPath))) {
             LoadFont(QString::fromLatin1(file.mInstalledPath));
-        else
-            LoadFontOrStandIn(path, *file.mFamily, *file.mStandIn);
+            installed.clear();
+        } else {
+            LoadFontOrStandInAsking(path, *file.mFamily, *file.mStandIn, installed);
+        }
     }
     // A family that is not installed is drawn by its stand-in; a family that
     // is installed keeps drawing itself, because substitutes are only tried
