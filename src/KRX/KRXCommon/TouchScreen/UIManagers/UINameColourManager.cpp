@@ -17,7 +17,6 @@
 
 namespace UINameColourLocal {
 constexpr const char* kDefaultName = "NoName";
-constexpr const char* kUnusedName = "Unused";
 constexpr const char* kMonitorObject = "Monitor Channel Name Colour Manager";
 
 const char* HostPrefixOf(const cDiscoveryObjectBase* discovery) { return discovery ? discovery->GetHostPrefix() : ""; }
@@ -200,8 +199,10 @@ sChannelStripKey cUINameColourManager::ReadKey(sChannelStripKey key)
 
 QString cUINameColourManager::NameOf(sChannelStripKey key, const char* operation) const
 {
+    // Asked for by every point patched to nothing: a text in place, not a
+    // string made at each call.
     if (key.mType == eNoChannelStrip)
-        return QString::fromLatin1(kUnusedName);
+        return QStringLiteral("Unused");
     if (!KindOf(key.mType)) {
         QZ_ERROR("Unhandled channel strip type, %d, %d", int(key.mType), int(key.mNumber));
         return QString::fromLatin1(kDefaultName);
