@@ -384,6 +384,50 @@ TEST_F(UINameColourManagerTest, EngineNamesArePassedOnButNotToldTwice)
     mNames->StopListeningToNameChanges(&listener, key);
 }
 
+// A name heard again is told only when its text differs, whatever its bytes:
+// the same ASCII bytes, bytes after the terminator, UTF-8 and bytes that are
+// not UTF-8, each against the name held before it.
+TEST_F(UINameColourManagerTest, ANameIsToldOnlyWhenItsTextDiffers)
+{
+    Make();
+    cNameColourRecordingListener listener;
+    const sChannelStripKey key(eInputChannelStrip, 3);
+    mNames->ListenToNameChanges(&listener, key);
+    struct sRow
+    {
+        std::vector<UBYTE> mSent;
+        const char* mTold; // nullptr: not told
+    };
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::string kleng = "Kl" + replacement + "ng";
+    const sRow rows[] = {
+        {{'K', 'i', 'c', 'k'}, "Kick"},
+        {{'K', 'i', 'c', 'k'}, nullptr},
+        {{'K', 'i', 'c', 'k', 0, 'z', 'z'}, nullptr},
+        {{'k', 'i', 'c', 'k'}, "kick"},
+        {{'k', 'i', 'c', 'k', ' '}, "kick "},
+        {{'k', 'i', 'c'}, "kic"},
+        {{'K', 'l', 0xC3, 0xA4, 'n', 'g'}, "Kl\xC3\xA4ng"},
+        {{'K', 'l', 0xC3, 0xA4, 'n', 'g'}, nullptr},
+        // Latin-1 'a umlaut' is no UTF-8: a replacement character, not the name held.
+        {{'K', 'l', 0xE4, 'n', 'g'}, kleng.c_str()},
+        {{'K', 'l', 0xE4, 'n', 'g'}, nullptr},
+        {{'K', 'l', 'a', 'n', 'g'}, "Klang"},
+        {{}, ""},
+        {{0}, nullptr},
+    };
+    std::vector<tNameCall> expected;
+    for (const sRow& row : rows) {
+        mEngine->For(eInputChannelStrip)->SetParameter(cNameColourEngineStandIn::EngineNameMethod(key), row.mSent, true);
+        Pump();
+        if (row.mTold)
+            expected.push_back(Call(eInputChannelStrip, 3, row.mTold));
+        EXPECT_EQ(listener.mNames, expected) << expected.size();
+    }
+    EXPECT_EQ(mNames->GetName(key), "");
+    mNames->StopListeningToNameChanges(&listener, key);
+}
+
 TEST_F(UINameColourManagerTest, NamesAreCutAtAWholeCharacterWithinEightBytes)
 {
     QTextCodec* previous = QTextCodec::codecForLocale();

@@ -19,6 +19,10 @@ cProbeNetObject::~cProbeNetObject()
 void cProbeNetObject::EntrypointMessage(cQZNetMessage& message)
 {
     if (sRecording.load(std::memory_order_relaxed)) {
+        // Most probes that hear anything hear fewer than this in a stage:
+        // one block for them, not a copy of the list at every doubling.
+        if (mReceived.capacity() == 0)
+            mReceived.reserve(kFirstReceivedRoom);
         mReceived.push_back(message);
         sRecordedCount.fetch_add(1, std::memory_order_relaxed);
     }

@@ -47,6 +47,7 @@ public:
     static long RecordedCount() { return sRecordedCount.load(); }
 
 private:
+    static constexpr size_t kFirstReceivedRoom = 32;
     bool mForwardFramework;
     std::vector<cQZNetMessage> mReceived;
     // Looked up on every link made from the probe: a hash, not a tree.

@@ -17,7 +17,6 @@
 
 namespace UINameColourLocal {
 constexpr const char* kDefaultName = "NoName";
-constexpr const char* kUnusedName = "Unused";
 constexpr const char* kMonitorObject = "Monitor Channel Name Colour Manager";
 
 const char* HostPrefixOf(const cDiscoveryObjectBase* discovery) { return discovery ? discovery->GetHostPrefix() : ""; }
@@ -200,8 +199,10 @@ sChannelStripKey cUINameColourManager::ReadKey(sChannelStripKey key)
 
 QString cUINameColourManager::NameOf(sChannelStripKey key, const char* operation) const
 {
+    // Asked for by every point patched to nothing: a text in place, not a
+    // string made at each call.
     if (key.mType == eNoChannelStrip)
-        return QString::fromLatin1(kUnusedName);
+        return QStringLiteral("Unused");
     if (!KindOf(key.mType)) {
         QZ_ERROR("Unhandled channel strip type, %d, %d", int(key.mType), int(key.mNumber));
         return QString::fromLatin1(kDefaultName);
@@ -547,18 +548,27 @@ void cUINameColourManager::NewName(cQZNetMessage& message, UWORD firstMethodLowB
     // The text ends at its terminator or at the end of the data, whichever comes first.
     const UBYTE* data = message.GetDataBuffer();
     int length = 0;
-    while (length < message.GetLength() && data[length] != 0)
+    bool ascii = true;
+    while (length < message.GetLength() && data[length] != 0) {
+        ascii = ascii && data[length] < 0x80;
         ++length;
-    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), length);
+    }
+    const char* text = reinterpret_cast<const char*>(data);
     QList<sNameChangeEvent> events;
     {
         QMutexLocker lock(&mNamesLock);
         const int index = IndexOf(key, "NewName");
-        if (index >= 0 && mNames[index] != name) {
-            StartTrackingChangesToNamesForUI();
-            mNames[index] = name;
-            ChangedName(key);
-            events = CreateNameChangeEvents();
+        // Each link sends the engine's current names, often the ones held
+        // already. Plain ASCII reads the same as UTF-8 and as Latin-1, so such
+        // a name is compared where it lies and converted only when it differs.
+        if (index >= 0 && !(ascii && mNames[index] == QLatin1String(text, length))) {
+            const QString name = QString::fromUtf8(text, length);
+            if (mNames[index] != name) {
+                StartTrackingChangesToNamesForUI();
+                mNames[index] = name;
+                ChangedName(key);
+                events = CreateNameChangeEvents();
+            }
         }
     }
     ProcessNameChangeEvents(events);
