@@ -3,6 +3,8 @@
 // bank and layer requests, Home, forced rebuilds, presses under highlights,
 // source texts, and the drawn page.
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "KRX/TouchScreen/Highlights/ListenHighlightBackEnd.h"
+#include "KRX/TouchScreen/Highlights/TargetHighlightBackEnd.h"
 #include "MultiChannelTestSupport.h"
 #include "QmlTextFitTestSupport.h"
 #include "QtGUIComponents/qml/PEQQmlBackEnd.h"
@@ -391,6 +393,55 @@ TEST_F(MultiChannelWidgetTest, ALayerChangeDrawsWhatAFreshPageOnThatLayerDraws)
     EXPECT_EQ(differing(built, afterChange, "hidden area up"), 0);
     EXPECT_EQ(differing(builtShown, afterChangeShown, "hidden area shown"), 0);
     EXPECT_NE(afterChangeShown, afterChange);
+}
+
+// Every copy and listen highlight of an input strip describes the strip's
+// channel: on the first layer, after a change to the next (one slot left
+// empty) and after the way back.
+TEST_F(MultiChannelWidgetTest, EveryHighlightOfAnInputStripFollowsItsChannelAcrossLayers)
+{
+    std::vector<sChannelStripKey> second;
+    for (UBYTE n = 8; n < 8 + kStripsOfMiddleBank - 1; ++n)
+        second.emplace_back(eInputChannelStrip, n);
+    FillMiddleBank(EightInputs(), second);
+    cMultiChannelWidget* widget = MakePage();
+    widget->StripSelected(0, eBankMiddle, 0);
+    Pump();
+
+    auto check = [&](int layer) {
+        SCOPED_TRACE(layer);
+        ASSERT_EQ(widget->GetCurrentLayer(), layer);
+        int strips = 0;
+        for (int slot = 0; slot < kStripsOfMiddleBank; ++slot) {
+            QQuickItem* loader = FindItem(FindItem(widget->rootObject(), "Strip" + QString::number(slot)),
+                                          "InputStripLoader");
+            ASSERT_NE(loader, nullptr) << slot;
+            QQuickItem* strip = loader->property("item").value<QQuickItem*>();
+            if (!strip)
+                continue;
+            ++strips;
+            cChannel* channel = widget->GetChannelContainers()->at(slot)->GetChannel();
+            EXPECT_EQ(strip->property("localMyChannel").value<QObject*>(), channel) << slot;
+            const auto targets = strip->findChildren<cTargetHighlightBackEnd*>();
+            const auto listens = strip->findChildren<cListenHighlightBackEnd*>();
+            EXPECT_EQ(targets.size(), 8) << slot;
+            EXPECT_EQ(listens.size(), 8) << slot;
+            for (cTargetHighlightBackEnd* target : targets)
+                EXPECT_EQ(target->GetChannel(), channel) << slot << " target " << int(target->GetTarget());
+            for (cListenHighlightBackEnd* listen : listens)
+                EXPECT_EQ(listen->GetChannel(), channel) << slot << " listen " << int(listen->GetSourcePoint());
+        }
+        EXPECT_GE(strips, 7);
+    };
+    check(0);
+    ASSERT_NE(widget->GetChannelContainers()->at(2)->GetChannel(), nullptr);
+    for (int layer : {1, 0, 1}) {
+        widget->ReleaseUpdateThrottle();
+        widget->BankSwitcherLayerPressed(eBankMiddle, UBYTE(layer));
+        Pump();
+        check(layer);
+    }
+    EXPECT_EQ(widget->GetChannelContainers()->at(7)->GetChannel(), nullptr);
 }
 
 TEST_F(MultiChannelWidgetTest, InputSlotsLoadAnInputStripWithItsChannel)

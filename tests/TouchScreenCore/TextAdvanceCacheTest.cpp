@@ -1,5 +1,6 @@
 // The text widths the Bank page's name bars shorten their names by: the same
-// as the font's own metrics give, per font, however full the cache is.
+// as the font's own metrics give, per font, however full the cache is; and
+// the shortening itself.
 #include "KRX/TouchScreen/Forms/Processing/Overview/TextAdvanceCache.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,48 @@ TEST(TextAdvanceCacheTest, EachFontsTextsMeasureAsTheFontsMetricsWhenAskedAgainA
     }
     for (const QFont& font : fonts)
         EXPECT_EQ(cache.Advance(font, texts[3]), QFontMetricsF(font).horizontalAdvance(texts[3]));
+}
+
+// The full text while it fits, then the name, then the name cut from its end
+// with "..." until that fits, down to "..." alone; each width as the font's.
+TEST(TextAdvanceCacheTest, ANameIsShortenedToTheWidthItIsGiven)
+{
+    const QFont font = PixelFont("Swis721 BT", 15);
+    const QFontMetricsF metrics(font);
+    const QString name = "Overhead";
+    const QString full = "Ip " + name;
+    auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+    const struct {
+        qreal mAvailable;
+        QString mFull;
+        QString mName;
+        QString mShown;
+    } kCases[] = {
+        {width(full) + 10, full, name, full},
+        {width(full), full, name, full},
+        {width(full) - 0.5, full, name, name},
+        {width(name), full, name, name},
+        {width(name) - 0.5, full, name, "Overhe..."},
+        {width("Overh..."), full, name, "Overh..."},
+        {width("Overh...") - 0.5, full, name, "Over..."},
+        {width("O..."), full, name, "O..."},
+        {width("...") + 0.5, full, name, "..."},
+        {0, full, name, "..."},
+        {-1, "", "", "..."},
+        // An empty name fits any width that is not negative.
+        {width("Ip ") - 0.5, "Ip ", "", ""},
+    };
+    ASSERT_LT(width("Overhe..."), width(name));
+    cTextAdvanceCache cache;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& c : kCases)
+            EXPECT_EQ(cache.Shortened(font, c.mFull, c.mName, c.mAvailable), c.mShown)
+                << pass << " " << c.mAvailable << " " << c.mFull.toStdString();
+    // Asked again, nothing new is measured.
+    const int measured = cache.CountOfTexts();
+    for (const auto& c : kCases)
+        cache.Shortened(font, c.mFull, c.mName, c.mAvailable);
+    EXPECT_EQ(cache.CountOfTexts(), measured);
 }
 
 } // namespace

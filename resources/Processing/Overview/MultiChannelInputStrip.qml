@@ -72,6 +72,22 @@ Item {
     QtSignalSlotSwitchDriver { id: preampModelType }
     QtSignalSlotContinuousControllerDriver { id: pan; objectName: "panDriver" }
 
+    // The copy and listen highlights over the blocks show the strip's channel.
+    // They are handed it by one handler: fourteen bindings of the same value
+    // were each evaluated, and their dependencies tracked, on every change.
+    readonly property var highlightBackEnds: [
+        preampTarget.backEnd, attenuatorTarget.backEnd, preampListen.backEnd, trimListen.backEnd,
+        gateTarget.backEnd, gateListen.backEnd, combinedFilterTarget.backEnd, combinedFilterListen.backEnd,
+        hpfTarget.backEnd, lpfTarget.backEnd, hpfListen.backEnd, lpfListen.backEnd,
+        peqTarget.backEnd, peqListen.backEnd, compTarget.backEnd, compListen.backEnd
+    ]
+    function showChannelInHighlights() {
+        var backEnds = highlightBackEnds
+        for (var i = 0; i < backEnds.length; ++i)
+            backEnds[i].channel = localMyChannel
+    }
+    onLocalMyChannelChanged: showChannelInHighlights()
+
     // The back end names every driver with the index: it must have it first,
     // whichever item completes first.
     function handOver() {
@@ -98,6 +114,8 @@ Item {
         b.panDriver = pan
         b.channelMeterLeftDriver = channelMeterLeft.driverAlias
         b.channelMeterRightDriver = channelMeterRight.driverAlias
+        // A channel given at creation came before the handler listened.
+        showChannelInHighlights()
     }
 
     // A lit or dimmed indicator box.
@@ -305,39 +323,39 @@ Item {
                 onClicked: if (strip.ownerObject) strip.ownerObject.preampMousePressed(strip.localMyChannel)
             }
             TargetHighlight {
+                id: preampTarget
                 objectName: "PreampTargetHighlight"
                 x: (parent.width - width) / 2
                 width: strip.dynamicsGraphSize
                 height: polarityRow.y - 2 * strip.s
-                channel: strip.localMyChannel
                 target: TargetHighlightBackEnd.PREAMP_TARGET
                 visibleOverride: !strip.hasPreamp
             }
             TargetHighlight {
+                id: attenuatorTarget
                 objectName: "DigitalAttenuatorTargetHighlight"
                 x: (parent.width - width) / 2
                 y: polarityRow.y - 2 * strip.s
                 width: strip.dynamicsGraphSize
                 height: polarityRow.height + 4 * strip.s
-                channel: strip.localMyChannel
                 target: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
             }
             ListenHighlight {
+                id: preampListen
                 objectName: "PreampListenHighlight"
                 x: (parent.width - width) / 2
                 width: strip.dynamicsGraphSize
                 height: polarityRow.y - 2 * strip.s
-                channel: strip.localMyChannel
                 sourcePoint: ListenHighlightBackEnd.MONITOR_PREAMP
                 visibleOverride: !strip.hasPreamp
             }
             ListenHighlight {
+                id: trimListen
                 objectName: "TrimListenHighlight"
                 x: (parent.width - width) / 2
                 y: polarityRow.y - 2 * strip.s
                 width: strip.dynamicsGraphSize
                 height: polarityRow.height + 4 * strip.s
-                channel: strip.localMyChannel
                 sourcePoint: ListenHighlightBackEnd.MONITOR_TRIM
             }
         }
@@ -381,19 +399,19 @@ Item {
                 onClicked: if (strip.ownerObject) strip.ownerObject.gateMousePressed(strip.localMyChannel)
             }
             TargetHighlight {
+                id: gateTarget
                 objectName: "GateTargetHighlight"
                 anchors.centerIn: parent
                 width: strip.dynamicsGraphSize
                 height: width
-                channel: strip.localMyChannel
                 target: TargetHighlightBackEnd.GATE_TARGET
             }
             ListenHighlight {
+                id: gateListen
                 objectName: "GateListenHighlight"
                 anchors.centerIn: parent
                 width: strip.dynamicsGraphSize
                 height: width
-                channel: strip.localMyChannel
                 sourcePoint: ListenHighlightBackEnd.MONITOR_GATE
             }
         }
@@ -496,19 +514,19 @@ Item {
                 onClicked: if (strip.ownerObject) strip.ownerObject.peqMousePressed(strip.localMyChannel)
             }
             TargetHighlight {
+                id: peqTarget
                 objectName: "PEQTargetHighlight"
                 anchors.centerIn: parent
                 width: strip.dynamicsGraphSize
                 height: 54 * strip.s
-                channel: strip.localMyChannel
                 target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
             }
             ListenHighlight {
+                id: peqListen
                 objectName: "PEQListenHighlight"
                 anchors.centerIn: parent
                 width: strip.dynamicsGraphSize
                 height: 54 * strip.s
-                channel: strip.localMyChannel
                 sourcePoint: ListenHighlightBackEnd.MONITOR_PEQ
             }
         }
@@ -567,19 +585,19 @@ Item {
                 onClicked: if (strip.ownerObject) strip.ownerObject.compMousePressed(strip.localMyChannel)
             }
             TargetHighlight {
+                id: compTarget
                 objectName: "CompTargetHighlight"
                 anchors.centerIn: parent
                 width: strip.dynamicsGraphSize
                 height: width
-                channel: strip.localMyChannel
                 target: TargetHighlightBackEnd.COMPRESSOR_TARGET
             }
             ListenHighlight {
+                id: compListen
                 objectName: "CompListenHighlight"
                 anchors.centerIn: parent
                 width: strip.dynamicsGraphSize
                 height: width
-                channel: strip.localMyChannel
                 sourcePoint: ListenHighlightBackEnd.MONITOR_COMP
             }
         }
@@ -664,7 +682,6 @@ Item {
         y: strip.combinedFilterY
         width: filtersHighlightPlace.width
         height: filtersHighlightPlace.height
-        channel: strip.localMyChannel
         target: TargetHighlightBackEnd.HPF_LPF_TARGET
         inhibitMousePress: true
         visibleOverride: !strip.filterTargetsSuppressed
@@ -694,7 +711,6 @@ Item {
         y: strip.combinedFilterY
         width: filtersHighlightPlace.width
         height: filtersHighlightPlace.height
-        channel: strip.localMyChannel
         sourcePoint: ListenHighlightBackEnd.MONITOR_HPF
         inhibitMousePress: true
         visibleOverride: strip.combinedFilterListenHidden
@@ -722,7 +738,6 @@ Item {
         height: 1.2 * filtersHighlightPlace.height
         y: visible && pendingNotPaste ? strip.combinedFilterY + direction * height / 2
                                       : strip.combinedFilterY - 6 * strip.s
-        channel: strip.localMyChannel
         text.text: separateTarget.backEnd.text + "\n" + suffix
         visible: separateTarget.backEnd.visible && (!strip.filterTargetsSuppressed || !pendingNotPaste)
         Behavior on y { NumberAnimation { duration: 200 } }
@@ -750,7 +765,6 @@ Item {
         width: filtersHighlightPlace.width
         height: (partnerShown && visible ? 1.2 : 1) * filtersHighlightPlace.height
         y: partnerShown && visible ? strip.combinedFilterY + direction * height / 2 : strip.combinedFilterY
-        channel: strip.localMyChannel
         text.text: separateListen.backEnd.text + "\n" + suffix
         visible: separateListen.backEnd.visible && (!strip.filterListensSuppressed || separateListen.backEnd.highlighted)
                  && strip.combinedFilterListenHidden

@@ -55,20 +55,18 @@ Item {
         return a * (stripWidth + borderWidth)
     }
 
-    // A text's width in a FontMetrics' font. The owner measures each text
-    // once: a layer shown again brings the same names back.
-    function advanceWidth(metrics, text) {
-        return ownerObject ? ownerObject.textAdvance(metrics.font, text) : metrics.advanceWidth(text)
-    }
-
     // The text for a name bar: type and name, then the name alone, then cut.
+    // The owner shortens in one call and measures each text once: a layer
+    // shown again brings the same names back.
     function shortenedName(full, name, metrics, available) {
-        if (advanceWidth(metrics, full) <= available)
+        if (ownerObject)
+            return ownerObject.shortenedText(metrics.font, full, name, available)
+        if (metrics.advanceWidth(full) <= available)
             return full
         var text = name
-        if (advanceWidth(metrics, text) <= available)
+        if (metrics.advanceWidth(text) <= available)
             return text
-        while (text.length > 0 && advanceWidth(metrics, text + "...") > available)
+        while (text.length > 0 && metrics.advanceWidth(text + "...") > available)
             text = text.substring(0, text.length - 1)
         return text + "..."
     }

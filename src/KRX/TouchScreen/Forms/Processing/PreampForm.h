@@ -236,6 +236,12 @@ private:
     void RealiseModelFace();
 
     void SetPanelTitle(cStyledPanel* panel, const QString& title);
+    // A panel titled in the titled style when shown, plain without a title
+    // when not; one already so is left alone, as setting it again only
+    // rebuilds the same picture (a selection sets every panel again).
+    void ShowTitledPanel(cStyledPanel* panel, bool show, const QString& title);
+    // The preamp panel as the preamp or AES controls leave it.
+    void ShowPreampPanel(bool show);
     void SetSocketFieldForEntry(UBYTE index);
     void InstallConfirmationFilters(bool install);
     static void ShowWithCaption(QWidget* control, bool show);
@@ -270,6 +276,10 @@ private:
     bool mGainEditConfirmed = false;
     bool mConfirmationsOn = false;
     bool mModelFaceRealised = false;
+    // While UpdatePreampPanel chooses between the preamp and AES controls,
+    // which share the preamp panel, the panel is set once, as the last leaves it.
+    bool mHoldPreampPanel = false;
+    bool mPreampPanelShown = false;
     cSwitchWidgetDriver* mPreampOptionDriver = nullptr;
     cPreampModelTypeWatcher* mPreampModelTypeWatcher = nullptr;
     cSwitchControlDriverWrapper* m48VDriver = nullptr;

@@ -571,6 +571,7 @@ void cPreampForm::ShowWithCaption(QWidget* control, bool show)
 
 void cPreampForm::UpdatePreampPanel()
 {
+    mHoldPreampPanel = true;
     if (mSocket && mSocket->HasPreamp()) {
         ShowAESIn(false);
         ShowPreamp(true);
@@ -584,13 +585,31 @@ void cPreampForm::UpdatePreampPanel()
         ShowPreamp(false);
         ShowPreampOptions(false);
     }
+    mHoldPreampPanel = false;
+    ShowPreampPanel(mPreampPanelShown);
+}
+
+void cPreampForm::ShowTitledPanel(cStyledPanel* panel, bool show, const QString& title)
+{
+    const QString style = show ? QString(PreampControlsLocal::kTitledStyle) : QStringLiteral("DEFAULT");
+    const QString text = show ? title : QString();
+    if (panel->GetBaseStyle() == style && panel->GetTitle() == text)
+        return;
+    panel->SetStyle(style);
+    SetPanelTitle(panel, text);
+}
+
+void cPreampForm::ShowPreampPanel(bool show)
+{
+    mPreampPanelShown = show;
+    if (!mHoldPreampPanel)
+        ShowTitledPanel(mUi->mPreampPanel, show, tr("Socket Preamp"));
 }
 
 void cPreampForm::ShowPreamp(bool show)
 {
     Ui_cPreampForm& ui = *mUi;
-    ui.mPreampPanel->SetStyle(show ? PreampControlsLocal::kTitledStyle : "DEFAULT");
-    SetPanelTitle(ui.mPreampPanel, show ? tr("Socket Preamp") : QString());
+    ShowPreampPanel(show);
     for (QWidget* control : {static_cast<QWidget*>(ui.m48VSwitch), static_cast<QWidget*>(ui.mGainValue),
                              static_cast<QWidget*>(ui.mPadSwitch), static_cast<QWidget*>(ui.mSceneSafeSwitch)})
         ShowWithCaption(control, show);
@@ -600,8 +619,7 @@ void cPreampForm::ShowPreamp(bool show)
 void cPreampForm::ShowAESIn(bool show)
 {
     Ui_cPreampForm& ui = *mUi;
-    ui.mPreampPanel->SetStyle(show ? PreampControlsLocal::kTitledStyle : "DEFAULT");
-    SetPanelTitle(ui.mPreampPanel, show ? tr("Socket Preamp") : QString());
+    ShowPreampPanel(show);
     ShowWithCaption(ui.mSRCBypassSwitch, show);
     ShowWithCaption(ui.mSceneSafeSwitch, show && SocketHasSceneSafe(mSocket));
     mPreampBlock->SetEnabled(show);
@@ -610,16 +628,14 @@ void cPreampForm::ShowAESIn(bool show)
 void cPreampForm::ShowPreampOptions(bool show)
 {
     Ui_cPreampForm& ui = *mUi;
-    ui.mPreampOptionPanel->SetStyle(show ? PreampControlsLocal::kTitledStyle : "DEFAULT");
-    SetPanelTitle(ui.mPreampOptionPanel, show ? tr("Preamp Option") : QString());
+    ShowTitledPanel(ui.mPreampOptionPanel, show, tr("Preamp Option"));
     ui.mPreampOnSurfaceButton->setVisible(show);
 }
 
 void cPreampForm::ShowStereoImage(bool show)
 {
     Ui_cPreampForm& ui = *mUi;
-    ui.mStereoImagePanel->SetStyle(show ? PreampControlsLocal::kTitledStyle : "DEFAULT");
-    SetPanelTitle(ui.mStereoImagePanel, show ? PreampControlsLocal::ProcessingText("Stereo Image") : QString());
+    ShowTitledPanel(ui.mStereoImagePanel, show, PreampControlsLocal::ProcessingText("Stereo Image"));
     ShowWithCaption(ui.mStereoImageMode, show);
     const int mode = ui.mStereoImageMode->CurrentIndex();
     const bool width = show && !(mode >= 4 && mode <= 6);

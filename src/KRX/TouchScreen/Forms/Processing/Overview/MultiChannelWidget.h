@@ -74,9 +74,14 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
     void BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override;
 
-    // A text's width in a font, as the page's FontMetrics give it, each
-    // text measured once: the name bars measure their names on every change.
-    Q_INVOKABLE qreal textAdvance(const QFont& font, const QString& text) { return mTextAdvances.Advance(font, text); }
+    // A name bar's text shortened to a width in a font, as the page's
+    // FontMetrics measure it, each text measured once: the name bars shorten
+    // their names on every change. One call: from the page's script each
+    // measurement was a call of its own, with the font converted each time.
+    Q_INVOKABLE QString shortenedText(const QFont& font, const QString& full, const QString& name, qreal available)
+    {
+        return mTextAdvances.Shortened(font, full, name, available);
+    }
     Q_INVOKABLE void selectStrip(int StripNumber);
     Q_INVOKABLE void preampMousePressed(cChannel* Channel);
     Q_INVOKABLE void gateMousePressed(cChannel* Channel);

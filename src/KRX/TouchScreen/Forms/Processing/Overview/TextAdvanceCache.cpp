@@ -24,6 +24,19 @@ qreal cTextAdvanceCache::Advance(const QFont& font, const QString& text)
     return advance;
 }
 
+QString cTextAdvanceCache::Shortened(const QFont& font, const QString& full, const QString& name, qreal available)
+{
+    if (Advance(font, full) <= available)
+        return full;
+    if (Advance(font, name) <= available)
+        return name;
+    const QString ellipsis = QStringLiteral("...");
+    QString text = name;
+    while (!text.isEmpty() && Advance(font, text + ellipsis) > available)
+        text.chop(1);
+    return text + ellipsis;
+}
+
 int cTextAdvanceCache::CountOfTexts() const
 {
     int count = 0;

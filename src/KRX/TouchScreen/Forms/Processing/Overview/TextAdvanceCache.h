@@ -19,6 +19,10 @@ public:
 
     // As QFontMetricsF(font).horizontalAdvance(text).
     qreal Advance(const QFont& font, const QString& text);
+    // A name bar's text: the full text when it fits the width, else the name
+    // alone, else the name losing one character at a time from its end with
+    // "..." appended until that fits. Measured as Advance measures.
+    QString Shortened(const QFont& font, const QString& full, const QString& name, qreal available);
     int CountOfTexts() const;
 
 private:
