@@ -36,6 +36,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace FXBackPanelLocal {
 enum eDataSet {
@@ -932,7 +933,7 @@ void cFXControlUnitBackPanelBase::ApplyNewSystemFX()
                 tasks << cAudioSendReceivePointManager::sASRPMTask::SetTargetToHaveSource(target, source);
         }
     }
-    mSendReceivePointManager->PerformTasks(tasks);
+    mSendReceivePointManager->PerformTasks(std::move(tasks));
 }
 
 void cFXControlUnitBackPanelBase::ApplyNewInsertFXSendAndReturn()

@@ -9,9 +9,11 @@
 #include <QVarLengthArray>
 
 // A parent's points in the order claimed. Most parents (every socket) hold
-// one point, which a QList would put in a block of its own; this keeps one
-// in place and grows to the heap only past it.
-template <class tPoint> using tClaimedPoints = QVarLengthArray<tPoint*, 1>;
+// one point, which a QList would put in a block of its own; a channel or an
+// FX unit claims at most three of a kind (an input's direct output and its
+// two insert sends), and a room of one grew to the heap twice for each of
+// them as a model was made. Three kept in place cover every parent.
+template <class tPoint> using tClaimedPoints = QVarLengthArray<tPoint*, 3>;
 
 class cAudioSendPointParent
 {

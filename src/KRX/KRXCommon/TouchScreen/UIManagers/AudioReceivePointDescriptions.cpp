@@ -52,7 +52,7 @@ QString SurfaceOutputText(UWORD n)
         return cAudioReceivePoint::tr("Surface I/O Port 5, Output %1", "%1:Output number").arg(n - 175);
     if (n <= 305)
         return cAudioReceivePoint::tr("USB Record, %1").arg(cProjectUIUtility::GetStereoSideSuffix(true, n == 304));
-    return QString("Output, Number: %1").arg(n - 303);
+    return QStringLiteral("Output, Number: %1").arg(n - 303);
 }
 
 QString SurfaceOutputShortText(UWORD n)
@@ -74,7 +74,7 @@ QString SurfaceOutputShortText(UWORD n)
 
 QString UnhandledReceivePoint(int type, UWORD n)
 {
-    return QString("Unhandled Receive Point. TargetType: %1  Num: %2").arg(type).arg(n);
+    return QStringLiteral("Unhandled Receive Point. TargetType: %1  Num: %2").arg(type).arg(n);
 }
 
 } // namespace
@@ -86,16 +86,18 @@ QString cAudioReceivePoint::CreateDescription() const
     const sChannelStripKey key = GetChannelStripKey();
     auto name = [&] { return mTexts.Name(); };
     auto typeName = [](eChannelStripType t) { return cProjectUIUtility::GetChannelTypeFullName(t, false); };
-    const QString st = cProjectUIUtility::GetChannelTypeShortStereoPrefix();
+    // Translated only by the stereo cases that show it: most points are mono,
+    // and each translation is a lookup and a new string.
+    auto st = [] { return cProjectUIUtility::GetChannelTypeShortStereoPrefix(); };
     switch (type) {
     case 0: return ReceiveUnassigned();
     case 1: return tr("MixRack Output, %1", "%1:Output number").arg(n + 1);
     case 2: return SurfaceOutputText(n);
-    case 3: return QString("MixRack I/O Port 1 Output, %1").arg(n + 1);
-    case 4: return QString("MixRack I/O Port 2 Output, %1").arg(n + 1);
-    case 5: return QString("MixRack I/O Port 3 Output, %1").arg(n + 1);
-    case 6: return QString("MixRack Zv 1/2 Output, %1").arg(n + 1);
-    case 7: return QString("MixRack Zv 3/4 Output, %1").arg(n + 1);
+    case 3: return QStringLiteral("MixRack I/O Port 1 Output, %1").arg(n + 1);
+    case 4: return QStringLiteral("MixRack I/O Port 2 Output, %1").arg(n + 1);
+    case 5: return QStringLiteral("MixRack I/O Port 3 Output, %1").arg(n + 1);
+    case 6: return QStringLiteral("MixRack Zv 1/2 Output, %1").arg(n + 1);
+    case 7: return QStringLiteral("MixRack Zv 3/4 Output, %1").arg(n + 1);
     case 8: case 9: case 10: {
         const QString side = cProjectUIUtility::GetStereoSideSuffix(IsReceiveInputPairStereo(key.mNumber), n % 2 == 0);
         const char* format = type == 8 ? "%1 Channel Source, %2 %3"
@@ -110,7 +112,7 @@ QString cAudioReceivePoint::CreateDescription() const
         return tr("%1 Insert Return, %2", "%1:Channel type, %2:Channel name").arg(typeName(ReceiveBusType(type)), name());
     case 13: case 14: case 16: case 17: case 20: case 21:
         return tr("%1 %2 Insert Return, %3 %4", "%1:St %2:Channel type, %3:Channel name, %4:Left/Right")
-            .arg(st, typeName(ReceiveBusType(type)), name(),
+            .arg(st(), typeName(ReceiveBusType(type)), name(),
                  cProjectUIUtility::GetStereoSideSuffix(true, IsReceiveLeftSide(type)));
     case 18:
         return tr("%1 Insert Return, %2", "%1:Channel type, %2:Channel name")
@@ -119,7 +121,7 @@ QString cAudioReceivePoint::CreateDescription() const
         return tr("%1 Ext In, %2", "%1:Channel type, %2:Channel name").arg(typeName(ReceiveBusType(type)), name());
     case 23: case 24: case 26: case 27: case 30: case 31:
         return tr("%1 %2 Ext In, %3 %4", "%1:St %2:Channel type, %3:Channel name, %4:Left/Right")
-            .arg(st, typeName(ReceiveBusType(type)), name(),
+            .arg(st(), typeName(ReceiveBusType(type)), name(),
                  cProjectUIUtility::GetStereoSideSuffix(true, IsReceiveLeftSide(type)));
     case 28:
         return tr("%1 Ext In, %2", "%1:Channel type, %2:Channel name")
@@ -129,7 +131,7 @@ QString cAudioReceivePoint::CreateDescription() const
     case 34:
         if (n <= 1)
             return tr("PAFL, %1", "%1:'Left'/'Right'").arg(cProjectUIUtility::GetStereoSideSuffix(true, n == 0));
-        return QString("PAFL, %1").arg(n);
+        return QStringLiteral("PAFL, %1").arg(n);
     case 35: return tr("MixRack Xq Output, %1").arg(n + 1);
     default: return UnhandledReceivePoint(type, n);
     }
@@ -140,20 +142,22 @@ QString cAudioReceivePoint::CreateShortDescription() const
     const int type = mAudioTarget.meType;
     const UWORD n = mAudioTarget.mNumber;
     auto shortName = [](eChannelStripType t) { return cProjectUIUtility::GetChannelTypeShortName(t, false); };
-    const QString st = cProjectUIUtility::GetChannelTypeShortStereoPrefix();
+    // Translated only by the stereo cases that show it: most points are mono,
+    // and each translation is a lookup and a new string.
+    auto st = [] { return cProjectUIUtility::GetChannelTypeShortStereoPrefix(); };
     switch (type) {
     case 0: return ReceiveUnassigned();
     case 1: return tr("MixRack Output %1", "%1:Output number").arg(n + 1);
     case 2: return SurfaceOutputShortText(n);
-    case 3: return QString("I/O Port 1 %1").arg(n + 1);
-    case 4: return QString("I/O Port 2 %1").arg(n + 1);
-    case 5: return QString("I/O Port 3 %1").arg(n + 1);
-    case 6: return QString("Zv 1/2 %1").arg(n + 1);
-    case 7: return QString("Zv 3/4 %1").arg(n + 1);
+    case 3: return QStringLiteral("I/O Port 1 %1").arg(n + 1);
+    case 4: return QStringLiteral("I/O Port 2 %1").arg(n + 1);
+    case 5: return QStringLiteral("I/O Port 3 %1").arg(n + 1);
+    case 6: return QStringLiteral("Zv 1/2 %1").arg(n + 1);
+    case 7: return QStringLiteral("Zv 3/4 %1").arg(n + 1);
     case 8:
         if (IsReceiveInputPairStereo(n))
             return tr("%1 %2 %3 %4", "%1:St %2:Channel type, %3:Channel number, %4:L/R")
-                .arg(st, shortName(eInputChannelStrip), QString::number(n + 1),
+                .arg(st(), shortName(eInputChannelStrip), QString::number(n + 1),
                      cProjectUIUtility::GetStereoSideShortSuffix(true, n % 2 == 0));
         return tr("%1 %2", "%1:Channel type, %2:Channel number").arg(shortName(eInputChannelStrip)).arg(n + 1);
     case 9: return tr("%1 InsA %2", "%1:Channel type, %2:Channel number").arg(shortName(eInputChannelStrip)).arg(n + 1);
@@ -166,14 +170,14 @@ QString cAudioReceivePoint::CreateShortDescription() const
         return tr("%1 Ins %2", "%1:Channel type, %2:Channel number").arg(shortName(ReceiveBusType(type))).arg(n + 1);
     case 13: case 14: case 16: case 17: case 20: case 21:
         return tr("%1 %2 Ins %3%4", "%1:St %2:Channel type, %3:Channel number, %4:L/R")
-            .arg(st, shortName(ReceiveBusType(type)), QString::number(n + 1),
+            .arg(st(), shortName(ReceiveBusType(type)), QString::number(n + 1),
                  cProjectUIUtility::GetStereoSideShortSuffix(true, IsReceiveLeftSide(type)));
     case 18: return tr("%1 Ins").arg(cProjectUIUtility::GetMainChannelAudioDescription(UBYTE(n)));
     case 22: case 25: case 29:
         return tr("%1 %2", "%1:Channel type, %2:Channel number").arg(shortName(ReceiveBusType(type))).arg(n + 1);
     case 23: case 24: case 26: case 27: case 30: case 31:
         return tr("%1 %2 %3%4", "%1:St %2:Channel type, %3:Channel number, %4:L/R")
-            .arg(st, shortName(ReceiveBusType(type)), QString::number(n + 1),
+            .arg(st(), shortName(ReceiveBusType(type)), QString::number(n + 1),
                  cProjectUIUtility::GetStereoSideShortSuffix(true, IsReceiveLeftSide(type)));
     case 28: return cProjectUIUtility::GetMainChannelAudioDescription(UBYTE(n));
     case 32: return tr("FX %1 Ip %2").arg(UBYTE(n / 2) + 1).arg(n % 2 ? 2 : 1);
@@ -182,7 +186,7 @@ QString cAudioReceivePoint::CreateShortDescription() const
         if (n <= 1)
             return tr("PAFL %1", "%1:'L'/'R'").arg(cProjectUIUtility::GetStereoSideShortSuffix(true, n == 0));
         return tr("PAFL");
-    case 35: return QString("Xq %1").arg(n + 1);
+    case 35: return QStringLiteral("Xq %1").arg(n + 1);
     default: return UnhandledReceivePoint(type, n);
     }
 }

@@ -42,7 +42,7 @@ QString SurfaceInputText(UWORD n)
         return cAudioSendPoint::tr("Surface I/O Port 5, Input %1", "%1:Input number").arg(n - 171);
     if (n <= 301)
         return cAudioSendPoint::tr("USB Play, %1").arg(cProjectUIUtility::GetStereoSideSuffix(true, n == 300));
-    return QString("Input, Number: %1").arg(n + 1);
+    return QStringLiteral("Input, Number: %1").arg(n + 1);
 }
 
 QString SurfaceInputShortText(UWORD n)
@@ -62,14 +62,14 @@ QString SurfaceInputShortText(UWORD n)
 
 QString UnhandledSendPoint(int type, UWORD n)
 {
-    return QString("Unhandled Send Point. SourceType: %1  Num: %2").arg(type).arg(n);
+    return QStringLiteral("Unhandled Send Point. SourceType: %1  Num: %2").arg(type).arg(n);
 }
 
 QString MonitorDSPText(UWORD n)
 {
     if (n == 9)
         return cAudioSendPoint::tr("SigGen");
-    return QString("Unhandled Monitor DSP Send Point. SourceType: %1  Num: %2").arg(37).arg(n);
+    return QStringLiteral("Unhandled Monitor DSP Send Point. SourceType: %1  Num: %2").arg(37).arg(n);
 }
 
 } // namespace
@@ -82,11 +82,13 @@ QString cAudioSendPoint::CreateDescription() const
     const sChannelStripKey key = GetChannelStripKey();
     auto name = [&] { return mTexts.Name(); };
     auto typeName = [](eChannelStripType t) { return cProjectUIUtility::GetChannelTypeFullName(t, false); };
-    const QString st = cProjectUIUtility::GetChannelTypeShortStereoPrefix();
+    // Translated only by the stereo cases that show it: most points are mono,
+    // and each translation is a lookup and a new string.
+    auto st = [] { return cProjectUIUtility::GetChannelTypeShortStereoPrefix(); };
     switch (type) {
     case 0:
         if (n > 63)
-            return QString("Local Input, Number: %1").arg(n);
+            return QStringLiteral("Local Input, Number: %1").arg(n);
         return tr("MixRack Input, %1", "%1:Input number").arg(n + 1);
     case 1: return SurfaceInputText(n);
     case 2: return tr("MixRack I/O Port 1 Input, %1", "%1:Input number").arg(n + 1);
@@ -109,7 +111,7 @@ QString cAudioSendPoint::CreateDescription() const
         return tr("%1 Out, %2", "%1:Channel type, %2:Channel name").arg(typeName(SendBusType(type)), name());
     case 13: case 15: case 18:
         return tr("%1 %2 Out, %3 %4", "%1:St %2:Channel type, %3:Channel name, %4:Left/Right")
-            .arg(st, typeName(SendBusType(type)), name(), cProjectUIUtility::GetStereoSideSuffix(true, even));
+            .arg(st(), typeName(SendBusType(type)), name(), cProjectUIUtility::GetStereoSideSuffix(true, even));
     case 16:
         return tr("%1 Out, %2", "%1:Channel type, %2:Channel name")
             .arg(cProjectUIUtility::GetMainChannelAudioDescription(UBYTE(n)), name());
@@ -121,7 +123,7 @@ QString cAudioSendPoint::CreateDescription() const
         return tr("%1 Insert Send, %2", "%1:Channel type, %2:Channel name").arg(typeName(SendBusType(type)), name());
     case 22: case 24: case 27:
         return tr("%1 %2 Insert Send, %3 %4", "%1:St %2:Channel type, %3:Channel name, %4:Left/Right")
-            .arg(st, typeName(SendBusType(type)), name(), cProjectUIUtility::GetStereoSideSuffix(true, even));
+            .arg(st(), typeName(SendBusType(type)), name(), cProjectUIUtility::GetStereoSideSuffix(true, even));
     case 25:
         return tr("%1 Insert Send, %2", "%1:Channel type, %2:Channel name")
             .arg(cProjectUIUtility::GetMainChannelAudioDescription(UBYTE(n)), name());
@@ -144,7 +146,9 @@ QString cAudioSendPoint::CreateShortDescription() const
     const bool even = n % 2 == 0;
     auto typeName = [](eChannelStripType t) { return cProjectUIUtility::GetChannelTypeFullName(t, false); };
     auto shortName = [](eChannelStripType t) { return cProjectUIUtility::GetChannelTypeShortName(t, false); };
-    const QString st = cProjectUIUtility::GetChannelTypeShortStereoPrefix();
+    // Translated only by the stereo cases that show it: most points are mono,
+    // and each translation is a lookup and a new string.
+    auto st = [] { return cProjectUIUtility::GetChannelTypeShortStereoPrefix(); };
     switch (type) {
     case 0: return tr("MixRack %1", "%1:Input number").arg(n + 1);
     case 1: return SurfaceInputShortText(n);
@@ -162,7 +166,7 @@ QString cAudioSendPoint::CreateShortDescription() const
         return tr("%1 %2", "%1:Channel type, %2:Channel number").arg(shortName(SendBusType(type))).arg(n + 1);
     case 13: case 15: case 18:
         return tr("%1 %2 %3 %4", "%1:'St', %2:Channel type, %3:Channel number, %4:'L'/'R'")
-            .arg(st, shortName(SendBusType(type)), QString::number(n / 2 + 1),
+            .arg(st(), shortName(SendBusType(type)), QString::number(n / 2 + 1),
                  cProjectUIUtility::GetStereoSideShortSuffix(true, even));
     case 16: return cProjectUIUtility::GetMainChannelAudioDescription(UBYTE(n));
     case 19:
@@ -173,7 +177,7 @@ QString cAudioSendPoint::CreateShortDescription() const
         return tr("%1 Ins %2", "%1:Channel type, %2:Channel number").arg(shortName(SendBusType(type))).arg(n + 1);
     case 22: case 24: case 27:
         return tr("%1 %2 Ins %3", "%1:'St', %2:Channel type, %3:Channel number")
-            .arg(st, shortName(SendBusType(type)), QString::number(n + 1));
+            .arg(st(), shortName(SendBusType(type)), QString::number(n + 1));
     case 25: return tr("%1 Ins").arg(cProjectUIUtility::GetMainChannelAudioDescription(UBYTE(n)));
     case 28: return tr("FX %1 Out %2").arg(UBYTE(n / 2) + 1).arg(even ? 1 : 2);
     case 29:
@@ -181,7 +185,7 @@ QString cAudioSendPoint::CreateShortDescription() const
     case 30: return typeName(eMonoWedgeChannelStrip);
     case 33:
         return tr("%1 %2 %3", "%1:'St', %2:Channel type, %3:'L'/'R'")
-            .arg(st, typeName(eStereoIEMChannelStrip), cProjectUIUtility::GetStereoSideShortSuffix(true, n == 0));
+            .arg(st(), typeName(eStereoIEMChannelStrip), cProjectUIUtility::GetStereoSideShortSuffix(true, n == 0));
     case 37: return MonitorDSPText(n);
     default: return UnhandledSendPoint(type, n);
     }

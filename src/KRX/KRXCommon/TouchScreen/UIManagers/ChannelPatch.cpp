@@ -10,6 +10,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace ChannelPatchLocal {
 
@@ -248,7 +249,7 @@ void cChannel::SetInputSource(cAudioSendPoint* source, cAudioSendPoint* rightSou
     tTasks tasks = CreateSetInputTask(source);
     if (mStereo && mPairedChannel)
         tasks.append(mPairedChannel->CreateSetInputTask(rightSource));
-    mPointManager->PerformTasks(tasks);
+    mPointManager->PerformTasks(std::move(tasks));
 }
 
 void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoint insert)
@@ -273,7 +274,7 @@ void cChannel::SetInserts(sChannelInsertTargetAndSourcePoints points, eInsertPoi
     tasks.append(CreateSetInsertReturnSourceTask(points.mInsertReturnSourceLHS, insert));
     if (mStereo && mPairedChannel)
         tasks.append(mPairedChannel->CreateSetInsertReturnSourceTask(points.mInsertReturnSourceRHS, insert));
-    mPointManager->PerformTasks(tasks);
+    mPointManager->PerformTasks(std::move(tasks));
 }
 
 void cChannel::ValidateAllChanges() { mPointManager->PerformTasks(StereoInputAndMixValidation()); }

@@ -9,6 +9,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 
+#include <utility>
+
 namespace FXUnitPatchRulesLocal {
 using tTask = cAudioSendReceivePointManager::sASRPMTask;
 
@@ -343,7 +345,7 @@ void cFXUnit::ValidateAllChanges()
         tasks = DualMonoInsertReturnValidation(cChannel::eInsertB);
     if (tasks.isEmpty())
         tasks = FXShortReturnValidation();
-    mAudioSendReceivePointManager->PerformTasks(tasks);
+    mAudioSendReceivePointManager->PerformTasks(std::move(tasks));
 }
 
 bool cFXUnit::IsAudioSourceStereoMixSend(const sAudioSource& source)
