@@ -510,3 +510,17 @@ TEST_F(MultiChannelWidgetTest, AStripBackEndHandsItsChannelToItsHighlightsAloneA
         gone.reset();
     }
 }
+
+// A name shortened without a FontMetrics to measure with is left whole, and
+// the fault logged.
+TEST_F(MultiChannelWidgetTest, ANameShortenedWithoutAFontIsLeftWholeWithAnError)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    QObject noFont;
+    ExpectError("Name shortened without a font: null");
+    ExpectError("Name shortened without a font: QObject");
+    for (QObject* metrics : {(QObject*)nullptr, &noFont})
+        EXPECT_EQ(widget->shortenedText(metrics, "Ip Left Overhead", "Left Overhead", 1.0), "Ip Left Overhead");
+    EXPECT_EQ(ErrorCount("Name shortened without a font"), 2);
+}
