@@ -485,6 +485,18 @@ TEST_F(MultiChannelInputStripQmlTest, ALongNameDropsItsTypeThenItsEnd)
     EXPECT_GT(full, 0);
     EXPECT_GT(nameOnly, 0);
     EXPECT_GT(cut, 0);
+
+    // Another font: the last, long name is cut again to the new font's widths.
+    const QString before = text->property("text").toString();
+    Root()->setProperty("fontFamily", "DejaVu Sans Mono");
+    Pump();
+    Draw();
+    const QFontMetricsF mono(text->property("font").value<QFont>());
+    QString kept = input->GetName();
+    while (!kept.isEmpty() && mono.horizontalAdvance(kept + "...") > bar->width())
+        kept.chop(1);
+    EXPECT_EQ(text->property("text").toString(), kept + "...");
+    EXPECT_NE(text->property("text").toString(), before);
 }
 
 } // namespace

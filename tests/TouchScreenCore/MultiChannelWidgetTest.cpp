@@ -484,3 +484,43 @@ TEST_F(MultiChannelWidgetTest, InputSlotsLoadAnInputStripWithItsChannel)
 }
 
 } // namespace
+
+// An input strip's back end hands its channel to the highlights it was given
+// at once, on every change, nothing pumped in between; anything else in the
+// list is refused with an error, and a highlight gone is passed over.
+TEST_F(MultiChannelWidgetTest, AStripBackEndHandsItsChannelToItsHighlightsAloneAndAtOnce)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelInputStripBackEnd strip;
+    cListenHighlightBackEnd listen;
+    cTargetHighlightBackEnd target;
+    auto gone = std::make_unique<cListenHighlightBackEnd>();
+    QObject stranger;
+    ExpectError("Not a highlight back end: QObject");
+    ExpectError("Not a highlight back end: null");
+    strip.showChannelInHighlights({&listen, &stranger, nullptr, gone.get(), &target}, Channel(eInputChannelStrip, 3));
+    EXPECT_EQ(ErrorCount("Not a highlight back end"), 2);
+    for (cChannel* channel : {Channel(eInputChannelStrip, 3), Channel(eInputChannelStrip, 5), (cChannel*)nullptr,
+                              Channel(eInputChannelStrip, 0)}) {
+        SCOPED_TRACE(channel ? channel->GetName().toStdString() : "none");
+        if (channel != Channel(eInputChannelStrip, 3))
+            strip.setInputChannel(channel);
+        EXPECT_EQ(listen.GetChannel(), channel);
+        EXPECT_EQ(target.GetChannel(), channel);
+        gone.reset();
+    }
+}
+
+// A name shortened without a FontMetrics to measure with is left whole, and
+// the fault logged.
+TEST_F(MultiChannelWidgetTest, ANameShortenedWithoutAFontIsLeftWholeWithAnError)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    QObject noFont;
+    ExpectError("Name shortened without a font: null");
+    ExpectError("Name shortened without a font: QObject");
+    for (QObject* metrics : {(QObject*)nullptr, &noFont})
+        EXPECT_EQ(widget->shortenedText(metrics, "Ip Left Overhead", "Left Overhead", 1.0), "Ip Left Overhead");
+    EXPECT_EQ(ErrorCount("Name shortened without a font"), 2);
+}

@@ -73,20 +73,15 @@ Item {
     QtSignalSlotContinuousControllerDriver { id: pan; objectName: "panDriver" }
 
     // The copy and listen highlights over the blocks show the strip's channel.
-    // They are handed it by one handler: fourteen bindings of the same value
-    // were each evaluated, and their dependencies tracked, on every change.
+    // The back end hands it to them whenever it is given the channel:
+    // fourteen bindings of the same value, and then a script writing each
+    // highlight by name, cost more on every change than its loop.
     readonly property var highlightBackEnds: [
         preampTarget.backEnd, attenuatorTarget.backEnd, preampListen.backEnd, trimListen.backEnd,
         gateTarget.backEnd, gateListen.backEnd, combinedFilterTarget.backEnd, combinedFilterListen.backEnd,
         hpfTarget.backEnd, lpfTarget.backEnd, hpfListen.backEnd, lpfListen.backEnd,
         peqTarget.backEnd, peqListen.backEnd, compTarget.backEnd, compListen.backEnd
     ]
-    function showChannelInHighlights() {
-        var backEnds = highlightBackEnds
-        for (var i = 0; i < backEnds.length; ++i)
-            backEnds[i].channel = localMyChannel
-    }
-    onLocalMyChannelChanged: showChannelInHighlights()
 
     // The back end names every driver with the index: it must have it first,
     // whichever item completes first.
@@ -114,8 +109,8 @@ Item {
         b.panDriver = pan
         b.channelMeterLeftDriver = channelMeterLeft.driverAlias
         b.channelMeterRightDriver = channelMeterRight.driverAlias
-        // A channel given at creation came before the handler listened.
-        showChannelInHighlights()
+        // With the strip's channel now: one given at creation came first.
+        b.showChannelInHighlights(highlightBackEnds, localMyChannel)
     }
 
     // A lit or dimmed indicator box.

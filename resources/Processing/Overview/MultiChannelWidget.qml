@@ -58,9 +58,11 @@ Item {
     // The text for a name bar: type and name, then the name alone, then cut.
     // The owner shortens in one call and measures each text once: a layer
     // shown again brings the same names back.
+    // The owner reads the metrics' font itself; its height, read here, has
+    // the font's notifier, so the text still follows a change of font.
     function shortenedName(full, name, metrics, available) {
-        if (ownerObject)
-            return ownerObject.shortenedText(metrics.font, full, name, available)
+        if (ownerObject && metrics.height > 0)
+            return ownerObject.shortenedText(metrics, full, name, available)
         if (metrics.advanceWidth(full) <= available)
             return full
         var text = name

@@ -4,6 +4,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
+#include "KRX/TouchScreen/Highlights/ListenHighlightBackEnd.h"
+#include "KRX/TouchScreen/Highlights/TargetHighlightBackEnd.h"
 #include "QtGUIComponents/QZNetDrivers/PEQNetObject.h"
 #include "QtGUIComponents/QZNetDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
@@ -73,7 +75,36 @@ void cMultiChannelInputStripBackEnd::setPrempModelTypeDriver(cQtSignalSlotSwitch
     emit prempModelTypeDriverChanged();
 }
 
-void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel) { GetChannelChangeGate()->Request(channel); }
+void cMultiChannelInputStripBackEnd::setInputChannel(cChannel* channel)
+{
+    HandChannelToHighlights(channel);
+    GetChannelChangeGate()->Request(channel);
+}
+
+void cMultiChannelInputStripBackEnd::showChannelInHighlights(const QList<QObject*>& backEnds, cChannel* channel)
+{
+    mTargetHighlights.clear();
+    mListenHighlights.clear();
+    for (QObject* backEnd : backEnds) {
+        if (auto* target = qobject_cast<cTargetHighlightBackEnd*>(backEnd))
+            mTargetHighlights.append(target);
+        else if (auto* listen = qobject_cast<cListenHighlightBackEnd*>(backEnd))
+            mListenHighlights.append(listen);
+        else
+            QZ_ERROR("Not a highlight back end: %s", backEnd ? backEnd->metaObject()->className() : "null");
+    }
+    HandChannelToHighlights(channel);
+}
+
+void cMultiChannelInputStripBackEnd::HandChannelToHighlights(cChannel* channel)
+{
+    for (cTargetHighlightBackEnd* target : qAsConst(mTargetHighlights))
+        if (target)
+            target->setChannel(channel);
+    for (cListenHighlightBackEnd* listen : qAsConst(mListenHighlights))
+        if (listen)
+            listen->setChannel(channel);
+}
 
 void cMultiChannelInputStripBackEnd::ChannelApplied()
 {

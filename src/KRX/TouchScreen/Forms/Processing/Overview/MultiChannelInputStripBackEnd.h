@@ -6,9 +6,13 @@
 // it changes. Display only: values flow from the engine to the drivers.
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelPreampStripBackEnd.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
 class cChannel;
+class cListenHighlightBackEnd;
+class cTargetHighlightBackEnd;
 class cPEQQmlDriverWrapper;
 class cQtSignalSlotContinuousControllerDriver;
 class cQtSignalSlotMeterDriver;
@@ -42,7 +46,12 @@ public:
     cPEQQmlDriverWrapper* Get_filtersGraphDriverWrapper() const { return mFiltersGraph; }
 
     // Relinks at once; a further change waits for the system builder.
+    // Also hands the channel at once to the strip's highlights.
     void setInputChannel(cChannel* channel);
+    // The strip's copy and listen highlights' back ends, each handed the
+    // strip's channel now and whenever the strip is given another: one
+    // binding or script write per highlight cost more on every change.
+    Q_INVOKABLE void showChannelInHighlights(const QList<QObject*>& backEnds, cChannel* channel);
     void setPrempModelTypeDriver(cQtSignalSlotSwitchDriver* driver);
     void setGateGRMeterDriver(cQtSignalSlotMeterDriver* driver);
     void setGateGraphThresholdDriver(cQtSignalSlotContinuousControllerDriver* driver);
@@ -73,6 +82,7 @@ private:
     void EmitChannelChanged() override { emit inputChannelChanged(); }
     void LinkFilters(bool remove);
     bool IsInput() const;
+    void HandChannelToHighlights(cChannel* channel);
 
     cQtSignalSlotSwitchDriver* mPreampModelType = nullptr;
     cQtSignalSlotMeterDriver* mGateGRMeter = nullptr;
@@ -82,4 +92,6 @@ private:
     cPEQQmlDriverWrapper* mFiltersGraph = nullptr;
     bool mPanIsAux = false;
     bool mHasPrempModelDSVType = false;
+    QList<QPointer<cTargetHighlightBackEnd>> mTargetHighlights;
+    QList<QPointer<cListenHighlightBackEnd>> mListenHighlights;
 };

@@ -19,6 +19,7 @@
 #include "KRX/TouchScreen/Forms/Processing/Overview/BankPageQmlRegistration.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QQmlContext>
 #include <QTimer>
 
@@ -311,6 +312,17 @@ bool cMultiChannelWidget::ChannelHasPreamp(const cChannel* channel)
         return false;
     const cSocket* socket = dynamic_cast<const cSocket*>(source->GetParent());
     return socket && socket->HasPreamp();
+}
+
+QString cMultiChannelWidget::shortenedText(QObject* metrics, const QString& full, const QString& name,
+                                           qreal available)
+{
+    const QVariant font = metrics ? metrics->property("font") : QVariant();
+    if (!font.canConvert<QFont>()) {
+        QZ_ERROR("Name shortened without a font: %s", metrics ? metrics->metaObject()->className() : "null");
+        return full;
+    }
+    return mTextAdvances.Shortened(font.value<QFont>(), full, name, available);
 }
 
 void cMultiChannelWidget::selectStrip(int StripNumber)

@@ -74,14 +74,13 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
     void BankConfigurationChanged(QVector<cUIBankSwitcherManager::sUIStripAssignmentEvent> events) override;
 
-    // A name bar's text shortened to a width in a font, as the page's
-    // FontMetrics measure it, each text measured once: the name bars shorten
-    // their names on every change. One call: from the page's script each
-    // measurement was a call of its own, with the font converted each time.
-    Q_INVOKABLE QString shortenedText(const QFont& font, const QString& full, const QString& name, qreal available)
-    {
-        return mTextAdvances.Shortened(font, full, name, available);
-    }
+    // A name bar's text shortened to a width in the font of one of the
+    // page's FontMetrics, as it measures it, each text measured once: the
+    // name bars shorten their names on every change. One call: from the
+    // page's script each measurement was a call of its own. The FontMetrics
+    // itself is passed: reading its font in the script made a value wrapper
+    // for the garbage collector on every change.
+    Q_INVOKABLE QString shortenedText(QObject* metrics, const QString& full, const QString& name, qreal available);
     Q_INVOKABLE void selectStrip(int StripNumber);
     Q_INVOKABLE void preampMousePressed(cChannel* Channel);
     Q_INVOKABLE void gateMousePressed(cChannel* Channel);
