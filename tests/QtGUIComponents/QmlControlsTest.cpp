@@ -5,6 +5,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 
 #include <algorithm>
@@ -239,6 +240,68 @@ TEST_F(QmlControlsTest, FactoryMeterAsksForItsRangeAndMasksAboveTheReading)
     EXPECT_NEAR(peakMask.height(), 25.0, 1e-4);
     EXPECT_NEAR(valueMask.top(), 26.0, 1e-4);
     EXPECT_NEAR(valueMask.height(), 24.0, 1e-4);
+}
+
+// A meter's picture and a fader's background fill their item: each is asked of
+// the factory at the item's size alone, not at the sizes the picture passes
+// through as it completes, and again at a new size when the item is resized.
+TEST_F(QmlControlsTest, MeterAndFaderPicturesAreAskedForAtTheirItemsSizeOnly)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias upright: up\n"
+                            "  property alias fader: track\n"
+                            "  FactoryMeter { id: up; width: 8; height: 100; driver: level }\n"
+                            "  FactoryMeter { x: 20; width: 6; height: 90; driver: level; inverted: true;"
+                            " style: \"GR_METER Mono\" }\n"
+                            "  FactoryFaderMeter { id: track; x: 40; width: 40; height: 280;"
+                            " style: \"FADER_STYLE_EDITOR\" }\n"
+                            "  QtSignalSlotMeterDriver { id: level }\n}\n");
+    ASSERT_NE(root, nullptr);
+    // The pictures are painted on the engine's loader thread: wait for every
+    // one of them to be answered, within a bound.
+    const auto answered = [root] {
+        QDeadlineTimer bound(5000);
+        for (bool loading = true; loading && !bound.hasExpired();) {
+            loading = false;
+            for (QQuickItem* item : root->findChildren<QQuickItem*>())
+                loading |= (item->objectName() == "meterPicture" || item->objectName() == "faderBackground")
+                           && item->property("status").toInt() == 2; // Image.Loading
+            if (loading)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+    };
+    answered();
+    struct sPicture {
+        QString mStyle;
+        QSize mSize;
+    };
+    const sPicture made[] = {{"METER_STYLE_DEFAULT Min:**-10752** Max:**4608**_ACTIVE", QSize(8, 100)},
+                             {"GR_METER Mono Min:**-10752** Max:**4608**_ACTIVE", QSize(6, 90)},
+                             {"FADER_STYLE_EDITOR BACKGROUND", QSize(40, 280)}};
+    for (const sPicture& picture : made) {
+        int asked = 0;
+        for (const auto& call : mFactory->mCalls) {
+            if (call.mStyle != picture.mStyle)
+                continue;
+            ++asked;
+            EXPECT_EQ(call.mSize, picture.mSize) << picture.mStyle.toStdString();
+        }
+        EXPECT_EQ(asked, 1) << picture.mStyle.toStdString();
+    }
+
+    mFactory->mCalls.clear();
+    root->property("upright").value<QQuickItem*>()->setHeight(120);
+    root->property("fader").value<QQuickItem*>()->setHeight(200);
+    Settle();
+    answered();
+    EXPECT_EQ(mFactory->Count(made[0].mStyle), 1);
+    EXPECT_EQ(mFactory->Count(made[2].mStyle), 1);
+    for (const auto& call : mFactory->mCalls) {
+        if (call.mStyle == made[0].mStyle)
+            EXPECT_EQ(call.mSize, QSize(8, 120));
+        if (call.mStyle == made[2].mStyle)
+            EXPECT_EQ(call.mSize, QSize(40, 200));
+    }
 }
 
 // Readings that take a mask to nothing and back must not take its rectangle

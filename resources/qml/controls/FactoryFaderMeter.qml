@@ -8,8 +8,9 @@ Fader {
     property alias meter: trackMeter
 
     faderBackground.source: "image://graphicsfactory/" + style + " BACKGROUND"
-    faderBackground.sourceSize.width: Math.max(1, faderBackground.width)
-    faderBackground.sourceSize.height: Math.max(1, faderBackground.height)
+    // The fader's size, which the background fills (see FactoryMeter).
+    faderBackground.sourceSize.width: Math.max(1, faderMeter.width)
+    faderBackground.sourceSize.height: Math.max(1, faderMeter.height)
     faderKnob.source: "image://graphicsfactory/" + style + " KNOB"
     faderKnob.width: faderBackground.width / 2
     faderKnob.height: faderBackground.height / 10

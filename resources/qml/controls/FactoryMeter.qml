@@ -62,8 +62,11 @@ Rectangle {
         id: picture
         objectName: "meterPicture"
         anchors.fill: parent
-        sourceSize.width: Math.max(1, width)
-        sourceSize.height: Math.max(1, height)
+        // The meter's size, which the picture fills. The picture's own size
+        // is only set as it completes, and each size it passed through on
+        // the way started a load of its own (two more per meter).
+        sourceSize.width: Math.max(1, meter.width)
+        sourceSize.height: Math.max(1, meter.height)
         source: "image://graphicsfactory/" + meter.style + " Min:**" + (meter.min + 4608) + "** Max:**"
                 + (meter.max + 4608) + "**_ACTIVE"
     }
