@@ -1,6 +1,7 @@
 #include "QZNet/Core/MeterNet.h"
 
 #include "KTS-Standards/ValueEncodings.h"
+#include "QZNet/Core/CacheLineFetch.h"
 #include "QZNet/Core/MeterDisplayDriverBase.h"
 
 #include <algorithm>
@@ -58,6 +59,21 @@ void cMeterNet::CalculateNewMeterValues(SWORD level)
             mPeak = level;
             mHoldCounter = mHoldTime;
         }
+    }
+}
+
+void cMeterNet::FetchForDelivery(int stage) const
+{
+    if (stage == 0) {
+        FetchCacheLine(&mShownLevel);
+        FetchCacheLine(&mFirstLevelPending);
+        if (mDriver) {
+            const char* driver = reinterpret_cast<const char*>(mDriver);
+            FetchCacheLine(driver);
+            FetchCacheLine(driver + 64);
+        }
+    } else if (stage == 1 && mDriver) {
+        mDriver->FetchWhatALevelReads();
     }
 }
 

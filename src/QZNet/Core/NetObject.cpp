@@ -275,6 +275,9 @@ void cNetObject::ActionTock()
     QZ_ERROR("Object %s, tock scanned with no ActionTock?", mObjectName);
 }
 
+// Most objects read nothing past their first lines for a delivery.
+void cNetObject::FetchForDelivery(int) const {}
+
 void cNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                  UWORD sourceMethod)
 {

@@ -34,6 +34,13 @@ public:
     virtual void ConnectionTerminated(UWORD connectionId);
     virtual void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                  UWORD sourceMethod);
+    // For a sender about to deliver to many objects gone cold since the last
+    // cycle: asks for the cache lines that handling the delivery will read
+    // beyond the object's first 256 bytes, which the sender has asked for
+    // already. Stage 0 is called first and may read only those bytes; stage
+    // 1, one delivery later, may read also what stage 0 asked for. It only
+    // asks (FetchCacheLine), never changes state and never waits on a lock.
+    virtual void FetchForDelivery(int stage) const;
 
     void YourHandleIs(UWORD handle);
     void Unregister();

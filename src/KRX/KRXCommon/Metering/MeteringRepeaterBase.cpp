@@ -48,8 +48,13 @@ void ResetPeaks(cMeteringRepeaterBase::sMeteringData* data, int count)
 // FetchAhead asks for the entries of the value 3 * kFetchStep ahead, the slots
 // of the one 2 * kFetchStep ahead and the subscribers' first lines of the one
 // kFetchStep ahead, so that those misses overlap the handling of the values
-// between. It only reads: what is delivered, and in what order, stays as it
-// was. Only within a block's handling, under the router's object lock that
+// between. The subscribers of the values kStageZeroAhead and kStageOneAhead
+// ahead, whose first lines are in by then, are asked for what their handlers
+// read further on (the two stages of cNetObject::FetchForDelivery): a meter's
+// driver and the ring it writes to. Each stage is called a few values after
+// the lines it reads were asked for: a stage called on the value next to be
+// delivered waited on them and cost more than it saved. It only reads: what is delivered, and in what order, stays as
+// it was. Only within a block's handling, under the router's object lock that
 // guards the lists.
 cNetObject::sInformEntry* const* cMeteringRepeaterBase::ListsToFetch(int first, int count) const
 {
@@ -61,8 +66,9 @@ cNetObject::sInformEntry* const* cMeteringRepeaterBase::ListsToFetch(int first, 
 
 inline void cMeteringRepeaterBase::FetchAhead(sInformEntry* const* lists, int count, int next)
 {
-    // A subscriber's lines asked for: its table of virtual functions, its
-    // inform lists and the first fields of the classes that meter.
+    // A subscriber's first 64 * kObjectLines bytes asked for: its table of
+    // virtual functions, its inform lists and the first fields of the classes
+    // that meter.
     constexpr int kObjectLines = 4;
     if (!lists)
         return;
@@ -78,15 +84,29 @@ inline void cMeteringRepeaterBase::FetchAhead(sInformEntry* const* lists, int co
             FetchCacheLine(entry->mNext);
     }
     const int objectAt = next + kFetchStep;
-    if (objectAt < 0 || objectAt >= count)
-        return;
-    for (const sInformEntry* entry = lists[objectAt]; entry; entry = entry->mNext) {
-        if (entry->mConnectionId != LOCAL_CONNECTION)
+    if (objectAt >= 0 && objectAt < count) {
+        for (const sInformEntry* entry = lists[objectAt]; entry; entry = entry->mNext) {
+            if (entry->mConnectionId != LOCAL_CONNECTION)
+                continue;
+            if (const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle)) {
+                const char* bytes = reinterpret_cast<const char*>(object);
+                for (int line = 0; line < kObjectLines; ++line)
+                    FetchCacheLine(bytes + 64 * line);
+                // An object not on a line's start ends its first bytes on
+                // one line more.
+                FetchCacheLine(bytes + 64 * kObjectLines - 1);
+            }
+        }
+    }
+    for (int stage = 0; stage < 2; ++stage) {
+        const int at = next + (stage == 0 ? kStageZeroAhead : kStageOneAhead);
+        if (at < 0 || at >= count)
             continue;
-        if (const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle)) {
-            const char* bytes = reinterpret_cast<const char*>(object);
-            for (int line = 0; line < kObjectLines; ++line)
-                FetchCacheLine(bytes + 64 * line);
+        for (const sInformEntry* entry = lists[at]; entry; entry = entry->mNext) {
+            if (entry->mConnectionId != LOCAL_CONNECTION)
+                continue;
+            if (const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle))
+                object->FetchForDelivery(stage);
         }
     }
 }

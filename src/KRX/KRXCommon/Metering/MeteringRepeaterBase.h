@@ -195,7 +195,9 @@ private:
     // Fetching a block's subscribers a few values ahead of their delivery:
     // the block's inform lists when there are any to fetch (else none),
     // then FetchAhead before each value, from position -3 * kFetchStep on.
-    static constexpr int kFetchStep = 3;
+    static constexpr int kFetchStep = 6;
+    static constexpr int kStageZeroAhead = 4;
+    static constexpr int kStageOneAhead = 2;
     sInformEntry* const* ListsToFetch(int first, int count) const;
     static void FetchAhead(sInformEntry* const* lists, int count, int next);
     static void StartFetching(sInformEntry* const* lists, int count);
