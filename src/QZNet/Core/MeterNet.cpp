@@ -25,6 +25,9 @@ cMeterNet::cMeterNet(const char* name, cMeterDisplayDriverBase* driver, SWORD at
       mDecayStep(decayStep), mPeak(MINUS_INFINITY), mPeakHold(peakHold), mHoldTime(holdTime), mHoldCounter(0),
       mFirstLevelPending(true)
 {
+    // Without a driver, a level reads nothing that the sender's fetch of the
+    // first lines leaves out but the ballistics' few bytes.
+    mFetchesForDelivery = driver != nullptr;
 }
 
 cMeterNet::~cMeterNet()

@@ -41,6 +41,9 @@ public:
     // 1, one delivery later, may read also what stage 0 asked for. It only
     // asks (FetchCacheLine), never changes state and never waits on a lock.
     virtual void FetchForDelivery(int stage) const;
+    // Whether FetchForDelivery asks for anything: a sender calls it only
+    // then, and walks past the others without a call.
+    bool FetchesForDelivery() const { return mFetchesForDelivery; }
 
     void YourHandleIs(UWORD handle);
     void Unregister();
@@ -117,6 +120,8 @@ protected:
     // Set by the first subscription and kept: an object that never had a
     // subscriber informs nobody without reading its inform lists.
     bool mHadSubscriber = false;
+    // Set by a class whose FetchForDelivery asks for lines.
+    bool mFetchesForDelivery = false;
     UWORD mNumberOfParameters;
     sInformEntry** mInformLists;
     cQZNetMessage mInformMessage;

@@ -105,7 +105,8 @@ inline void cMeteringRepeaterBase::FetchAhead(sInformEntry* const* lists, int co
         for (const sInformEntry* entry = lists[at]; entry; entry = entry->mNext) {
             if (entry->mConnectionId != LOCAL_CONNECTION)
                 continue;
-            if (const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle))
+            const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle);
+            if (object && object->FetchesForDelivery())
                 object->FetchForDelivery(stage);
         }
     }
