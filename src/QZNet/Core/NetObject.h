@@ -85,6 +85,10 @@ public:
     static int LiveObjectCount();
 
 protected:
+    // Called after the inform list of parameter `index` gained or lost an
+    // entry, from the handler that changed it (under the same lock), so a
+    // sender can keep what it derives from its lists beside them.
+    virtual void InformListChanged(UWORD index);
     struct sInformEntry {
         UWORD mConnectionId;
         UWORD mHandle;
@@ -120,7 +124,8 @@ protected:
     // Set by the first subscription and kept: an object that never had a
     // subscriber informs nobody without reading its inform lists.
     bool mHadSubscriber = false;
-    // Set by a class whose FetchForDelivery asks for lines.
+    // Set by a class whose FetchForDelivery asks for lines, before the
+    // object is first linked: a sender reads it when a link is made.
     bool mFetchesForDelivery = false;
     UWORD mNumberOfParameters;
     sInformEntry** mInformLists;
