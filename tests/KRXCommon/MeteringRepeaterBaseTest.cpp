@@ -62,6 +62,16 @@ public:
     }
 };
 
+// A subscriber whose handler reads further lines: counts the repeater's
+// calls of each stage.
+class cAskingProbe : public cProbeNetObject
+{
+public:
+    explicit cAskingProbe(const char* name) : cProbeNetObject(name) { mFetchesForDelivery = true; }
+    void FetchForDelivery(int stage) const override { ++mStageCalls[stage == 0 ? 0 : 1]; }
+    mutable int mStageCalls[2] = {0, 0};
+};
+
 class MeteringRepeaterTest : public cQZNetTest
 {
 protected:
@@ -454,6 +464,73 @@ TEST_F(MeteringRepeaterTest, ACyclesValuesReachLocalSubscribersAtOnceAndRemoteOn
     EXPECT_EQ(remote.mMethod, 0x1000);
     EXPECT_EQ(cProbeNetObject::Bytes(remote), RepeaterPair(-22527, -512));
     EXPECT_TRUE(network.mSent.empty());
+}
+
+// The repeater keeps, beside each value's inform list, how many of its local
+// subscribers ask for lines ahead, and walks a block's stages only where that
+// count is not 0: it follows links made and removed, and subscribers deleted,
+// and a subscriber that does not ask is never counted.
+TEST_F(MeteringRepeaterTest, TheCountOfAskingSubscribersFollowsTheListsAndOnlyTheyAreAskedAhead)
+{
+    const UWORD level = 0x1017 + 10;
+    auto first = std::make_unique<cAskingProbe>("Asking Meter A");
+    auto second = std::make_unique<cAskingProbe>("Asking Meter B");
+    const auto link = [](const char* name, UBYTE remove) {
+        CreateAssignmentsUtility(kMeteringRepeaterName, level, name, level, false, remove, 0);
+    };
+    // One cycle's input block; what each subscriber was asked, and got.
+    const auto cycle = [&] {
+        for (cAskingProbe* probe : {first.get(), second.get()}) {
+            if (probe) {
+                probe->mStageCalls[0] = probe->mStageCalls[1] = 0;
+                probe->ClearReceived();
+            }
+        }
+        mClient->ClearReceived();
+        PublishAll(0x1000, 128, -512);
+    };
+    Listen({level});
+    EXPECT_EQ(mRepeater->AskingSubscribers(level), 0);
+    cycle();
+    EXPECT_EQ(Got(level).size(), 1u);
+
+    link("Asking Meter A", 0);
+    link("Asking Meter B", 0);
+    LinkAll();
+    EXPECT_EQ(mRepeater->AskingSubscribers(level), 2);
+    EXPECT_EQ(mRepeater->AskingSubscribers(level + 1), 0);
+    cycle();
+    for (cAskingProbe* probe : {first.get(), second.get()}) {
+        EXPECT_EQ(probe->mStageCalls[0], 1);
+        EXPECT_EQ(probe->mStageCalls[1], 1);
+        EXPECT_EQ(probe->DataReceivedWithMethod(level).size(), 1u);
+    }
+    EXPECT_EQ(Got(level).size(), 1u);
+
+    link("Asking Meter A", 1);
+    LinkAll();
+    EXPECT_EQ(mRepeater->AskingSubscribers(level), 1);
+    cycle();
+    EXPECT_EQ(first->mStageCalls[0] + first->mStageCalls[1], 0);
+    EXPECT_TRUE(first->DataReceivedWithMethod(level).empty());
+    EXPECT_EQ(second->mStageCalls[0], 1);
+    EXPECT_EQ(second->mStageCalls[1], 1);
+    EXPECT_EQ(second->DataReceivedWithMethod(level).size(), 1u);
+
+    // A deleted subscriber leaves the lists, and the count, by its own message.
+    second.reset();
+    Pump();
+    EXPECT_EQ(mRepeater->AskingSubscribers(level), 0);
+    cycle();
+    EXPECT_EQ(first->mStageCalls[0] + first->mStageCalls[1], 0);
+    EXPECT_EQ(Got(level).size(), 1u);
+
+    link("Asking Meter A", 0);
+    LinkAll();
+    EXPECT_EQ(mRepeater->AskingSubscribers(level), 1);
+    cycle();
+    EXPECT_EQ(first->mStageCalls[0], 1);
+    EXPECT_EQ(first->mStageCalls[1], 1);
 }
 
 } // namespace

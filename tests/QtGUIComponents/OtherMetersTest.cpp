@@ -148,6 +148,23 @@ TEST_F(OtherMetersTest, HistogramTakesAHistoryOldestFirst)
     EXPECT_EQ(mFactory->mCalls.front().mStyle, "GREY_HISTOGRAM");
 }
 
+TEST_F(OtherMetersTest, TheRingsNextSlotIsWherePushBackWrites)
+{
+    for (unsigned capacity : {1u, 2u, 5u}) {
+        circular_buffer<short> ring(capacity);
+        // Past two wraps, then again from a cleared ring.
+        for (int round = 0; round < 2; ++round) {
+            for (short v = 0; v < short(2 * capacity + 1); ++v) {
+                const short* slot = ring.NextSlot();
+                ring.PushBack(v);
+                EXPECT_EQ(slot, &ring.FromNewest(0)) << "capacity " << capacity << ", value " << v;
+            }
+            ring.Clear();
+        }
+    }
+    EXPECT_EQ(circular_buffer<short>(0).NextSlot(), nullptr);
+}
+
 TEST_F(OtherMetersTest, AHistoryOfNoLengthKeepsNothingAndStillPaints)
 {
     cHistogramWidget empty;

@@ -14,6 +14,10 @@ public:
     ~cMeterDisplayDriverBase() override;
 
     virtual void NewMeterValueLog(SWORD level, SWORD peak) = 0;
+    // Asks for the cache lines that NewMeterValueLog will read past the
+    // driver's first two, which its net object has asked for already; it may
+    // read only those two lines, only asks, and changes nothing.
+    virtual void FetchWhatALevelReads() const {}
     virtual void SetDisplayStateToggle(bool state);
     virtual void AttackStepSet(SWORD step);
     virtual void DecayStepSet(SWORD step);

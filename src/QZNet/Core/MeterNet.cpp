@@ -1,6 +1,7 @@
 #include "QZNet/Core/MeterNet.h"
 
 #include "KTS-Standards/ValueEncodings.h"
+#include "QZNet/Core/CacheLineFetch.h"
 #include "QZNet/Core/MeterDisplayDriverBase.h"
 
 #include <algorithm>
@@ -24,6 +25,9 @@ cMeterNet::cMeterNet(const char* name, cMeterDisplayDriverBase* driver, SWORD at
       mDecayStep(decayStep), mPeak(MINUS_INFINITY), mPeakHold(peakHold), mHoldTime(holdTime), mHoldCounter(0),
       mFirstLevelPending(true)
 {
+    // Without a driver, a level reads nothing that the sender's fetch of the
+    // first lines leaves out but the ballistics' few bytes.
+    mFetchesForDelivery = driver != nullptr;
 }
 
 cMeterNet::~cMeterNet()
@@ -58,6 +62,21 @@ void cMeterNet::CalculateNewMeterValues(SWORD level)
             mPeak = level;
             mHoldCounter = mHoldTime;
         }
+    }
+}
+
+void cMeterNet::FetchForDelivery(int stage) const
+{
+    if (stage == 0) {
+        FetchCacheLine(&mShownLevel);
+        FetchCacheLine(&mFirstLevelPending);
+        if (mDriver) {
+            const char* driver = reinterpret_cast<const char*>(mDriver);
+            FetchCacheLine(driver);
+            FetchCacheLine(driver + 64);
+        }
+    } else if (stage == 1 && mDriver) {
+        mDriver->FetchWhatALevelReads();
     }
 }
 

@@ -23,6 +23,9 @@ public:
     ~cMeterNet() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;
+    // Stage 0: the ballistics' fields, past the base's lines, and the
+    // driver's first two lines; stage 1: what the driver reads for a level.
+    void FetchForDelivery(int stage) const override;
 
     // Set the steps directly, telling nobody.
     void SetAttackStep(SWORD step) { mAttackStep = step; }

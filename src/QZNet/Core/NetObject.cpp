@@ -275,6 +275,12 @@ void cNetObject::ActionTock()
     QZ_ERROR("Object %s, tock scanned with no ActionTock?", mObjectName);
 }
 
+// Most objects read nothing past their first lines for a delivery.
+void cNetObject::FetchForDelivery(int) const {}
+
+// Most objects keep nothing beside their inform lists.
+void cNetObject::InformListChanged(UWORD) {}
+
 void cNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                  UWORD sourceMethod)
 {
@@ -331,6 +337,7 @@ void cNetObject::AddObjectToInformList(cQZNetMessage* message)
     }
     mInformLists[index] = NewInformEntry(connectionId, handle, destinationMethod, datagram, mInformLists[index]);
     IndexSubscription(connectionId, handle, index);
+    InformListChanged(index);
 
     mSystemMessage.mConnectionId = connectionId;
     mSystemMessage.mDestination = handle;
@@ -366,6 +373,7 @@ void cNetObject::RemoveObjectFromInformList(cQZNetMessage* message)
             *link = entry->mNext;
             FreeInformEntry(entry);
             UnindexSubscription(connectionId, handle, index);
+            InformListChanged(index);
             mSystemMessage.mConnectionId = connectionId;
             mSystemMessage.mDestination = handle;
             mSystemMessage.mMethod = M_OBJECT_REMOVE_FROM_DELETE_LIST;
@@ -442,15 +450,19 @@ void cNetObject::ObjectDeleted(cQZNetMessage* message)
         if (p >= mNumberOfParameters)
             continue;
         sInformEntry** link = &mInformLists[p];
+        bool removed = false;
         while (*link) {
             sInformEntry* entry = *link;
             if (entry->mConnectionId == connectionId && entry->mHandle == handle) {
                 *link = entry->mNext;
                 FreeInformEntry(entry);
+                removed = true;
             } else {
                 link = &entry->mNext;
             }
         }
+        if (removed)
+            InformListChanged(p);
     }
     if (sDeleteEntry* entry = FindDeleteEntry(connectionId, handle))
         RemoveDeleteEntry(entry);
@@ -503,15 +515,19 @@ void cNetObject::ConnectionTerminated(UWORD connectionId)
     }
     for (UWORD p = 0; p < mNumberOfParameters; ++p) {
         sInformEntry** link = &mInformLists[p];
+        bool removed = false;
         while (*link) {
             sInformEntry* entry = *link;
             if (entry->mConnectionId == connectionId) {
                 *link = entry->mNext;
                 FreeInformEntry(entry);
+                removed = true;
             } else {
                 link = &entry->mNext;
             }
         }
+        if (removed)
+            InformListChanged(p);
     }
     for (sDeleteEntry* entry = mDeleteList; entry;) {
         sDeleteEntry* next = entry->mNext;

@@ -34,6 +34,16 @@ public:
     virtual void ConnectionTerminated(UWORD connectionId);
     virtual void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
                                  UWORD sourceMethod);
+    // For a sender about to deliver to many objects gone cold since the last
+    // cycle: asks for the cache lines that handling the delivery will read
+    // beyond the object's first 256 bytes, which the sender has asked for
+    // already. Stage 0 is called first and may read only those bytes; stage
+    // 1, one delivery later, may read also what stage 0 asked for. It only
+    // asks (FetchCacheLine), never changes state and never waits on a lock.
+    virtual void FetchForDelivery(int stage) const;
+    // Whether FetchForDelivery asks for anything: a sender calls it only
+    // then, and walks past the others without a call.
+    bool FetchesForDelivery() const { return mFetchesForDelivery; }
 
     void YourHandleIs(UWORD handle);
     void Unregister();
@@ -75,6 +85,10 @@ public:
     static int LiveObjectCount();
 
 protected:
+    // Called after the inform list of parameter `index` gained or lost an
+    // entry, from the handler that changed it (under the same lock), so a
+    // sender can keep what it derives from its lists beside them.
+    virtual void InformListChanged(UWORD index);
     struct sInformEntry {
         UWORD mConnectionId;
         UWORD mHandle;
@@ -110,6 +124,9 @@ protected:
     // Set by the first subscription and kept: an object that never had a
     // subscriber informs nobody without reading its inform lists.
     bool mHadSubscriber = false;
+    // Set by a class whose FetchForDelivery asks for lines, before the
+    // object is first linked: a sender reads it when a link is made.
+    bool mFetchesForDelivery = false;
     UWORD mNumberOfParameters;
     sInformEntry** mInformLists;
     cQZNetMessage mInformMessage;

@@ -1,5 +1,6 @@
 #include "QtGUIComponents/QZNetDrivers/HistogramDriverQObject.h"
 
+#include "QZNet/Core/CacheLineFetch.h"
 #include "QZNet/Core/MeterNet.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
@@ -23,6 +24,7 @@ cHistogramDriverQObject::cHistogramDriverQObject(QObject* parent, const char* na
     // The rings only after the driver's net object, so that it and this
     // object, which every level passes through, lie close together.
     mPending = circular_buffer<short>(historyLength);
+    mNextPendingSlot.store(mPending.NextSlot(), std::memory_order_relaxed);
     mHistory = new circular_buffer<short>(historyLength);
 }
 
@@ -59,11 +61,18 @@ void cHistogramDriverQObject::NewMeterValueLog(GAIN level, GAIN)
         // Older levels than the history holds would fall out of it at once:
         // the ring drops them here.
         mPending.PushBack(level);
+        mNextPendingSlot.store(mPending.NextSlot(), std::memory_order_relaxed);
         if (mFlushPosted || !mListening.load(std::memory_order_acquire))
             return;
         mFlushPosted = true;
     }
     QMetaObject::invokeMethod(this, [this] { FlushPending(); }, Qt::QueuedConnection);
+}
+
+void cHistogramDriverQObject::FetchWhatALevelReads() const
+{
+    if (const short* slot = mNextPendingSlot.load(std::memory_order_relaxed))
+        FetchCacheLine(slot);
 }
 
 void cHistogramDriverQObject::FlushPending()
@@ -76,6 +85,7 @@ void cHistogramDriverQObject::FlushPending()
         for (unsigned i = 0; i < mPending.Size(); ++i)
             levels.push_back(mPending.At(i));
         mPending.Clear();
+        mNextPendingSlot.store(mPending.NextSlot(), std::memory_order_relaxed);
         mFlushPosted = false;
     }
     // A listener gone while its receiver was being destroyed may have been

@@ -26,6 +26,8 @@ public:
     void LinkBypassParameter(const char* path, UWORD parameter, UBYTE remove);
     // Any thread (the network's delivery thread, normally).
     void NewMeterValueLog(GAIN level, GAIN peak) override;
+    // The slot of the waiting ring that the next level is written to.
+    void FetchWhatALevelReads() const override;
     void SetDisplayStateToggle(bool state) override;
     void SetName(const char* name) override;
     bool UseDisplayValueNoBallistics() override { return false; }
@@ -73,6 +75,10 @@ private:
     // Set by a disconnection: the next level asks Qt again.
     std::atomic<bool> mRecheckListening{false};
     circular_buffer<short> mPending; // under mPendingLock
+    // mPending's next slot, set after every change of the ring, for the
+    // fetch ahead of a level, which takes no lock: a slot it reads stale
+    // costs only a miss.
+    std::atomic<const short*> mNextPendingSlot{nullptr};
 
     cMeterWidgetDisplayDriver* mDriver = nullptr;
     circular_buffer<short>* mHistory;

@@ -1,12 +1,14 @@
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "QZNet/Core/CacheLineFetch.h"
 #include "QZNet/Core/MeterNet.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -27,6 +29,21 @@ void cMeterWidgetDisplayDriver::NewMeterValueLog(GAIN level, GAIN peak)
 {
     if (mTarget)
         mTarget->NewMeterValueLog(level, std::max(level, peak));
+}
+
+void cMeterWidgetDisplayDriver::FetchWhatALevelReads() const
+{
+    if (!mTarget)
+        return;
+    // The line of this driver and the one after are asked for already: a
+    // target whose virtual table pointer lies in them is asked what it reads
+    // without waiting for a line of its own; any other only for that line.
+    const uintptr_t line = reinterpret_cast<uintptr_t>(this) & ~uintptr_t(63);
+    const uintptr_t target = reinterpret_cast<uintptr_t>(mTarget);
+    if (target >= line && target + sizeof(void*) <= line + 128)
+        mTarget->FetchWhatALevelReads();
+    else
+        FetchCacheLine(mTarget);
 }
 
 void cMeterWidgetDisplayDriver::SetDisplayStateToggle(bool state)

@@ -18,6 +18,9 @@ public:
 
     // The peak reaches the target never below the level.
     void NewMeterValueLog(GAIN level, GAIN peak) override;
+    // The target's line; and what the target reads, when it shares this
+    // driver's line (a target that holds its driver).
+    void FetchWhatALevelReads() const override;
     void SetDisplayStateToggle(bool state) override;
 
     void SetAttackAndDecayStep(GAIN attack, GAIN decay);

@@ -26,6 +26,13 @@ public:
         else
             ++mCount;
     }
+    // Where the next PushBack writes; none for a ring of no capacity.
+    const T* NextSlot() const
+    {
+        if (mStorage.empty())
+            return nullptr;
+        return &mStorage[mNewest + 1 >= Capacity() ? 0 : mNewest + 1];
+    }
     // Value i counted from the oldest.
     const T& At(unsigned i) const { return mStorage[(mOldest + i) % Capacity()]; }
     // Value i counted back from the newest (0 is the newest).

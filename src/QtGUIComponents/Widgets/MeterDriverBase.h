@@ -8,6 +8,10 @@ class cMeterDriverBase
 public:
     virtual ~cMeterDriverBase() {}
     virtual void NewMeterValueLog(GAIN level, GAIN peak) = 0;
+    // Asks for the cache lines that NewMeterValueLog will read past the line
+    // of this object's virtual table pointer and the one after, which the
+    // caller knows are asked for already; it only asks, and changes nothing.
+    virtual void FetchWhatALevelReads() const {}
     virtual void SetDisplayStateToggle(bool) {}
     virtual void SetName(const char* name) = 0;
     // True when the meter wants the values without ballistics.

@@ -48,28 +48,40 @@ void ResetPeaks(cMeteringRepeaterBase::sMeteringData* data, int count)
 // FetchAhead asks for the entries of the value 3 * kFetchStep ahead, the slots
 // of the one 2 * kFetchStep ahead and the subscribers' first lines of the one
 // kFetchStep ahead, so that those misses overlap the handling of the values
-// between. It only reads: what is delivered, and in what order, stays as it
-// was. Only within a block's handling, under the router's object lock that
-// guards the lists.
-cNetObject::sInformEntry* const* cMeteringRepeaterBase::ListsToFetch(int first, int count) const
+// between. In a block where some subscriber asks for more (mAsking), the step
+// is kAskingFetchStep, and the asking subscribers of the values
+// kStageZeroAhead and kStageOneAhead ahead, whose first lines are in by then,
+// are asked for what their handlers read further on (the two stages of
+// cNetObject::FetchForDelivery): a meter's driver and the ring it writes to.
+// Each stage is called a few values after the lines it reads were asked for:
+// a stage called on the value next to be delivered waited on them and cost
+// more than it saved. It only reads: what is delivered, and in what order,
+// stays as it was. Only within a block's handling, under the router's object
+// lock that guards the lists.
+cMeteringRepeaterBase::sBlockFetch cMeteringRepeaterBase::ListsToFetch(int first, int count) const
 {
     const int index = first - PARAMETER_BASE;
-    if (!mInCycle || !mHadSubscriber || !gRegistryRouter || index < 0 || index + count > mNumberOfParameters)
-        return nullptr;
-    return mInformLists + index;
+    if (!mInCycle || !mHadSubscriber || !gRegistryRouter || index < 0 || index + count > mNumberOfParameters ||
+        index + count > static_cast<int>(mAsking.size()))
+        return {nullptr, nullptr};
+    const UBYTE* asking = mAsking.data() + index;
+    const bool anyAsks = std::any_of(asking, asking + count, [](UBYTE n) { return n != 0; });
+    return {mInformLists + index, anyAsks ? asking : nullptr};
 }
 
-inline void cMeteringRepeaterBase::FetchAhead(sInformEntry* const* lists, int count, int next)
+template <bool kAsking>
+inline void cMeteringRepeaterBase::FetchAheadOf(const sBlockFetch& block, int count, int next)
 {
-    // A subscriber's lines asked for: its table of virtual functions, its
-    // inform lists and the first fields of the classes that meter.
+    // A subscriber's first 64 * kObjectLines bytes asked for: its table of
+    // virtual functions, its inform lists and the first fields of the classes
+    // that meter.
     constexpr int kObjectLines = 4;
-    if (!lists)
-        return;
-    const int entryAt = next + 3 * kFetchStep;
+    constexpr int kStep = kAsking ? kAskingFetchStep : kFetchStep;
+    sInformEntry* const* lists = block.mLists;
+    const int entryAt = next + 3 * kStep;
     if (entryAt >= 0 && entryAt < count && lists[entryAt])
         FetchCacheLine(lists[entryAt]);
-    const int slotAt = next + 2 * kFetchStep;
+    const int slotAt = next + 2 * kStep;
     if (slotAt >= 0 && slotAt < count && lists[slotAt]) {
         const sInformEntry* entry = lists[slotAt];
         if (entry->mConnectionId == LOCAL_CONNECTION)
@@ -77,30 +89,82 @@ inline void cMeteringRepeaterBase::FetchAhead(sInformEntry* const* lists, int co
         if (entry->mNext)
             FetchCacheLine(entry->mNext);
     }
-    const int objectAt = next + kFetchStep;
-    if (objectAt < 0 || objectAt >= count)
+    const int objectAt = next + kStep;
+    if (objectAt >= 0 && objectAt < count) {
+        for (const sInformEntry* entry = lists[objectAt]; entry; entry = entry->mNext) {
+            if (entry->mConnectionId != LOCAL_CONNECTION)
+                continue;
+            if (const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle)) {
+                const char* bytes = reinterpret_cast<const char*>(object);
+                for (int line = 0; line < kObjectLines; ++line)
+                    FetchCacheLine(bytes + 64 * line);
+                // An object not on a line's start ends its first bytes on
+                // one line more, which only the stages read.
+                if (kAsking)
+                    FetchCacheLine(bytes + 64 * kObjectLines - 1);
+            }
+        }
+    }
+    if (!kAsking)
         return;
-    for (const sInformEntry* entry = lists[objectAt]; entry; entry = entry->mNext) {
-        if (entry->mConnectionId != LOCAL_CONNECTION)
+    for (int stage = 0; stage < 2; ++stage) {
+        const int at = next + (stage == 0 ? kStageZeroAhead : kStageOneAhead);
+        if (at < 0 || at >= count || !block.mAsking[at])
             continue;
-        if (const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle)) {
-            const char* bytes = reinterpret_cast<const char*>(object);
-            for (int line = 0; line < kObjectLines; ++line)
-                FetchCacheLine(bytes + 64 * line);
+        for (const sInformEntry* entry = lists[at]; entry; entry = entry->mNext) {
+            if (entry->mConnectionId != LOCAL_CONNECTION)
+                continue;
+            const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle);
+            if (object && object->FetchesForDelivery())
+                object->FetchForDelivery(stage);
         }
     }
 }
 
-void cMeteringRepeaterBase::StartFetching(sInformEntry* const* lists, int count)
+inline void cMeteringRepeaterBase::FetchAhead(const sBlockFetch& block, int count, int next)
 {
-    for (int next = -3 * kFetchStep; next < 0; ++next)
-        FetchAhead(lists, count, next);
+    if (!block.mLists)
+        return;
+    if (block.mAsking)
+        FetchAheadOf<true>(block, count, next);
+    else
+        FetchAheadOf<false>(block, count, next);
+}
+
+void cMeteringRepeaterBase::StartFetching(const sBlockFetch& block, int count)
+{
+    const int step = block.mAsking ? kAskingFetchStep : kFetchStep;
+    for (int next = -3 * step; next < 0; ++next)
+        FetchAhead(block, count, next);
+}
+
+void cMeteringRepeaterBase::InformListChanged(UWORD index)
+{
+    if (index >= mAsking.size())
+        return;
+    int asking = 0;
+    if (gRegistryRouter && index < mNumberOfParameters) {
+        for (const sInformEntry* entry = mInformLists[index]; entry; entry = entry->mNext) {
+            if (entry->mConnectionId != LOCAL_CONNECTION)
+                continue;
+            const cNetObject* object = gRegistryRouter->GetObject(entry->mHandle);
+            if (object && object->FetchesForDelivery())
+                ++asking;
+        }
+    }
+    mAsking[index] = static_cast<UBYTE>(std::min(asking, 255));
+}
+
+int cMeteringRepeaterBase::AskingSubscribers(UWORD method) const
+{
+    const UWORD index = static_cast<UWORD>(method - PARAMETER_BASE);
+    return method >= PARAMETER_BASE && index < mAsking.size() ? mAsking[index] : 0;
 }
 
 cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownSettings, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters, false, false), mOwnSettings(ownSettings),
       mOut(4), mRtaSummary(MeteringRepeaterBaseLocal::kRtaSummaryLength),
-      mLocalCopy(MeteringRepeaterBaseLocal::kRtaSummaryLength)
+      mLocalCopy(MeteringRepeaterBaseLocal::kRtaSummaryLength), mAsking(numberOfParameters, 0)
 {
     MeteringRepeaterBaseLocal::ResetArray(&mInput[0][0], eInArrays * kInputs);
     MeteringRepeaterBaseLocal::ResetArray(&mMix[0][0], eMixArrays * kMixes);
@@ -338,7 +402,7 @@ bool cMeteringRepeaterBase::RepeatMeteringInputBlock(const cQZNetMessage& messag
     if (array < 0 || array >= eInArrays || !BlockLength(message, kInputs) || SkipBlock())
         return false;
     const UWORD base = static_cast<UWORD>(M_INPUT_FIRST + array * kInputs);
-    sInformEntry* const* lists = ListsToFetch(base, kInputs);
+    const sBlockFetch lists = ListsToFetch(base, kInputs);
     StartFetching(lists, kInputs);
     for (int i = 0; i < kInputs; ++i) {
         FetchAhead(lists, kInputs, i);
@@ -353,7 +417,7 @@ bool cMeteringRepeaterBase::RepeatMeteringMixBlock(const cQZNetMessage& message,
     if (array < 0 || array >= eMixArrays || !BlockLength(message, kMixes) || SkipBlock())
         return false;
     const UWORD base = static_cast<UWORD>(M_MIX_FIRST + array * kMixes);
-    sInformEntry* const* lists = ListsToFetch(base, kMixes);
+    const sBlockFetch lists = ListsToFetch(base, kMixes);
     StartFetching(lists, kMixes);
     for (int i = 0; i < kMixes; ++i) {
         FetchAhead(lists, kMixes, i);
@@ -387,7 +451,7 @@ void cMeteringRepeaterBase::RepeatMeteringGainReduction(const cQZNetMessage& mes
     if (!BlockLength(message, count) || SkipBlock())
         return;
     const UWORD base = mix ? M_MIX_COMP_GR : message.mMethod == 0x1007 ? M_INPUT_GATE_GR : M_INPUT_COMP_GR;
-    sInformEntry* const* lists = ListsToFetch(base, count);
+    const sBlockFetch lists = ListsToFetch(base, count);
     StartFetching(lists, count);
     for (int i = 0; i < count; ++i) {
         FetchAhead(lists, count, i);
@@ -403,7 +467,7 @@ void cMeteringRepeaterBase::RepeatMeteringMonitor(const cQZNetMessage& message)
 {
     if (!BlockLength(message, kMonitorPoints) || SkipBlock())
         return;
-    sInformEntry* const* lists = ListsToFetch(M_MONITOR, kMonitorPoints);
+    const sBlockFetch lists = ListsToFetch(M_MONITOR, kMonitorPoints);
     StartFetching(lists, kMonitorPoints);
     for (int i = 0; i < kMonitorPoints; ++i) {
         FetchAhead(lists, kMonitorPoints, i);
@@ -418,8 +482,8 @@ void cMeteringRepeaterBase::RepeatMeteringRTA(const cQZNetMessage& message)
         return;
     int loudest = 0;
     SWORD loudestLevel = kSilence;
-    sInformEntry* const* first = ListsToFetch(M_RTA_FIRST, kRtaBands);
-    sInformEntry* const* second = ListsToFetch(M_RTA_SECOND, kRtaBands);
+    const sBlockFetch first = ListsToFetch(M_RTA_FIRST, kRtaBands);
+    const sBlockFetch second = ListsToFetch(M_RTA_SECOND, kRtaBands);
     StartFetching(first, kRtaBands);
     StartFetching(second, kRtaBands);
     for (int j = 0; j < kRtaBands; ++j) {
@@ -451,7 +515,7 @@ void cMeteringRepeaterBase::RepeatMeteringFxIO(const cQZNetMessage& message)
 {
     if (!BlockLength(message, 8 * MeteringRepeaterBaseLocal::kFxIOWords) || SkipBlock())
         return;
-    sInformEntry* const* lists = ListsToFetch(M_FX_IO, 8 * MeteringRepeaterBaseLocal::kFxIOWords);
+    const sBlockFetch lists = ListsToFetch(M_FX_IO, 8 * MeteringRepeaterBaseLocal::kFxIOWords);
     StartFetching(lists, 8 * MeteringRepeaterBaseLocal::kFxIOWords);
     for (int k = 0; k < 8; ++k) {
         for (int w = 0; w < MeteringRepeaterBaseLocal::kFxIOWords; ++w) {
@@ -476,7 +540,7 @@ void cMeteringRepeaterBase::RepeatMeteringFxOutputs(const cQZNetMessage& message
     if (!BlockLength(message, count) || SkipBlock())
         return;
     const UWORD base = message.mMethod == M_RAW_LAST ? M_FX_OUT_HIGH : M_FX_OUT_LOW;
-    sInformEntry* const* lists = ListsToFetch(base, count);
+    const sBlockFetch lists = ListsToFetch(base, count);
     StartFetching(lists, count);
     for (int i = 0; i < count; ++i) {
         FetchAhead(lists, count, i);

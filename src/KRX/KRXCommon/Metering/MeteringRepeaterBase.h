@@ -8,6 +8,8 @@
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "QZNet/Core/NetObject.h"
 
+#include <vector>
+
 class cMeteringRepeaterBase : public cNetObject
 {
 public:
@@ -137,6 +139,8 @@ public:
     bool IsSelectedStereo() const { return mSelectedStereo; }
     UBYTE GetSelectedNumber() const { return mSelectedNumber; }
     ULONG GetSkippedBlocks() const { return mSkippedBlocks; }
+    // How many subscribers of `method` in this process ask for lines ahead.
+    int AskingSubscribers(UWORD method) const;
     const sMeteringData& InputPoint(int array, int input) const { return mInput[array][input]; }
     const sMeteringData& MixPoint(int array, int mix) const { return mMix[array][mix]; }
 
@@ -193,12 +197,26 @@ private:
     // Under the router's object lock, which a raw block's handling holds.
     void InformSubscribersAtOnce(const cQZNetMessage& message);
     // Fetching a block's subscribers a few values ahead of their delivery:
-    // the block's inform lists when there are any to fetch (else none),
-    // then FetchAhead before each value, from position -3 * kFetchStep on.
+    // the block's inform lists when there are any to fetch (else none), with
+    // the counts of its values' subscribers that ask for more (none when no
+    // value of the block has one), then FetchAhead before each value, from
+    // position -3 * kFetchStep on.
+    struct sBlockFetch {
+        sInformEntry* const* mLists;
+        const UBYTE* mAsking;
+    };
+    // A block with no asking subscriber is fetched as before there were any:
+    // the stages' walks and the further lines cost it more than they saved.
     static constexpr int kFetchStep = 3;
-    sInformEntry* const* ListsToFetch(int first, int count) const;
-    static void FetchAhead(sInformEntry* const* lists, int count, int next);
-    static void StartFetching(sInformEntry* const* lists, int count);
+    static constexpr int kAskingFetchStep = 6;
+    static constexpr int kStageZeroAhead = 4;
+    static constexpr int kStageOneAhead = 2;
+    sBlockFetch ListsToFetch(int first, int count) const;
+    template <bool kAsking> static void FetchAheadOf(const sBlockFetch& block, int count, int next);
+    static void FetchAhead(const sBlockFetch& block, int count, int next);
+    static void StartFetching(const sBlockFetch& block, int count);
+    // Recounts mAsking for the list of parameter `index`.
+    void InformListChanged(UWORD index) override;
 
     bool mOwnSettings;
     sMeteringData mInput[eInArrays][kInputs];
@@ -221,4 +239,8 @@ private:
     // ballistics, a selection's restart) keeps the queue.
     bool mInCycle = false;
     cQZNetMessage mLocalCopy;
+    // For each parameter, how many of its subscribers in this process ask
+    // for lines ahead of a delivery (cNetObject::FetchesForDelivery), 255 at
+    // most; kept where its inform list changes, under the same lock.
+    std::vector<UBYTE> mAsking;
 };

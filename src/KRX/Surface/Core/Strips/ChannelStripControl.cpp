@@ -6,6 +6,7 @@
 #include "KRX/Surface/Core/Strips/StripMessaging.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
 #include "KTS-Standards/ValueEncodings.h"
+#include "QZNet/Core/CacheLineFetch.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ cChannelStripControl::cChannelStripControl(const char* name, UWORD numberOfParam
                                            cStripRackContext* rack)
     : cNetObject(name, numberOfParameters, onTickScan, false), mManager(manager), mRack(rack), mConfig(config)
 {
+    mFetchesForDelivery = true;
 }
 
 cChannelStripControl::~cChannelStripControl()
@@ -824,6 +826,28 @@ void cChannelStripControl::StageBoxNewIEMOnSwitch(bool on)
     mIEMAssign = on;
     if (mCurrentMixChannelType == eStereoIEMChannelStrip)
         UpdateListenersOnIcon(on);
+}
+
+void cChannelStripControl::FetchForDelivery(int stage) const
+{
+    // A strip shows on a handful of surfaces at most: the first few
+    // listeners are asked for, and a longer list is walked as it comes.
+    constexpr size_t kListenersFetched = 4;
+    if (stage == 0) {
+        // mListeners starts within the base's last line; its end may lie on
+        // the next, as the fields a meter value reads do further on.
+        FetchCacheLine(reinterpret_cast<const char*>(&mListeners) + sizeof(mListeners) - 1);
+        FetchCacheLine(&mStereo);
+        FetchCacheLine(&mMeterLevel);
+        FetchCacheLine(&mCompressorEnabled);
+        if (const cChannelListener* const* listeners = mListeners.data())
+            FetchCacheLine(listeners);
+        return;
+    }
+    const size_t count = std::min(mListeners.size(), kListenersFetched);
+    for (size_t i = 0; i < count; ++i)
+        if (mListeners[i])
+            FetchCacheLine(mListeners[i]);
 }
 
 void cChannelStripControl::EntrypointMessage(cQZNetMessage& message)

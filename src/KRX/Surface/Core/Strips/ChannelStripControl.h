@@ -67,6 +67,9 @@ public:
     ~cChannelStripControl() override;
 
     void EntrypointMessage(cQZNetMessage& message) override;
+    // Stage 0: the metering fields and the listeners' list, which lie past
+    // the base's lines; stage 1: the first listeners' own first lines.
+    void FetchForDelivery(int stage) const override;
 
     virtual void Connect(cChannelListener* listener);
     virtual void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE dspChannel);
