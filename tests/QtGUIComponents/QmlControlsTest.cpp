@@ -242,6 +242,60 @@ TEST_F(QmlControlsTest, FactoryMeterAsksForItsRangeAndMasksAboveTheReading)
     EXPECT_NEAR(valueMask.height(), 24.0, 1e-4);
 }
 
+// A meter builds its masks from what it was given as it was made, and again
+// whenever its driver, its direction or its visibility changes afterwards:
+// each meter below is changed once it is made and must then mask as a meter
+// made that way does.
+TEST_F(QmlControlsTest, FactoryMeterMasksFollowWhatChangesAfterItIsMade)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  FactoryMeter { objectName: \"hidden\"; width: 8; height: 100; driver: level;"
+                            " visible: false }\n"
+                            "  FactoryMeter { objectName: \"inverted\"; x: 20; width: 8; height: 100; driver: level;"
+                            " inverted: true }\n"
+                            "  FactoryMeter { objectName: \"driverless\"; x: 40; width: 8; height: 100 }\n"
+                            "  FactoryMeter { objectName: \"upright\"; x: 60; width: 8; height: 100; driver: level }\n"
+                            "  QtSignalSlotMeterDriver { id: level; objectName: \"level\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* level = Find<cQtSignalSlotMeterDriver>("level");
+    ASSERT_NE(level, nullptr);
+    level->NewMeterValueLog(-7680, -3840); // reading halfway, peak three quarters up
+    Settle();
+    auto masks = [root](const char* name) {
+        QQuickItem* meter = FindItem(root, name);
+        return meter ? std::make_pair(DrawnWithin(meter, "peakMask"), DrawnWithin(meter, "valueMask"))
+                     : std::make_pair(QRectF(), QRectF());
+    };
+    const auto upright = masks("upright");
+    EXPECT_NEAR(upright.first.height(), 25.0, 1e-4);
+    EXPECT_NEAR(upright.second.top(), 26.0, 1e-4);
+    EXPECT_NEAR(upright.second.height(), 24.0, 1e-4);
+    // As made: hidden and driverless meters mask nothing; the inverted one
+    // covers the meter from its peak three quarters down to the bottom.
+    EXPECT_DOUBLE_EQ(masks("hidden").first.height(), 0.0);
+    EXPECT_DOUBLE_EQ(masks("driverless").first.height(), 0.0);
+    EXPECT_NEAR(masks("inverted").first.top(), 25.0, 1e-4);
+    EXPECT_NEAR(masks("inverted").first.height(), 75.0, 1e-4);
+
+    struct sChange {
+        const char* mMeter;
+        const char* mProperty;
+        QVariant mValue;
+    };
+    const sChange changes[] = {{"hidden", "visible", true},
+                               {"inverted", "inverted", false},
+                               {"driverless", "driver", QVariant::fromValue<QObject*>(level)}};
+    for (const sChange& change : changes) {
+        SCOPED_TRACE(change.mMeter);
+        FindItem(root, change.mMeter)->setProperty(change.mProperty, change.mValue);
+        Settle();
+        const auto now = masks(change.mMeter);
+        EXPECT_EQ(now.first, upright.first.translated(now.first.x() - upright.first.x(), 0));
+        EXPECT_EQ(now.second, upright.second.translated(now.second.x() - upright.second.x(), 0));
+    }
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
 // A meter's picture and a fader's background fill their item: each is asked of
 // the factory at the item's size alone, not at the sizes the picture passes
 // through as it completes, and again at a new size when the item is resized.

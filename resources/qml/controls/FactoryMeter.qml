@@ -25,6 +25,8 @@ Rectangle {
     // goes and comes back makes the scene graph rebuild every batch of the
     // window in that frame (a gain-reduction meter at rest sits at zero).
     function setBindings() {
+        if (!complete)
+            return;
         if (!driver || !visible) {
             peakScale.yScale = 0;
             valueMask.y = 0;
@@ -53,7 +55,15 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: setBindings()
+    // The masks' bindings are first built once the meter is complete: a
+    // meter given its driver, direction and place as it is made would
+    // otherwise build them for each of those (three or four times a meter),
+    // and completion builds them again from the final values anyway.
+    property bool complete: false
+    Component.onCompleted: {
+        complete = true;
+        setBindings();
+    }
     onDriverChanged: setBindings()
     onInvertedChanged: setBindings()
     onVisibleChanged: setBindings()
