@@ -2,7 +2,12 @@
 // click and a held click, and the permission popup.
 #include "QmlControlsTestSupport.h"
 
+#include <QDeadlineTimer>
 #include <QFontInfo>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -85,6 +90,74 @@ TEST_F(QmlFactoryButtonsTest, FactoryButton2DrawsItsOwnPictureAndLoadsAnyOtherSt
     ASSERT_NE(hidden, nullptr);
     EXPECT_FALSE(hidden->isVisible());
     EXPECT_TRUE(Source(hidden).isEmpty());
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
+// A key draws its label where its face centres it whether the label is
+// drawn on the face or in a layer above the faces: every kind of label, on
+// keys of an odd, an even and a fractional size. The same keys are drawn on
+// their faces in the upper half and with their labels in a layer in the
+// lower half of the view, 140 pixels down.
+TEST_F(QmlFactoryButtonsTest, AKeysLabelInALayerStandsWhereItsFaceCentresIt)
+{
+    QQuickItem* root = Load(
+        "Rectangle { width: 500; height: 300; color: \"white\"\n"
+        "  readonly property var labels: [\"\", \"Mute\", \"Two\\nlines\", \"<b>Rich</b>\", \"A rather long label\"]\n"
+        "  readonly property var widths: [61, 60, 60.5]\n"
+        "  readonly property var heights: [27, 26, 26.5]\n"
+        "  Repeater { model: 30\n"
+        "    FactoryButton2 {\n"
+        "      readonly property int column: index % 5\n"
+        "      readonly property int row: Math.floor(index / 5) % 3\n"
+        "      readonly property bool layered: index >= 15\n"
+        "      objectName: (layered ? \"layered\" : \"onFace\") + (index % 15)\n"
+        "      x: 5 + 95 * column; y: 10 + 40 * row + (layered ? 140 : 0)\n"
+        "      width: widths[row]; height: heights[row]\n"
+        "      styleText: \"BUTTON_EDITOR_RED_RECT_BUTTON\"; buttonName: labels[column]\n"
+        "      labelLayer: layered ? labelsAbove : null } }\n"
+        "  Item { id: labelsAbove; width: 500; height: 300 } }\n");
+    ASSERT_NE(root, nullptr);
+    // The faces are painted on the engine's loader thread.
+    QDeadlineTimer bound(5000);
+    for (bool loading = true; loading && !bound.hasExpired();) {
+        loading = false;
+        for (QQuickItem* item : root->findChildren<QQuickItem*>())
+            loading |= item->objectName() == "factoryButtonFace" && item->property("status").toInt() == 2;
+        if (loading)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    Settle();
+
+    for (int key = 0; key < 15; ++key) {
+        SCOPED_TRACE(key);
+        QQuickItem* onFace = FindItem(root, "onFace" + QString::number(key));
+        QQuickItem* layered = FindItem(root, "layered" + QString::number(key));
+        ASSERT_TRUE(onFace && layered);
+        auto* faceLabel = onFace->property("textComponent").value<QQuickItem*>();
+        auto* layerLabel = layered->property("textComponent").value<QQuickItem*>();
+        EXPECT_EQ(faceLabel->parentItem(), onFace);
+        EXPECT_NE(layerLabel->parentItem(), layered);
+        const QPointF faceAt = faceLabel->mapToItem(root, QPointF(0, 0));
+        const QPointF layerAt = layerLabel->mapToItem(root, QPointF(0, 0));
+        EXPECT_DOUBLE_EQ(layerAt.x(), faceAt.x());
+        EXPECT_DOUBLE_EQ(layerAt.y(), faceAt.y() + 140);
+    }
+    const QImage frame = mView->grabFramebuffer();
+    ASSERT_EQ(frame.size(), QSize(500, 300));
+    // A face's edge may differ by a level where the texture atlas placed it
+    // elsewhere; a label off its place differs by far more.
+    int largest = 0;
+    int inked = 0;
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 500; ++x) {
+            const QRgb upper = frame.pixel(x, y);
+            const QRgb lower = frame.pixel(x, y + 140);
+            inked += qGray(upper) < 64;
+            largest = std::max({largest, std::abs(qRed(upper) - qRed(lower)), std::abs(qGreen(upper) - qGreen(lower)),
+                                std::abs(qBlue(upper) - qBlue(lower))});
+        }
+    EXPECT_LE(largest, 2);
+    EXPECT_GT(inked, 200) << "the labels are drawn";
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
 }
 

@@ -42,13 +42,6 @@ Item {
     // own context is made for it.
     property Component drawnStyle: null
     Loader { anchors.fill: parent; sourceComponent: button.style !== button.drawnStyle ? button.style : null }
-    // The label's place on the face, whichever item draws it.
-    Item {
-        id: labelSlot
-        anchors.centerIn: parent
-        width: label.width
-        height: label.height
-    }
     Text {
         id: label
         parent: button.labelLayer ? button.labelLayer : button
@@ -58,32 +51,46 @@ Item {
         font.pixelSize: 12
         scale: 1 / button.scale
     }
-    // In a layer, the label stands at the slot's place; the positions named
-    // make the binding follow the key wherever it moves within the layer's
-    // item, and the layer wherever it is put. Only a key in a layer binds
-    // them (two Binding objects on every key cost about a third of what its
-    // label costs to make); on the face the label is anchored. Leaving a layer, the label
-    // keeps its place until the anchors centre it on the face again.
+    // In a layer, the label stands where the anchors would centre it on the
+    // face (they round an odd width's centre up, as `centre` does); the
+    // positions named make the binding follow the key wherever it moves
+    // within the layer's item, and the layer wherever it is put. Only a key
+    // in a layer binds them (two Binding objects on every key cost about a
+    // third of what its label costs to make); on the face the label is
+    // anchored. Leaving a layer, the label keeps its place until the anchors
+    // centre it on the face again.
+    // A key given its layer as it is made is placed once it is complete: its
+    // size and place, and its label's size, are only final then, and each
+    // of them would run both bindings again on the way.
+    function centre(size) { return Math.trunc(size) % 2 ? (size + 1) / 2 : size / 2; }
+    function labelPlace() {
+        return button.labelLayer.mapFromItem(button, centre(button.width) - centre(label.width),
+                                             centre(button.height) - centre(label.height));
+    }
     function placeLabel() {
         if (labelLayer) {
             label.x = Qt.binding(function() {
-                return button.labelLayer && labelSlot.x + button.x + button.parent.x + button.labelLayer.x >= -1e9
-                       ? button.labelLayer.mapFromItem(labelSlot, 0, 0).x : 0; });
+                return button.labelLayer && button.x + button.parent.x + button.labelLayer.x >= -1e9
+                       ? labelPlace().x : 0; });
             label.y = Qt.binding(function() {
-                return button.labelLayer && labelSlot.y + button.y + button.parent.y + button.labelLayer.y >= -1e9
-                       ? button.labelLayer.mapFromItem(labelSlot, 0, 0).y : 0; });
+                return button.labelLayer && button.y + button.parent.y + button.labelLayer.y >= -1e9
+                       ? labelPlace().y : 0; });
         } else {
             label.x = label.x;
             label.y = label.y;
         }
     }
-    onLabelLayerChanged: placeLabel()
+    property bool complete: false
+    onLabelLayerChanged: if (complete) placeLabel()
 
     // The driver of a key left without one: a local value that setValue
     // stores. It is made once the key is complete, since a key's own driver
     // is set by then; a key whose driver is null keeps none, as before. Few
     // keys are left without one, so its text is compiled where it is made.
     Component.onCompleted: {
+        complete = true;
+        if (labelLayer)
+            placeLabel();
         if (driver === undefined)
             driver = Qt.createQmlObject("import QtQml 2.2\nQtObject { property bool value: false; function setValue(v) { value = v; } }",
                                         button, "localDriver");
