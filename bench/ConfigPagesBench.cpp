@@ -2,8 +2,9 @@
 // profile manager, 501 scene entries, the list drivers and every connection)
 // against building the same widget tree with plain rows and no drivers,
 // manager reads or connections. And one step of a mixer configuration field,
-// from the posted value to Apply's new state, against the same value posted to
-// a bare field driver. Deletion is not timed.
+// from the posted value to Apply's new state, stepping between two values or
+// sweeping through a range, against the same values posted to a bare field
+// driver. Deletion is not timed.
 #include "BenchNullEventLogger.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
@@ -145,7 +146,17 @@ void BM_UserProfilesPageBuild_PlainWidgetTreeBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_UserProfilesPageBuild_PlainWidgetTreeBaseline)->Unit(benchmark::kMicrosecond);
 
-void BM_MixerConfigFieldStep(benchmark::State& state)
+// The next value of a field's steps: stepping turns between 2 and 3; sweeping
+// goes up through the 19 new values 2 to 20 and starts again at 2 (the rack
+// holds 1 stereo aux, so Apply stays on throughout).
+UWORD NextFieldValue(UWORD value, bool sweep)
+{
+    if (!sweep)
+        return value == 2 ? 3 : 2;
+    return value >= 20 ? 2 : UWORD(value + 1);
+}
+
+void MixerConfigFieldSteps(benchmark::State& state, bool sweep)
 {
     sConfigPagesBench bench;
     cIdleServices services;
@@ -153,12 +164,12 @@ void BM_MixerConfigFieldStep(benchmark::State& state)
     Drain();
     cUserControlDriverWrapper* driver = page->GetFieldDriver(cMixerConfigForm::AUX_STEREO);
     const cSwitchWidget* apply = page->GetUi()->mApplyButton;
-    // A rotary turning through edits (the rack holds 1 stereo aux): every step
-    // validates the whole configuration, recounts the remaining mixes and
-    // decides Apply, which stays on.
+    // A rotary turning through edits: every step validates the whole
+    // configuration, recounts the remaining mixes and decides Apply, which
+    // stays on.
     UWORD value = 2;
     for (auto _ : state) {
-        value = value == 2 ? 3 : 2;
+        value = NextFieldValue(value, sweep);
         driver->PostContinuousControllerValue(value);
         gRegistryRouter->SyscallPoll();
         QCoreApplication::processEvents();
@@ -170,11 +181,16 @@ void BM_MixerConfigFieldStep(benchmark::State& state)
     delete page;
     Drain();
 }
+
+void BM_MixerConfigFieldStep(benchmark::State& state) { MixerConfigFieldSteps(state, false); }
 BENCHMARK(BM_MixerConfigFieldStep)->Unit(benchmark::kMicrosecond);
+
+void BM_MixerConfigFieldSweep(benchmark::State& state) { MixerConfigFieldSteps(state, true); }
+BENCHMARK(BM_MixerConfigFieldSweep)->Unit(benchmark::kMicrosecond);
 
 // The same values posted to a field driver of the same format and range that
 // nothing listens to.
-void BM_MixerConfigFieldStep_BareDriverBaseline(benchmark::State& state)
+void BareDriverSteps(benchmark::State& state, bool sweep)
 {
     sConfigPagesBench bench;
     auto* field = new cValueWidget(nullptr);
@@ -184,7 +200,7 @@ void BM_MixerConfigFieldStep_BareDriverBaseline(benchmark::State& state)
     Drain();
     UWORD value = 2;
     for (auto _ : state) {
-        value = value == 2 ? 3 : 2;
+        value = NextFieldValue(value, sweep);
         driver->PostContinuousControllerValue(value);
         gRegistryRouter->SyscallPoll();
         QCoreApplication::processEvents();
@@ -196,6 +212,11 @@ void BM_MixerConfigFieldStep_BareDriverBaseline(benchmark::State& state)
     delete field;
     Drain();
 }
+
+void BM_MixerConfigFieldStep_BareDriverBaseline(benchmark::State& state) { BareDriverSteps(state, false); }
 BENCHMARK(BM_MixerConfigFieldStep_BareDriverBaseline)->Unit(benchmark::kMicrosecond);
+
+void BM_MixerConfigFieldSweep_BareDriverBaseline(benchmark::State& state) { BareDriverSteps(state, true); }
+BENCHMARK(BM_MixerConfigFieldSweep_BareDriverBaseline)->Unit(benchmark::kMicrosecond);
 
 } // namespace ConfigPagesBenchFile

@@ -3,6 +3,7 @@
 // background, vertical and tight captions, and the outlined relative.
 #include "KRX/KRXQtGUIComponents/ColourPalette.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/TextBoundsCache.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "support/QZTestFixture.h"
 
@@ -149,6 +150,59 @@ TEST_F(TextDisplayTest, ATextShownAgainHasTheSizeAFreshDisplayMeasures)
     display.SetText("Wide text here");
     display.SetText("3");
     EXPECT_EQ(display.sizeHint(), fresh("3", black12, 5, 200));
+}
+
+// Texts are measured once for all displays: a text met before in another
+// font, weight or font manager must still be measured in its own.
+TEST_F(TextDisplayTest, DisplaysSharingATextEachHaveTheSizeTheirOwnFontMeasures)
+{
+    cTextBoundsCache::Clear();
+    auto measured = [](const sFontStyle& style, const QString& text, QWidget* device) {
+        const QFontMetrics metrics(style.mFont->mQFont, device);
+        return metrics.boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, text).size();
+    };
+    auto shown = [&](const sFontStyle& style, const QString& text) {
+        cTextDisplay display(text, style);
+        display.SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        EXPECT_EQ(display.sizeHint(), measured(style, text, &display)) << text.toStdString();
+        EXPECT_EQ(display.heightForWidth(30), display.sizeHint().height()) << text.toStdString();
+        return display.sizeHint();
+    };
+    // Each text in two or three fonts, of other sizes and weights.
+    auto showAll = [&]() {
+        const std::pair<const sFontStyle*, QString> cases[] = {
+            {&mFonts->mStyleBlack10, "12"},           {&mFonts->mStyleBlack12, "12"},
+            {&mFonts->mStyleWhite10Bold, "12"},       {&mFonts->mStyleBlack10, "-12.5 dB"},
+            {&mFonts->mStyleWhite10Bold, "-12.5 dB"}, {&mFonts->mStyleBlack12, "one\ntwo"},
+            {&mFonts->mStyleBlack10, "one\ntwo"},     {&mFonts->mStyleBlack10, ""},
+        };
+        for (const auto& entry : cases)
+            shown(*entry.first, entry.second);
+    };
+    showAll();
+    ASSERT_NE(shown(mFonts->mStyleBlack10, "12"), shown(mFonts->mStyleBlack12, "12"));
+
+    // Found again, a text adds nothing; and a second display shows the same.
+    const int count = cTextBoundsCache::Count();
+    EXPECT_GT(count, 0);
+    const QSize again = shown(mFonts->mStyleBlack12, "12");
+    EXPECT_EQ(cTextBoundsCache::Count(), count);
+    EXPECT_EQ(again, shown(mFonts->mStyleBlack12, "12"));
+
+    // A font manager made again at twice the scale may put its fonts where the
+    // old ones were: its displays measure the new, larger fonts.
+    const QSize before = shown(mFonts->mStyleBlack10, "12");
+    cFontManager::Cleanup();
+    cFontManager::Init(2.0f);
+    mFonts = cFontManager::Instance();
+    const QSize after = shown(mFonts->mStyleBlack10, "12");
+    EXPECT_GT(after.height(), before.height());
+
+    // Past its capacity the cache starts again and stays right.
+    for (int i = 0; i <= cTextBoundsCache::kCapacity; ++i)
+        cTextBoundsCache::BoundingRect(mFonts->mFont10.mQFont, nullptr, 2000, 2000, 0, QString::number(i));
+    EXPECT_LE(cTextBoundsCache::Count(), cTextBoundsCache::kCapacity);
+    showAll();
 }
 
 TEST_F(TextDisplayTest, EachSetterInvalidatesWhatItsRuleSays)

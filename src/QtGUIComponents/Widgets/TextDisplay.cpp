@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontUtility.h"
+#include "QtGUIComponents/Widgets/TextBoundsCache.h"
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QFontMetrics>
@@ -249,8 +250,8 @@ QSize cTextDisplay::SizeForWidth(int width) const
     const QMargins contents = contentsMargins();
     const int available = (width < 0 ? kTextDisplayMeasureExtent : width) - contents.left() - contents.right()
                           - horizontalExtra;
-    const QFontMetrics metrics(mFont->mQFont, const_cast<cTextDisplay*>(this));
-    const QRect bounds = metrics.boundingRect(0, 0, available, kTextDisplayMeasureExtent, flags, mText);
+    const QRect bounds =
+        cTextBoundsCache::BoundingRect(mFont->mQFont, this, available, kTextDisplayMeasureExtent, flags, mText);
     const QSize size(bounds.width() + horizontalExtra + contents.left() + contents.right(),
                      bounds.height() + verticalExtra + contents.top() + contents.bottom());
     return size.expandedTo(minimumSize());
