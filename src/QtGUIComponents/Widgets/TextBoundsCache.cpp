@@ -10,12 +10,15 @@ QHash<cTextBoundsCache::sKey, QRect> cTextBoundsCache::sBounds;
 // The font's family and size spread the keys; equality compares the whole font.
 uint qHash(const cTextBoundsCache::sKey& key, uint seed)
 {
+    // Shifted as unsigned: a font sized in pixels has a point size of -1, and
+    // a display without a device a resolution of -1.
+    const auto u = [](int value) { return static_cast<uint>(value); };
     uint hash = qHash(key.mText, seed);
     hash ^= qHash(key.mFont.family(), seed) + 0x9e3779b9u + (hash << 6) + (hash >> 2);
-    hash ^= qHash(key.mFont.pixelSize() ^ (key.mFont.pointSize() << 8) ^ (key.mFont.weight() << 20), seed) +
+    hash ^= qHash(u(key.mFont.pixelSize()) ^ (u(key.mFont.pointSize()) << 8) ^ (u(key.mFont.weight()) << 20), seed) +
             0x9e3779b9u + (hash << 6) + (hash >> 2);
-    hash ^= qHash(key.mDpi ^ (key.mFlags << 10), seed) + 0x9e3779b9u + (hash << 6) + (hash >> 2);
-    hash ^= qHash(key.mWidth ^ (key.mHeight << 16), seed) + 0x9e3779b9u + (hash << 6) + (hash >> 2);
+    hash ^= qHash(u(key.mDpi) ^ (u(key.mFlags) << 10), seed) + 0x9e3779b9u + (hash << 6) + (hash >> 2);
+    hash ^= qHash(u(key.mWidth) ^ (u(key.mHeight) << 16), seed) + 0x9e3779b9u + (hash << 6) + (hash >> 2);
     return hash;
 }
 
