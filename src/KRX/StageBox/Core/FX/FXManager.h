@@ -311,8 +311,15 @@ private:
     const cFXProgramSlotIndex& OtherSlotIndex(eIFXDSPProgType program) const;
 
     static constexpr uint64_t kAllSlots = (uint64_t(1) << kSlots) - 1;
-    // The first pending slot at or after `from`; kSlots when none.
-    int NextPending(int from) const;
+    // The first pending slot at or after `from`; kSlots when none. Inline:
+    // the tick's loop asks it after every slot.
+    int NextPending(int from) const
+    {
+        if (from >= kSlots)
+            return kSlots;
+        const uint64_t rest = mParameterPendingChange >> from;
+        return rest ? from + __builtin_ctzll(rest) : kSlots;
+    }
     // A changed slot asks for the next tick, which takes it to the DSP. Only
     // the first one since the tick took the last asks: while any slot is
     // changed the tick is asked for already, and each tick that leaves one

@@ -228,14 +228,6 @@ void cFXManagerNetObject::TickOnce()
         mDriver->EndWordBatch();
 }
 
-int cFXManagerNetObject::NextPending(int from) const
-{
-    if (from >= kSlots)
-        return kSlots;
-    const uint64_t rest = mParameterPendingChange >> from;
-    return rest ? from + __builtin_ctzll(rest) : kSlots;
-}
-
 void cFXManagerNetObject::TransferChangedToPending(bool all)
 {
     if (all) {
