@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -176,6 +177,57 @@ TEST_F(RouterTest, DeliveryIsInPostingOrderAndUnknownTargetsAreDropped)
     EXPECT_EQ(receiver.Received()[0].GetDataBufferUBYTE(0), 1);
     EXPECT_EQ(receiver.Received()[1].GetDataBufferUBYTE(0), 2);
     EXPECT_EQ(receiver.Received()[2].GetDataBufferUBYTE(0), 5);
+}
+
+// Passes each message on to the next relay, a hop fewer each time.
+class cRelay : public cNetObject
+{
+public:
+    explicit cRelay(const char* name) : cNetObject(name, 0, false, false) {}
+    ~cRelay() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        mArrived.push_back(message.GetDataBufferUBYTE(1));
+        const UBYTE hops = message.GetDataBufferUBYTE(0);
+        if (hops == 0 || !mNext)
+            return;
+        mSystemMessage.mConnectionId = 0;
+        mSystemMessage.mDestination = mNext->GetHandle();
+        mSystemMessage.mMethod = 0x1000;
+        mSystemMessage.SetLength(2);
+        mSystemMessage.SetDataBufferUBYTE(UBYTE(hops - 1), 0);
+        mSystemMessage.SetDataBufferUBYTE(message.GetDataBufferUBYTE(1), 1);
+        SendSystemMessage();
+    }
+    cRelay* mNext = nullptr;
+    std::vector<UBYTE> mArrived;
+};
+
+// One poll goes on until the queue is empty: what handlers post while a batch
+// is delivered, and what lies beyond the first batch, is delivered by the same
+// poll, in order; the next poll finds nothing.
+TEST_F(RouterTest, OnePollDeliversWhatItsHandlersPostUntilTheQueueIsEmpty)
+{
+    cRelay first("First"), second("Second"), third("Third");
+    first.mNext = &second;
+    second.mNext = &third;
+    objects.push_back(std::make_unique<cProbeNetObject>("Sender"));
+    // 100 posts: more than one batch. Each goes on for up to two hops.
+    for (int i = 0; i < 100; ++i)
+        objects[0]->Send(0, first.GetHandle(), 0x1000, {UBYTE(i % 3), UBYTE(i)});
+    EXPECT_EQ(gRegistryRouter->SyscallPollSome(INT_MAX), 100 + 66 + 33);
+    EXPECT_EQ(Queued(), 0);
+    ASSERT_EQ(first.mArrived.size(), 100u);
+    ASSERT_EQ(second.mArrived.size(), 66u);
+    ASSERT_EQ(third.mArrived.size(), 33u);
+    for (size_t i = 0; i < 100; ++i)
+        EXPECT_EQ(first.mArrived[i], UBYTE(i));
+    for (size_t k = 0; k < 33; ++k) {
+        EXPECT_EQ(second.mArrived[2 * k], UBYTE(3 * k + 1));
+        EXPECT_EQ(second.mArrived[2 * k + 1], UBYTE(3 * k + 2));
+        EXPECT_EQ(third.mArrived[k], UBYTE(3 * k + 2));
+    }
+    EXPECT_EQ(gRegistryRouter->SyscallPollSome(INT_MAX), 0);
 }
 
 // Posts a message to `target` from its tick, and records the order of tick and tock.

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -120,6 +121,41 @@ TEST_F(SyscallThreadTest, APostWakesTheSleepingDispatchThreadAtOnce)
             const auto waitedMs =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - posted);
             EXPECT_LT(waitedMs.count(), 500) << "post " << i;
+        }
+        thread.QuitSyscallAndWait();
+    }
+    gRegistryRouter->SetSyscallPollCanRun(true);
+}
+
+TEST_F(SyscallThreadTest, PostsFromSeveralThreadsAtOnceWakeTheSleepingDispatchThreadAtOnce)
+{
+    // Only one of the posters that find the thread asleep wakes it; the others
+    // see the flag cleared and count on that wake. Each round is let go as soon
+    // as the thread has flagged that it sleeps, so a wake-up skipped by all of
+    // them would hold the messages until the thread's 1 s bound.
+    cCounter counter("Counter", false);
+    {
+        cSyscallThread thread;
+        thread.StartSyscall();
+        constexpr int kPosters = 3;
+        for (int round = 1; round <= 10; ++round) {
+            ASSERT_TRUE(WaitFor([] { return gSyscallThreadSleeping.load(); }, 5000)) << "never slept";
+            std::atomic<bool> go{false};
+            std::vector<std::thread> posters;
+            for (int t = 0; t < kPosters; ++t)
+                posters.emplace_back([&] {
+                    while (!go.load())
+                        std::this_thread::yield();
+                    Post(counter.GetHandle());
+                });
+            const auto posted = std::chrono::steady_clock::now();
+            go.store(true);
+            for (std::thread& poster : posters)
+                poster.join();
+            ASSERT_TRUE(WaitFor([&] { return counter.mDelivered.load() == kPosters * round; }, 5000));
+            const auto waitedMs =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - posted);
+            EXPECT_LT(waitedMs.count(), 500) << "round " << round;
         }
         thread.QuitSyscallAndWait();
     }

@@ -443,39 +443,47 @@ bool cRegistryRouter::PostReceivedMessage(const cQZNetMessage& message)
 cRegistryRouter::eQueued cRegistryRouter::QueueMessage(const cQZNetMessage& message, bool capped,
                                                       const sHeader* header)
 {
-    const sHeader own = {message.mConnectionId, message.mDestination, message.mSource, message.mMethod};
-    const sHeader& head = header ? *header : own;
     if (tTickingRouter == this) {
-        if (!capped && StageMessage(message, head))
-            return eQueued::Staged;
+        if (!capped) {
+            const sHeader own = {message.mConnectionId, message.mDestination, message.mSource, message.mMethod};
+            if (StageMessage(message, header ? *header : own))
+                return eQueued::Staged;
+        }
         // Queued on its own: what the tick posted before goes first.
         QueueStaged();
     }
+    // Only the connection is read before the copy: a poster has mostly just
+    // written the header field by field, and a copy of all four at once into
+    // a header of our own would wait for each of those stores to leave the
+    // store buffer.
+    const UWORD connection = header ? header->mConnectionId : message.mConnectionId;
     {
         std::lock_guard<cSpinLock> guard(mQueueLock);
-        const bool remote = IsRemoteConnection(head.mConnectionId);
+        const bool remote = IsRemoteConnection(connection);
         const UINT footprint = remote ? QueuedFootprint(message.GetLength()) : 0;
-        if (capped && remote && mQueuedBytes[head.mConnectionId] + footprint > mReceivedBytesCap.load())
+        if (capped && remote && mQueuedBytes[connection] + footprint > mReceivedBytesCap.load())
             return eQueued::OverCap;
         cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
         if (pooled) {
             *pooled = message;
             if (header) {
-                pooled->mConnectionId = head.mConnectionId;
-                pooled->mDestination = head.mDestination;
-                pooled->mSource = head.mSource;
-                pooled->mMethod = head.mMethod;
+                pooled->mConnectionId = header->mConnectionId;
+                pooled->mDestination = header->mDestination;
+                pooled->mSource = header->mSource;
+                pooled->mMethod = header->mMethod;
             }
             mQueue.push_back(pooled);
             mQueueCount.fetch_add(1);
             if (remote)
-                mQueuedBytes[head.mConnectionId] += footprint;
+                mQueuedBytes[connection] += footprint;
             return eQueued::Queued;
         }
         if (mPoolExhaustionReported)
             return eQueued::PoolFull;
         mPoolExhaustionReported = true;
     }
+    const sHeader own = {message.mConnectionId, message.mDestination, message.mSource, message.mMethod};
+    const sHeader& head = header ? *header : own;
     // Reported after the queue lock is released: the builder's report takes the
     // builder lock, whose holders post (and so take the queue lock) themselves.
     QZ_ERROR("Message Pools Full, Length: %d,  CID:%d, S:%d, D:%d, M:%d", message.GetLength(),
@@ -507,7 +515,10 @@ void cRegistryRouter::WakeSyscallThread()
     // burst of posts would otherwise each take the mutex and signal the same sleeper
     // until it ran. A post whose exchange finds the flag cleared by another post
     // counts on that post's wake; the thread checks the count again after any wake.
-    if (!gSyscallThreadSleeping.exchange(false))
+    // The flag is only read first: posts to an awake thread, nearly all of them, then
+    // leave its line shared in every poster's cache instead of each taking it for a
+    // write. A load that finds it cleared is the same as an exchange that does.
+    if (!gSyscallThreadSleeping.load() || !gSyscallThreadSleeping.exchange(false))
         return;
     if (QWaitCondition* condition = gSyscallWaitCondition.load(std::memory_order_acquire)) {
         QMutexLocker locker(&SyscallWaitMutex());
@@ -586,7 +597,8 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
                 recorded = true;
                 mInHand = batch;
                 mInHandCount = taken;
-                mInHandNext.store(0);
+                // Read only under this lock (the dump): no fence of its own.
+                mInHandNext.store(0, std::memory_order_relaxed);
             }
         }
         if (taken == 0)
@@ -614,8 +626,16 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
                 mQueuedBytes[batchConnection[i]] -= batchFootprint[i];
             ReturnQueued(batch[i]);
         }
-        mQueueCount.fetch_sub(done);
+        // Every change of the count is made under the queue lock, so this read
+        // and write cannot lose another's. Only a post's raise must be ordered
+        // before its look at the sleep flag; a lowering wakes nobody.
+        mQueueCount.store(mQueueCount.load(std::memory_order_relaxed) - done, std::memory_order_relaxed);
         delivered += done;
+        // Found empty here: what is posted from now on is a new poll's (its
+        // poster wakes the dispatch thread), so the lock is not taken again
+        // only to find the queue empty.
+        if (mQueue.empty())
+            break;
     }
     return delivered;
 }

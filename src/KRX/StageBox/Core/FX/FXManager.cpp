@@ -178,6 +178,32 @@ void cFXManagerNetObject::LogNotSettable(const cQZNetMessage& message) const
 
 void cFXManagerNetObject::EntrypointMessage(cQZNetMessage& message)
 {
+    // A slot's new value, nearly every message a unit receives, is settled
+    // here, in a function small enough to need no frame of its own for the
+    // other methods (none of which is a slot's); a short one is logged there.
+    const UWORD method = message.mMethod;
+    if (method < M_FX_FIRST_SLOT || method >= M_FX_FIRST_SLOT + kSlots || message.GetLength() < 2) {
+        EntrypointOtherMessage(message);
+        return;
+    }
+    const UBYTE slot = UBYTE(method - M_FX_FIRST_SLOT);
+    const UWORD value = message.GetDataBufferUWORD(0);
+    if (value != mSlots[slot])
+        SetChanged(slot, true);
+    mSlots[slot] = value;
+    if (ForceParameterIntoRange(slot)) {
+        // The sender learns the ranged value too.
+        message.SetDataBufferUWORD(mSlots[slot], 0);
+        message.mConnectionId = INVALID_CONNECTION;
+        message.mDestination = INVALID_HANDLE;
+    }
+    // Nothing is linked to most slots: no call to find that out.
+    if (HasSubscribers(method))
+        InformOtherObjects(message);
+}
+
+void cFXManagerNetObject::EntrypointOtherMessage(cQZNetMessage& message)
+{
     const UWORD method = message.mMethod;
     switch (method) {
     case M_ALL_SET_CURRENT_STORE:
@@ -223,21 +249,8 @@ void cFXManagerNetObject::EntrypointMessage(cQZNetMessage& message)
         break;
     }
     if (method >= M_FX_FIRST_SLOT && method < M_FX_FIRST_SLOT + kSlots) {
-        // The common case is settled inline; a short message is logged as ever.
-        if (message.GetLength() < 2 && !message.RequireLength(2, mObjectName))
-            return;
-        const UBYTE slot = UBYTE(method - M_FX_FIRST_SLOT);
-        const UWORD value = message.GetDataBufferUWORD(0);
-        if (value != mSlots[slot])
-            SetChanged(slot, true);
-        mSlots[slot] = value;
-        if (ForceParameterIntoRange(slot)) {
-            // The sender learns the ranged value too.
-            message.SetDataBufferUWORD(mSlots[slot], 0);
-            message.mConnectionId = INVALID_CONNECTION;
-            message.mDestination = INVALID_HANDLE;
-        }
-        InformOtherObjects(message);
+        // Only a slot's message too short for its value comes here: logged.
+        message.RequireLength(2, mObjectName);
         return;
     }
     if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {

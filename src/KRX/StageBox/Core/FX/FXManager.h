@@ -126,7 +126,27 @@ public:
     void SetStatus(cQZNetMessage* message, UWORD connectionId, UWORD sourceHandle);
 
     // Slots.
-    bool ForceParameterIntoRange(UBYTE slot);
+    // Clamps a slot into its type's limits and applies its program's own rule;
+    // true when the slot's value moved. The common case, a slot of the indexed
+    // program with a known type and no rule of its program, is settled inline:
+    // every slot message on receipt is ranged.
+    bool ForceParameterIntoRange(UBYTE slot)
+    {
+        if (slot < kSlots) {
+            const eIFXDSPProgType program = GetStoredProgType();
+            const sIFXDSPParameterType* known =
+                mSlotIndex[0].GetProgram() == program ? mSlotIndex[0].KnownTypeOf(slot) : nullptr;
+            if (known && !HasRangingRule(program)) {
+                const UWORD value = mSlots[slot];
+                const UWORD ranged = cFXProgramDefine::RangeLimitValue(value, known->mMin, known->mMax);
+                if (ranged == value)
+                    return false;
+                mSlots[slot] = ranged;
+                return true;
+            }
+        }
+        return ForceParameterIntoRangeByRule(slot);
+    }
     void InformOtherObjectsOfNewFXParameterSetting(UBYTE slot);
     UWORD GetSlotValue(UBYTE slot) const { return mSlots[slot]; }
     bool IsSlotChanged(UBYTE slot) const { return (mChanged >> slot) & 1; }
@@ -184,8 +204,22 @@ public:
         return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
     }
     // The same for the first slot of `type`, whose sub-type goes to `subType`
-    // (as GetParameterSubType finds it).
-    UWORD TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType);
+    // (as GetParameterSubType finds it). Inline: the effects' operations take
+    // their slots through it, several in each tick.
+    UWORD TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType)
+    {
+        const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
+        const int i = table.FirstOfType(type);
+        if (i >= kSlots)
+            return TakeParameterOfTypeNotHeld(type, subType);
+        const sIFXCCParameter parameter = table.Parameter(UWORD(i));
+        subType = parameter.meSubType;
+        SetPending(UBYTE(i), false);
+        return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[i];
+    }
+    // TakeFirstParameterOfType for a type the active program does not hold:
+    // the table logs it and answers.
+    UWORD TakeParameterOfTypeNotHeld(eIFXDSPParamType type, eIFXDSPParamSubType& subType);
     // Whether the active program holds a slot of that type and sub-type.
     bool HasParameter(eIFXDSPParamType type, eIFXDSPParamSubType subType) const;
     eIFXDSPProgType GetProgType() const { return eIFXDSPProgType(mActiveProgramTypeIndex); }
@@ -255,11 +289,16 @@ public:
     void ForgetTapTempo() { mTapTempo = nullptr; }
 
 private:
+    // Every method but a slot's value, as EntrypointMessage hands it on.
+    void EntrypointOtherMessage(cQZNetMessage& message);
     using tHandler = void (cFXManagerNetObject::*)(sIFXCCParameter);
     using tConstIni = void (cFXManagerDriver::*)();
     // The handler of a program: null when it has none. `logged` is set for
     // programs whose parameters are reported as not handled.
     static tHandler HandlerFor(SLONG program, bool& logged);
+    // ProcessFXParameter with the active program's handler already looked up:
+    // a tick that processes several slots looks it up once.
+    void ProcessFXParameter(UBYTE slot, tHandler handler, bool logged);
     static tConstIni ConstIniFor(SLONG configuration, bool& known);
 
     // The slot index of a program: the active, stored and requested programs
@@ -272,8 +311,15 @@ private:
     const cFXProgramSlotIndex& OtherSlotIndex(eIFXDSPProgType program) const;
 
     static constexpr uint64_t kAllSlots = (uint64_t(1) << kSlots) - 1;
-    // The first pending slot at or after `from`; kSlots when none.
-    int NextPending(int from) const;
+    // The first pending slot at or after `from`; kSlots when none. Inline:
+    // the tick's loop asks it after every slot.
+    int NextPending(int from) const
+    {
+        if (from >= kSlots)
+            return kSlots;
+        const uint64_t rest = mParameterPendingChange >> from;
+        return rest ? from + __builtin_ctzll(rest) : kSlots;
+    }
     // A changed slot asks for the next tick, which takes it to the DSP. Only
     // the first one since the tick took the last asks: while any slot is
     // changed the tick is asked for already, and each tick that leaves one
@@ -306,6 +352,22 @@ private:
     void ProcessMultiBCompParameters(sIFXCCParameter parameter, bool fourBands);
     // Writes a neighbour slot that a ranging rule moved, marks and announces it.
     void WriteRangedNeighbour(UBYTE slot, UWORD value);
+    // The programs whose slots are ranged further than their types' limits.
+    static bool HasRangingRule(eIFXDSPProgType program)
+    {
+        switch (program) {
+        case IFX_PROG_GATED_VERB:
+        case IFX_PROG_MULTI_BC_FOUR:
+        case IFX_PROG_MULTI_BC_THREE:
+        case IFX_PROG_BUCKET_BRIGADE:
+        case IFX_PROG_STEREO_BEAT_DELAY:
+            return true;
+        default:
+            return false;
+        }
+    }
+    // ForceParameterIntoRange for any slot and program, rules included.
+    bool ForceParameterIntoRangeByRule(UBYTE slot);
     void RangeGatedVerb(UBYTE slot, eIFXDSPParamType type, bool& changed);
     void RangeMultiBandCrossovers(UBYTE slot, eIFXDSPParamType type, bool& changed);
     void RangeTempoNotes(UBYTE slot, const sIFXCCParameter& parameter, bool& changed);

@@ -9,6 +9,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
 #include "KRX/StageBox/Core/DSPCommandPair.h"
+#include "KRX/StageBox/Core/FX/FXManager.h"
 #include "QZNet/Core/AudioDriver.h"
 
 #include <cstdint>
@@ -378,8 +379,12 @@ private:
     // The gated programs' shared start: ready word, layout and the 14 first time words.
     void GatedConstIni(const ULONG* constants);
 
-    // Reads a slot of the active program and consumes it.
-    UWORD TakeParameter(eIFXDSPParamType type, eIFXDSPParamSubType subType);
+    // Reads a slot of the active program and consumes it. Inline: every
+    // effect operation takes its slots through it.
+    UWORD TakeParameter(eIFXDSPParamType type, eIFXDSPParamSubType subType)
+    {
+        return mNetObject->TakeParameterValue(type, subType);
+    }
     // Five biquad outputs c1 ... c5 as words c5 first, into Y (and X when
     // `alsoX`, each word to Y then X at one address).
     void WriteBiquadWords(ULONG first, const double* c, bool alsoX);

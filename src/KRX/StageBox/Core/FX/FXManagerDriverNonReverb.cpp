@@ -143,11 +143,6 @@ const sFlangerBands kFlangerBands[3] = {{12, 0x7600, 0xA72E, 0x8000, 0xB92E},
 
 } // namespace FXManagerDriverNonReverb
 
-UWORD cFXManagerDriver::TakeParameter(eIFXDSPParamType type, eIFXDSPParamSubType subType)
-{
-    return mNetObject->TakeParameterValue(type, subType);
-}
-
 void cFXManagerDriver::WriteBiquadWords(ULONG first, const double* c, bool alsoX)
 {
     for (int i = 0; i < 5; ++i) {

@@ -6,16 +6,8 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/StageBox/Core/FX/FXManagerDriver.h"
 
-UWORD cFXManagerNetObject::TakeFirstParameterOfType(eIFXDSPParamType type, eIFXDSPParamSubType& subType)
+UWORD cFXManagerNetObject::TakeParameterOfTypeNotHeld(eIFXDSPParamType type, eIFXDSPParamSubType& subType)
 {
-    const cFXProgramSlotIndex& table = SlotIndex(GetProgType());
-    const int i = table.FirstOfType(type);
-    if (i < kSlots) {
-        const sIFXCCParameter parameter = table.Parameter(UWORD(i));
-        subType = parameter.meSubType;
-        SetPending(UBYTE(i), false);
-        return parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[i];
-    }
     subType = GetParameterSubType(type);
     return TakeParameterValue(type, subType);
 }

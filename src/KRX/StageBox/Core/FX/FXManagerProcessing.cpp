@@ -213,8 +213,12 @@ void cFXManagerNetObject::TickOnce()
     if (mDriver)
         mDriver->BeginWordBatch();
     // In slot order; a handler may consume later slots, so the mask is read afresh.
+    // The active program stands through the loop (only a load's completion
+    // changes it): its handler is looked up once.
+    bool logged = false;
+    const tHandler handler = HandlerFor(mActiveProgramTypeIndex, logged);
     for (int slot = NextPending(0); slot < kSlots; slot = NextPending(slot + 1)) {
-        ProcessFXParameter(UBYTE(slot));
+        ProcessFXParameter(UBYTE(slot), handler, logged);
         if (mIFXProgramState == PARAMETER_LOADING) {
             mProcessingSlot = UBYTE(slot);
             break;
@@ -222,14 +226,6 @@ void cFXManagerNetObject::TickOnce()
     }
     if (mDriver)
         mDriver->EndWordBatch();
-}
-
-int cFXManagerNetObject::NextPending(int from) const
-{
-    if (from >= kSlots)
-        return kSlots;
-    const uint64_t rest = mParameterPendingChange >> from;
-    return rest ? from + __builtin_ctzll(rest) : kSlots;
 }
 
 void cFXManagerNetObject::TransferChangedToPending(bool all)
@@ -245,17 +241,24 @@ void cFXManagerNetObject::TransferChangedToPending(bool all)
         mChanged = kAllSlots;
     }
     const cFXProgramSlotIndex& requested = SlotIndex(eIFXDSPProgType(mRequestedProgramType));
-    // Straight to each changed slot, lowest first.
-    while (mChanged) {
-        const UBYTE i = UBYTE(__builtin_ctzll(mChanged));
+    // Straight to each changed slot, lowest first. Both masks are kept in
+    // registers and written once: the lookup of a slot beyond the index
+    // calls out, and would have them stored and read back for every slot.
+    uint64_t changed = mChanged;
+    uint64_t pending = mParameterPendingChange;
+    while (changed) {
+        const UBYTE i = UBYTE(__builtin_ctzll(changed));
+        const uint64_t bit = uint64_t(1) << i;
+        changed &= changed - 1;
         if (requested.Parameter(i).meType != IFX_PARAM_NULL) {
-            SetPending(i, true);
+            pending |= bit;
             mPendingValue[i] = mSlots[i];
         } else {
-            SetPending(i, false);
+            pending &= ~bit;
         }
-        SetChanged(i, false);
     }
+    mParameterPendingChange = pending;
+    mChanged = 0;
 }
 
 void cFXManagerNetObject::RequestParameterChanges()
@@ -338,8 +341,10 @@ void cFXManagerNetObject::CompleteLoadFXDSPProgram()
         if (constIni && mDriver)
             (mDriver->*constIni)();
     }
+    bool logged = false;
+    const tHandler handler = HandlerFor(mActiveProgramTypeIndex, logged);
     for (int slot = NextPending(0); slot < kSlots; slot = NextPending(slot + 1))
-        ProcessFXParameter(UBYTE(slot));
+        ProcessFXParameter(UBYTE(slot), handler, logged);
     if (mDriver) {
         mDriver->UnMuteDSPFXReturn();
         mDriver->EndDSPFXCodeUpdate(mFXNum);
@@ -350,6 +355,13 @@ void cFXManagerNetObject::CompleteLoadFXDSPProgram()
 
 void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
 {
+    bool logged = false;
+    const tHandler handler = HandlerFor(mActiveProgramTypeIndex, logged);
+    ProcessFXParameter(slot, handler, logged);
+}
+
+void cFXManagerNetObject::ProcessFXParameter(UBYTE slot, tHandler handler, bool logged)
+{
     if (slot >= kSlots)
         return;
     const sIFXCCParameter parameter = SlotIndex(GetProgType()).Parameter(slot);
@@ -359,8 +371,6 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
         SetPending(slot, false);
         return;
     }
-    bool logged = false;
-    const tHandler handler = HandlerFor(mActiveProgramTypeIndex, logged);
     if (logged) {
         QZ_ERROR("FX %d, mActiveProgramTypeIndex %d not handled", mFXNum, mActiveProgramTypeIndex);
     } else if (!handler) {

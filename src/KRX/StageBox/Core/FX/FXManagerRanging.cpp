@@ -37,7 +37,7 @@ constexpr sTempoTypes kBeatDelay = {eIFXDSPParamType(215), eIFXDSPParamType(224)
 
 } // namespace FXManagerRanging
 
-bool cFXManagerNetObject::ForceParameterIntoRange(UBYTE slot)
+bool cFXManagerNetObject::ForceParameterIntoRangeByRule(UBYTE slot)
 {
     if (slot >= kSlots)
         return false;
