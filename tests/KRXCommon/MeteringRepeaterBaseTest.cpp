@@ -533,4 +533,32 @@ TEST_F(MeteringRepeaterTest, TheCountOfAskingSubscribersFollowsTheListsAndOnlyTh
     EXPECT_EQ(first->mStageCalls[1], 1);
 }
 
+// Whether a block has an asking subscriber is settled once for the block: a
+// single asker anywhere in it, at its first or last value or either side of
+// where the kept flags change words, has its stages walked and its value.
+TEST_F(MeteringRepeaterTest, ALoneAskerAtAnyPlaceOfABlockIsAskedAhead)
+{
+    const struct {
+        UWORD block;
+        UWORD value;
+    } cases[] = {
+        {0x1000, 0x1017}, {0x1000, 0x1017 + 127}, {0x1000, 0x103F}, {0x1000, 0x1040},
+        {0x1001, 0x1097}, {0x1001, 0x1097 + 127}, {0x1007, 0x1397 + 127}, {0x1008, 0x1417},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.block << " " << c.value);
+        auto asker = std::make_unique<cAskingProbe>("Asking Meter");
+        CreateAssignmentsUtility(kMeteringRepeaterName, c.value, "Asking Meter", c.value, false, 0, 0);
+        LinkAll();
+        ASSERT_EQ(mRepeater->AskingSubscribers(c.value), 1);
+        PublishAll(c.block, 128, -512);
+        EXPECT_EQ(asker->mStageCalls[0], 1);
+        EXPECT_EQ(asker->mStageCalls[1], 1);
+        EXPECT_EQ(asker->DataReceivedWithMethod(c.value).size(), 1u);
+        asker.reset();
+        Pump();
+        EXPECT_EQ(mRepeater->AskingSubscribers(c.value), 0);
+    }
+}
+
 } // namespace

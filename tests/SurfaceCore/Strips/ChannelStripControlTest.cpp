@@ -6,6 +6,9 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 std::vector<UBYTE> StripTestWord(UWORD value)
 {
@@ -358,4 +361,95 @@ TEST_F(ChannelStripControlTest, CustomRotaryOnChannelLevelIsASecondFader)
     EXPECT_EQ(StripTestWord(196), Got(StripProbe(kStripTestFader, 1)).back());
     EXPECT_EQ("lev 24", mDisplays[0].mLower[0]);
     EXPECT_EQ("lev 24", mDisplays[0].mLower[1]);
+}
+
+namespace {
+// Peak lamps that record which surface strip each write is for, in order, and
+// run one action from inside the write for a chosen strip, as a listener that
+// changes its control's listener list while it is being updated would.
+class cStripHookedLEDs : public cStripLEDDriver
+{
+public:
+    void SetLCDisplayColour(UBYTE, eLCDBacklightColours) override {}
+    void SetChannelPeakLED(UBYTE strip, bool) override
+    {
+        mWrites.push_back(strip);
+        if (mAction && strip == mActionStrip) {
+            const std::function<void()> action = std::move(mAction);
+            mAction = nullptr;
+            action();
+        }
+    }
+    void SetGRMeterLEDs(UBYTE, UBYTE) override {}
+
+    std::vector<int> mWrites;
+    int mActionStrip = -1;
+    std::function<void()> mAction;
+};
+} // namespace
+
+// A broadcast reaches the listeners listed when it began, in their order,
+// whatever a listener connects or disconnects while it is being updated; the
+// next broadcast sees the changed list. Lists of up to a few listeners and
+// longer ones are walked alike.
+TEST_F(ChannelStripControlTest, ListenersChangedDuringABroadcastLeaveThatBroadcastAsItBegan)
+{
+    enum eChange { eDisconnectSelf, eDisconnectNext, eDisconnectFirst, eConnectNew };
+    const struct {
+        int listeners;
+        int acting;
+        eChange change;
+    } cases[] = {
+        {3, 0, eDisconnectSelf},  {3, 2, eDisconnectSelf},   {3, 0, eDisconnectNext},
+        {3, 2, eDisconnectFirst}, {3, 0, eConnectNew},       {3, 2, eConnectNew},
+        {10, 0, eDisconnectSelf}, {10, 4, eDisconnectNext},  {10, 9, eConnectNew},
+        {8, 7, eConnectNew},      {9, 8, eDisconnectFirst},
+    };
+    cChannelStripControl* strip = Strip(eInputChannelStrip, 100);
+    ASSERT_TRUE(strip->GetListeners().empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.listeners << " listeners, listener " << c.acting << ", change "
+                                        << int(c.change));
+        cStripHookedLEDs leds;
+        std::vector<std::unique_ptr<cChannelListener>> listeners;
+        for (int i = 0; i <= c.listeners; ++i)
+            listeners.push_back(std::make_unique<cChannelListener>(Bank(eBankLeft), 0, UBYTE(i), nullptr, 0, &leds));
+        std::vector<int> expectedAfter;
+        for (int i = 0; i < c.listeners; ++i) {
+            listeners[size_t(i)]->Connect(strip);
+            expectedAfter.push_back(i);
+        }
+        // Listener number c.listeners is the one a change may connect.
+        const int added = c.listeners;
+        int removed = -1;
+        switch (c.change) {
+        case eDisconnectSelf: removed = c.acting; break;
+        case eDisconnectNext: removed = c.acting + 1; break;
+        case eDisconnectFirst: removed = 0; break;
+        case eConnectNew: break;
+        }
+        leds.mActionStrip = c.acting;
+        leds.mAction = [&] {
+            if (removed >= 0)
+                listeners[size_t(removed)]->Disconnect();
+            else
+                listeners[size_t(added)]->Connect(strip);
+        };
+        if (removed >= 0)
+            expectedAfter.erase(std::find(expectedAfter.begin(), expectedAfter.end(), removed));
+        else
+            expectedAfter.push_back(added);
+
+        std::vector<int> expectedFirst;
+        for (int i = 0; i < c.listeners; ++i)
+            expectedFirst.push_back(i);
+        strip->UpdateListenersPeaking(true);
+        EXPECT_EQ(expectedFirst, leds.mWrites);
+        leds.mWrites.clear();
+        strip->UpdateListenersPeaking(false);
+        EXPECT_EQ(expectedAfter, leds.mWrites);
+        for (auto& listener : listeners)
+            listener->Disconnect();
+        ASSERT_TRUE(strip->GetListeners().empty());
+    }
 }

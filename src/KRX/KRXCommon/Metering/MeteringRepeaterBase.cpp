@@ -64,9 +64,23 @@ cMeteringRepeaterBase::sBlockFetch cMeteringRepeaterBase::ListsToFetch(int first
     if (!mInCycle || !mHadSubscriber || !gRegistryRouter || index < 0 || index + count > mNumberOfParameters ||
         index + count > static_cast<int>(mAsking.size()))
         return {nullptr, nullptr};
-    const UBYTE* asking = mAsking.data() + index;
-    const bool anyAsks = std::any_of(asking, asking + count, [](UBYTE n) { return n != 0; });
-    return {mInformLists + index, anyAsks ? asking : nullptr};
+    return {mInformLists + index, AnyAsking(index, count) ? mAsking.data() + index : nullptr};
+}
+
+bool cMeteringRepeaterBase::AnyAsking(int index, int count) const
+{
+    // The block's bits, a word at a time: a block of 128 values touches three
+    // words at most, where a byte scan of its counts read 128.
+    const int end = index + count;
+    for (int bit = index; bit < end;) {
+        const int from = bit % 64;
+        const int bits = std::min(64 - from, end - bit);
+        const uint64_t mask = (bits == 64 ? ~uint64_t(0) : (uint64_t(1) << bits) - 1) << from;
+        if (mAskingBits[static_cast<size_t>(bit / 64)] & mask)
+            return true;
+        bit += bits;
+    }
+    return false;
 }
 
 template <bool kAsking>
@@ -138,6 +152,31 @@ void cMeteringRepeaterBase::StartFetching(const sBlockFetch& block, int count)
         FetchAhead(block, count, next);
 }
 
+template <bool kAsking, typename F>
+inline void cMeteringRepeaterBase::SendBlockFetching(const sBlockFetch& block, int count, F& send)
+{
+    constexpr int kStep = kAsking ? kAskingFetchStep : kFetchStep;
+    for (int next = -3 * kStep; next < 0; ++next)
+        FetchAheadOf<kAsking>(block, count, next);
+    for (int i = 0; i < count; ++i) {
+        FetchAheadOf<kAsking>(block, count, i);
+        send(i);
+    }
+}
+
+template <typename F> inline void cMeteringRepeaterBase::SendBlock(int first, int count, F send)
+{
+    const sBlockFetch block = ListsToFetch(first, count);
+    if (block.mAsking) {
+        SendBlockFetching<true>(block, count, send);
+    } else if (block.mLists) {
+        SendBlockFetching<false>(block, count, send);
+    } else {
+        for (int i = 0; i < count; ++i)
+            send(i);
+    }
+}
+
 void cMeteringRepeaterBase::InformListChanged(UWORD index)
 {
     if (index >= mAsking.size())
@@ -153,6 +192,11 @@ void cMeteringRepeaterBase::InformListChanged(UWORD index)
         }
     }
     mAsking[index] = static_cast<UBYTE>(std::min(asking, 255));
+    const uint64_t bit = uint64_t(1) << (index % 64);
+    if (asking)
+        mAskingBits[index / 64] |= bit;
+    else
+        mAskingBits[index / 64] &= ~bit;
 }
 
 int cMeteringRepeaterBase::AskingSubscribers(UWORD method) const
@@ -164,7 +208,8 @@ int cMeteringRepeaterBase::AskingSubscribers(UWORD method) const
 cMeteringRepeaterBase::cMeteringRepeaterBase(const char* name, bool ownSettings, UWORD numberOfParameters)
     : cNetObject(name, numberOfParameters, false, false), mOwnSettings(ownSettings),
       mOut(4), mRtaSummary(MeteringRepeaterBaseLocal::kRtaSummaryLength),
-      mLocalCopy(MeteringRepeaterBaseLocal::kRtaSummaryLength), mAsking(numberOfParameters, 0)
+      mLocalCopy(MeteringRepeaterBaseLocal::kRtaSummaryLength), mAsking(numberOfParameters, 0),
+      mAskingBits((numberOfParameters + 63u) / 64u, 0)
 {
     MeteringRepeaterBaseLocal::ResetArray(&mInput[0][0], eInArrays * kInputs);
     MeteringRepeaterBaseLocal::ResetArray(&mMix[0][0], eMixArrays * kMixes);
@@ -402,13 +447,10 @@ bool cMeteringRepeaterBase::RepeatMeteringInputBlock(const cQZNetMessage& messag
     if (array < 0 || array >= eInArrays || !BlockLength(message, kInputs) || SkipBlock())
         return false;
     const UWORD base = static_cast<UWORD>(M_INPUT_FIRST + array * kInputs);
-    const sBlockFetch lists = ListsToFetch(base, kInputs);
-    StartFetching(lists, kInputs);
-    for (int i = 0; i < kInputs; ++i) {
-        FetchAhead(lists, kInputs, i);
+    SendBlock(base, kInputs, [&](int i) {
         RampMeter(mInput[array], i, BlockValue(message, i));
         SendLevel(static_cast<UWORD>(base + i), mInput[array][i]);
-    }
+    });
     return true;
 }
 
@@ -417,13 +459,10 @@ bool cMeteringRepeaterBase::RepeatMeteringMixBlock(const cQZNetMessage& message,
     if (array < 0 || array >= eMixArrays || !BlockLength(message, kMixes) || SkipBlock())
         return false;
     const UWORD base = static_cast<UWORD>(M_MIX_FIRST + array * kMixes);
-    const sBlockFetch lists = ListsToFetch(base, kMixes);
-    StartFetching(lists, kMixes);
-    for (int i = 0; i < kMixes; ++i) {
-        FetchAhead(lists, kMixes, i);
+    SendBlock(base, kMixes, [&](int i) {
         RampMeter(mMix[array], i, BlockValue(message, i));
         SendLevel(static_cast<UWORD>(base + i), mMix[array][i]);
-    }
+    });
     return true;
 }
 
@@ -451,12 +490,8 @@ void cMeteringRepeaterBase::RepeatMeteringGainReduction(const cQZNetMessage& mes
     if (!BlockLength(message, count) || SkipBlock())
         return;
     const UWORD base = mix ? M_MIX_COMP_GR : message.mMethod == 0x1007 ? M_INPUT_GATE_GR : M_INPUT_COMP_GR;
-    const sBlockFetch lists = ListsToFetch(base, count);
-    StartFetching(lists, count);
-    for (int i = 0; i < count; ++i) {
-        FetchAhead(lists, count, i);
-        SendValueAndZero(static_cast<UWORD>(base + i), BlockValue(message, i));
-    }
+    SendBlock(base, count,
+              [&](int i) { SendValueAndZero(static_cast<UWORD>(base + i), BlockValue(message, i)); });
     if (mix && mMixSelected && mSelectedNumber < kMixes)
         SendValueAndZero(M_SEL_COMP_GR, BlockValue(message, mSelectedNumber));
     else if (!mix && mInputSelected && mSelectedNumber < kInputs)
@@ -467,13 +502,10 @@ void cMeteringRepeaterBase::RepeatMeteringMonitor(const cQZNetMessage& message)
 {
     if (!BlockLength(message, kMonitorPoints) || SkipBlock())
         return;
-    const sBlockFetch lists = ListsToFetch(M_MONITOR, kMonitorPoints);
-    StartFetching(lists, kMonitorPoints);
-    for (int i = 0; i < kMonitorPoints; ++i) {
-        FetchAhead(lists, kMonitorPoints, i);
+    SendBlock(M_MONITOR, kMonitorPoints, [&](int i) {
         RampMeter(mMonitor, i, BlockValue(message, i));
         SendLevel(static_cast<UWORD>(M_MONITOR + i), mMonitor[i]);
-    }
+    });
 }
 
 void cMeteringRepeaterBase::RepeatMeteringRTA(const cQZNetMessage& message)
@@ -515,23 +547,20 @@ void cMeteringRepeaterBase::RepeatMeteringFxIO(const cQZNetMessage& message)
 {
     if (!BlockLength(message, 8 * MeteringRepeaterBaseLocal::kFxIOWords) || SkipBlock())
         return;
-    const sBlockFetch lists = ListsToFetch(M_FX_IO, 8 * MeteringRepeaterBaseLocal::kFxIOWords);
-    StartFetching(lists, 8 * MeteringRepeaterBaseLocal::kFxIOWords);
-    for (int k = 0; k < 8; ++k) {
-        for (int w = 0; w < MeteringRepeaterBaseLocal::kFxIOWords; ++w) {
-            const int index = k * MeteringRepeaterBaseLocal::kFxIOWords + w;
-            const UWORD method = static_cast<UWORD>(M_FX_IO + index);
-            FetchAhead(lists, 8 * MeteringRepeaterBaseLocal::kFxIOWords, index);
-            if (w >= 14) {
-                SendPair(method, 0, 0); // not metered
-                continue;
-            }
-            const MeteringRepeaterBaseLocal::sFxWord& word = MeteringRepeaterBaseLocal::kFxWords[w];
-            const int unit = 2 * k + word.mOdd;
-            RampMeter(mFx[word.mGroup], unit, BlockValue(message, index));
-            SendLevel(method, mFx[word.mGroup][unit]);
+    // Word w of FX DSP k is value k * kFxIOWords + w.
+    SendBlock(M_FX_IO, 8 * MeteringRepeaterBaseLocal::kFxIOWords, [&](int index) {
+        const int k = index / MeteringRepeaterBaseLocal::kFxIOWords;
+        const int w = index % MeteringRepeaterBaseLocal::kFxIOWords;
+        const UWORD method = static_cast<UWORD>(M_FX_IO + index);
+        if (w >= 14) {
+            SendPair(method, 0, 0); // not metered
+            return;
         }
-    }
+        const MeteringRepeaterBaseLocal::sFxWord& word = MeteringRepeaterBaseLocal::kFxWords[w];
+        const int unit = 2 * k + word.mOdd;
+        RampMeter(mFx[word.mGroup], unit, BlockValue(message, index));
+        SendLevel(method, mFx[word.mGroup][unit]);
+    });
 }
 
 void cMeteringRepeaterBase::RepeatMeteringFxOutputs(const cQZNetMessage& message)
@@ -540,12 +569,8 @@ void cMeteringRepeaterBase::RepeatMeteringFxOutputs(const cQZNetMessage& message
     if (!BlockLength(message, count) || SkipBlock())
         return;
     const UWORD base = message.mMethod == M_RAW_LAST ? M_FX_OUT_HIGH : M_FX_OUT_LOW;
-    const sBlockFetch lists = ListsToFetch(base, count);
-    StartFetching(lists, count);
-    for (int i = 0; i < count; ++i) {
-        FetchAhead(lists, count, i);
-        SendValueAndZero(static_cast<UWORD>(base + i), BlockValue(message, i));
-    }
+    SendBlock(base, count,
+              [&](int i) { SendValueAndZero(static_cast<UWORD>(base + i), BlockValue(message, i)); });
 }
 
 void cMeteringRepeaterBase::UpdateFlag(bool& flag, bool on, UWORD method)

@@ -8,6 +8,7 @@
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 #include "QZNet/Core/NetObject.h"
 
+#include <cstdint>
 #include <vector>
 
 class cMeteringRepeaterBase : public cNetObject
@@ -215,6 +216,14 @@ private:
     template <bool kAsking> static void FetchAheadOf(const sBlockFetch& block, int count, int next);
     static void FetchAhead(const sBlockFetch& block, int count, int next);
     static void StartFetching(const sBlockFetch& block, int count);
+    // Whether a value of parameters [index, index + count) has an asking
+    // subscriber, by mAskingBits.
+    bool AnyAsking(int index, int count) const;
+    // A block's values sent in order, `send(i)` for i from 0 to count - 1,
+    // their subscribers fetched ahead as FetchAhead does; whether the block
+    // has an asker is settled once, before its first value, not per value.
+    template <typename F> void SendBlock(int first, int count, F send);
+    template <bool kAsking, typename F> static void SendBlockFetching(const sBlockFetch& block, int count, F& send);
     // Recounts mAsking for the list of parameter `index`.
     void InformListChanged(UWORD index) override;
 
@@ -243,4 +252,6 @@ private:
     // for lines ahead of a delivery (cNetObject::FetchesForDelivery), 255 at
     // most; kept where its inform list changes, under the same lock.
     std::vector<UBYTE> mAsking;
+    // One bit for each parameter whose count in mAsking is not 0.
+    std::vector<uint64_t> mAskingBits;
 };

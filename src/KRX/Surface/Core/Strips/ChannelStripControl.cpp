@@ -3,6 +3,7 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
 #include "KRX/Surface/Core/Strips/ChannelListener.h"
+#include "KRX/Surface/Core/Strips/ChannelListenerSnapshot.h"
 #include "KRX/Surface/Core/Strips/StripMessaging.h"
 #include "KRX/Surface/Core/Strips/StripServices.h"
 #include "KTS-Standards/ValueEncodings.h"
@@ -57,7 +58,7 @@ void cChannelStripControl::ListenerDisconnected(cChannelListener* listener)
 template <typename F> void cChannelStripControl::ForEachListener(cChannelListener* skip, F call)
 {
     // A listener may disconnect while it is being updated; walk a copy.
-    const std::vector<cChannelListener*> listeners = mListeners;
+    const cChannelListenerSnapshot listeners(mListeners);
     for (cChannelListener* listener : listeners)
         if (listener && listener != skip)
             call(listener);
