@@ -159,7 +159,11 @@ void cSocket::Construct(eSocketType type)
     PrimaryInit(type);
     CreateDescriptions();
     ClaimAudioParentage();
-    UpdateAssignmentsDescription();
+    // UpdateAssignmentsDescription() for a socket still being made: nothing
+    // outside has it yet, so nothing is connected to it and its text is not
+    // made; asking Qt for the listeners of each of thousands of new sockets
+    // only told that again.
+    ComposeAssignmentsIfTold(false);
     // A new mixer configuration rebuilds the text too: the socket manager
     // does it for every socket by one connection.
     CreateStaticAssignments();
@@ -841,7 +845,12 @@ void cSocket::MakeAssignmentsDescription() const
 void cSocket::UpdateAssignmentsDescription()
 {
     static const QMetaMethod changed = QMetaMethod::fromSignal(&cSocket::AssignmentsDescriptionChanged);
-    if (!mAssignmentsDescriptionMade && !isSignalConnected(changed)) {
+    ComposeAssignmentsIfTold(mAssignmentsDescriptionMade || isSignalConnected(changed));
+}
+
+void cSocket::ComposeAssignmentsIfTold(bool told)
+{
+    if (!told) {
         UpdateAssignedInvalid();
         return;
     }

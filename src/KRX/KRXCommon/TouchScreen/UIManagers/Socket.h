@@ -195,6 +195,9 @@ private:
     void AudioChanged();
     cSocket(bool input, int pointNumber, eSocketLocation location, int socketIndex);
     void Construct(eSocketType type);
+    // What UpdateAssignmentsDescription() does, told whether the text is made
+    // or listened to: the text and its signal then, else the invalid flag.
+    void ComposeAssignmentsIfTold(bool told);
     bool CouldHaveDigital() const;
     void PrimaryInit(eSocketType type);
     void CreateDescriptions();

@@ -371,15 +371,17 @@ void AddListener(QList<Listener*>* list, Listener* listener)
 }
 } // namespace UINameColourLocal
 
+// A type without entries has no list: IndexOf settles the kind once and
+// refuses it without a trace.
 QList<cNameChangeListener*>* cUINameColourManager::GetNameListeners(sChannelStripKey key)
 {
-    const int index = KindOf(key.mType) ? IndexOf(key, "GetNameListeners") : -1;
+    const int index = IndexOf(key, "GetNameListeners");
     return index < 0 ? nullptr : &mNameListeners[index];
 }
 
 QList<cColourChangeListener*>* cUINameColourManager::GetColourListeners(sChannelStripKey key)
 {
-    const int index = KindOf(key.mType) ? IndexOf(key, "GetColourListeners") : -1;
+    const int index = IndexOf(key, "GetColourListeners");
     return index < 0 ? nullptr : &mColourListeners[index];
 }
 
