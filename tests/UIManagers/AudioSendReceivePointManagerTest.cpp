@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,7 +32,14 @@ public:
     {
     }
     void SendPointUpdated() override { ++mSendUpdates; }
-    void ReceivePointUpdated() override { ++mReceiveUpdates; }
+    void ReceivePointUpdated() override
+    {
+        ++mReceiveUpdates;
+        if (mUpdates)
+            mUpdates->push_back(mTag);
+        if (mOnUpdate)
+            mOnUpdate();
+    }
     void ValidateReceivePointChanges() override
     {
         mLog->push_back(mTag);
@@ -43,6 +51,8 @@ public:
     std::vector<std::string>* mLog;
     const char* mTag;
     std::function<void()> mOnValidate;
+    std::vector<std::string>* mUpdates = nullptr;
+    std::function<void()> mOnUpdate;
     int mSendUpdates = 0;
     int mReceiveUpdates = 0;
 };
@@ -337,6 +347,46 @@ TEST_F(PointManagerTest, OwnersValidateInOrderAndNestedBatchesFlushOnce)
     EXPECT_TRUE(out->IsUpdated(nullptr));
     EXPECT_TRUE(out->IsUpdated(&socket));
     EXPECT_FALSE(out->IsUpdated(&socket));
+}
+
+// Owners hear a batch's changes once, in the order their points changed; an
+// owner that patches while it hears starts a batch of its own, heard at once,
+// and the batch after hears only its own changes.
+TEST_F(PointManagerTest, OwnersHearEachBatchOnceInTheOrderItsPointsChanged)
+{
+    std::vector<std::string> log;
+    std::vector<std::string> updates;
+    cRecordingPointOwner out(PARENT_SOCKET, &log, "out");
+    cRecordingPointOwner fx(PARENT_FX_UNIT, &log, "fx");
+    cRecordingPointOwner in(PARENT_CHANNEL, &log, "in");
+    for (cRecordingPointOwner* owner : {&out, &fx, &in})
+        owner->mUpdates = &updates;
+    out.ClaimChildTarget(TARGET_MIXRACK_LOCAL_OUTPUT, 0, mPoints, false);
+    fx.ClaimChildTarget(TARGET_FX_UNIT_INPUT, 0, mPoints, false);
+    in.ClaimChildTarget(TARGET_INPUT_CHANNEL_SOURCE, 0, mPoints, false);
+    in.ClaimChildTarget(TARGET_INPUT_CHANNEL_SOURCE, 1, mPoints, false);
+    auto set = [&](eAudioTargetType type, UWORD number, UWORD source) {
+        return mPoints->CreateTaskSetTargetToHaveSource(type, number, SOURCE_MIXRACK_IO_PORT_1_INPUT, source);
+    };
+
+    mPoints->PerformTasks({set(TARGET_FX_UNIT_INPUT, 0, 1), set(TARGET_MIXRACK_LOCAL_OUTPUT, 0, 2),
+                           set(TARGET_INPUT_CHANNEL_SOURCE, 0, 3), set(TARGET_FX_UNIT_INPUT, 0, 4)});
+    EXPECT_EQ(updates, (std::vector<std::string>{"fx", "out", "in"}));
+
+    updates.clear();
+    bool patched = false;
+    out.mOnUpdate = [&] {
+        if (!std::exchange(patched, true))
+            mPoints->PerformTask(set(TARGET_INPUT_CHANNEL_SOURCE, 1, 5));
+    };
+    mPoints->PerformTasks({set(TARGET_MIXRACK_LOCAL_OUTPUT, 0, 6), set(TARGET_INPUT_CHANNEL_SOURCE, 0, 7)});
+    EXPECT_EQ(updates, (std::vector<std::string>{"out", "in", "in"}));
+    EXPECT_EQ(SourceOf(mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, 1)), sAudioSource(SOURCE_MIXRACK_IO_PORT_1_INPUT, 5));
+
+    updates.clear();
+    mPoints->PerformTask(set(TARGET_INPUT_CHANNEL_SOURCE, 1, 8));
+    EXPECT_EQ(updates, (std::vector<std::string>{"in"}));
+    EXPECT_TRUE(log.empty()) << "no owner here validates on change";
 }
 
 TEST_F(PointManagerTest, UnassigningTheFallbackPointsIsRefusedButTheBatchRuns)

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <utility>
 
 const UWORD cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_SEND_POINTS[kNumberOfSourceTypes] = {
     64, 512, 128, 128, 128, 32, 32, 128, 128, 128, // 0-9
@@ -281,7 +282,7 @@ void cAudioSendReceivePointManager::EndBatch()
         event = CreateASRPMChangeEvent();
     }
     mPointMutex.unlock();
-    FlushChangesToUI(event);
+    FlushChangesToUI(std::move(event));
 }
 
 void cAudioSendReceivePointManager::PerformTask(sASRPMTask task)
@@ -388,18 +389,16 @@ void cAudioSendReceivePointManager::HandOverToNetwork()
 
 cAudioSendReceivePointManager::sASRPMChangeEvent cAudioSendReceivePointManager::CreateASRPMChangeEvent()
 {
+    // The gathered lists are handed over whole, in the order they were
+    // gathered, and the model starts the next batch with empty ones.
     sASRPMChangeEvent event;
-    while (!mUIChangedReceivePoints.isEmpty())
-        event.mReceivePoints.append(mUIChangedReceivePoints.takeFirst());
-    while (!mUIChangedSendPoints.isEmpty())
-        event.mSendPoints.append(mUIChangedSendPoints.takeFirst());
+    event.mReceivePoints.swap(mUIChangedReceivePoints);
+    event.mSendPoints.swap(mUIChangedSendPoints);
     mTrackReceivePointsForUI = false;
     if (!mTrackChangesToParents)
         QZ_ERROR("Not tracking changes");
-    while (!mChangedSendPointParents.isEmpty())
-        event.mSendPointParents.append(mChangedSendPointParents.takeFirst());
-    while (!mChangedReceivePointParents.isEmpty())
-        event.mReceivePointParents.append(mChangedReceivePointParents.takeFirst());
+    event.mSendPointParents.swap(mChangedSendPointParents);
+    event.mReceivePointParents.swap(mChangedReceivePointParents);
     mTrackChangesToParents = false;
     return event;
 }
@@ -413,14 +412,15 @@ cAudioSendReceivePointManager::sASRPMChangeEvent cAudioSendReceivePointManager::
 
 void cAudioSendReceivePointManager::FlushChangesToUI(sASRPMChangeEvent event)
 {
-    while (!event.mReceivePoints.isEmpty())
-        event.mReceivePoints.takeFirst()->SendPointChangesComplete();
-    while (!event.mSendPoints.isEmpty())
-        event.mSendPoints.takeFirst()->ReceivePointChangesComplete();
-    while (!event.mSendPointParents.isEmpty())
-        event.mSendPointParents.takeFirst()->SendPointUpdated();
-    while (!event.mReceivePointParents.isEmpty())
-        event.mReceivePointParents.takeFirst()->ReceivePointUpdated();
+    // The event is this call's own: read in place, never copied or shortened.
+    for (cAudioReceivePoint* point : qAsConst(event.mReceivePoints))
+        point->SendPointChangesComplete();
+    for (cAudioSendPoint* point : qAsConst(event.mSendPoints))
+        point->ReceivePointChangesComplete();
+    for (cAudioSendPointParent* parent : qAsConst(event.mSendPointParents))
+        parent->SendPointUpdated();
+    for (cAudioReceivePointParent* parent : qAsConst(event.mReceivePointParents))
+        parent->ReceivePointUpdated();
 }
 
 void cAudioSendReceivePointManager::ActionTask(sASRPMTask task)
