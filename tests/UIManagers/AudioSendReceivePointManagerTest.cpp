@@ -441,6 +441,16 @@ TEST_F(PointManagerTest, ASendPointListsItsTargetsBySortRank)
         EXPECT_TRUE(std::is_sorted(muted.begin(), muted.end(), &cAudioReceivePoint::AudioTargetCompare));
     }
     EXPECT_EQ(shared->GetReceivePoints(), QList<cAudioReceivePoint*>{mPoints->GetInvalidTargetReceivePoint()});
+
+    // A source fed again takes its target in the placeholder's place, as do
+    // sources that never fed anything; the others keep the placeholder alone.
+    cAudioSendPoint* untouched = mPoints->GetSendPoint(SOURCE_MIXRACK_IO_PORT_2_INPUT, 7);
+    for (UWORD number : {UWORD(5), UWORD(6)}) {
+        mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_B, number, SOURCE_MIXRACK_IO_PORT_2_INPUT, number);
+        EXPECT_EQ(mPoints->GetSendPoint(SOURCE_MIXRACK_IO_PORT_2_INPUT, number)->GetReceivePoints(),
+                  QList<cAudioReceivePoint*>{mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_B, number)});
+        EXPECT_EQ(untouched->GetReceivePoints(), QList<cAudioReceivePoint*>{mPoints->GetInvalidTargetReceivePoint()});
+    }
 }
 
 TEST_F(PointManagerTest, RenamesOnAnotherThreadKeepTextsWhole)
