@@ -74,6 +74,16 @@ template <typename T> void AppendOnce(QList<T>& list, T item)
         list.append(item);
 }
 
+// A list the interface has been told of goes back, emptied but keeping its
+// room, to gather the next batch, unless that batch has already begun one.
+template <typename T> void GiveBackRoom(QList<T>& told, QList<T>& gathering)
+{
+    if (told.isEmpty() || !told.isDetached() || !gathering.isEmpty())
+        return;
+    told.erase(told.begin(), told.end());
+    gathering.swap(told);
+}
+
 } // namespace
 
 cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name)
@@ -282,7 +292,9 @@ void cAudioSendReceivePointManager::EndBatch()
         event = CreateASRPMChangeEvent();
     }
     mPointMutex.unlock();
-    FlushChangesToUI(std::move(event));
+    TellInterface(event);
+    if (outermost)
+        GiveBackRoom(event);
 }
 
 void cAudioSendReceivePointManager::PerformTask(sASRPMTask task)
@@ -410,16 +422,27 @@ cAudioSendReceivePointManager::sASRPMChangeEvent cAudioSendReceivePointManager::
     return CreateASRPMChangeEvent();
 }
 
-void cAudioSendReceivePointManager::FlushChangesToUI(sASRPMChangeEvent event)
+void cAudioSendReceivePointManager::FlushChangesToUI(sASRPMChangeEvent event) { TellInterface(event); }
+
+void cAudioSendReceivePointManager::GiveBackRoom(sASRPMChangeEvent& event)
 {
-    // The event is this call's own: read in place, never copied or shortened.
-    for (cAudioReceivePoint* point : qAsConst(event.mReceivePoints))
+    QMutexLocker lock(&mPointMutex);
+    ::GiveBackRoom(event.mReceivePoints, mUIChangedReceivePoints);
+    ::GiveBackRoom(event.mSendPoints, mUIChangedSendPoints);
+    ::GiveBackRoom(event.mSendPointParents, mChangedSendPointParents);
+    ::GiveBackRoom(event.mReceivePointParents, mChangedReceivePointParents);
+}
+
+void cAudioSendReceivePointManager::TellInterface(const sASRPMChangeEvent& event)
+{
+    // The event is the caller's own: read in place, never copied or shortened.
+    for (cAudioReceivePoint* point : event.mReceivePoints)
         point->SendPointChangesComplete();
-    for (cAudioSendPoint* point : qAsConst(event.mSendPoints))
+    for (cAudioSendPoint* point : event.mSendPoints)
         point->ReceivePointChangesComplete();
-    for (cAudioSendPointParent* parent : qAsConst(event.mSendPointParents))
+    for (cAudioSendPointParent* parent : event.mSendPointParents)
         parent->SendPointUpdated();
-    for (cAudioReceivePointParent* parent : qAsConst(event.mReceivePointParents))
+    for (cAudioReceivePointParent* parent : event.mReceivePointParents)
         parent->ReceivePointUpdated();
 }
 

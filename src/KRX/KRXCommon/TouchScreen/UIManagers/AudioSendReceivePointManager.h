@@ -146,6 +146,9 @@ private:
     template <typename Body> void RunBatch(Body body);
     // Steps 3-6 of a batch, shared with incoming patches.
     void EndBatch();
+    void TellInterface(const sASRPMChangeEvent& event);
+    // The told event's lists keep their room for the batches after.
+    void GiveBackRoom(sASRPMChangeEvent& event);
     void HandOverToNetwork();
     QByteArray BuildPatch(eAudioTargetType type) const;
 
