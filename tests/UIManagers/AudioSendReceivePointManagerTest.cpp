@@ -275,6 +275,47 @@ TEST_F(PointManagerTest, AnOwnersCorrectionToAnIncomingPatchIsSentAlone)
     EXPECT_EQ(mMapper->GetPatchEntry(cChannelMapper::eTableInsertReturnA, 6), sAudioSource(SOURCE_MIXRACK_IO_PORT_3_INPUT, 40));
 }
 
+// Whatever moved the points (an incoming patch, tasks, a source unassigned
+// from every target it fed), the sent patch is every point of the type as it
+// stands at the hand-over.
+TEST_F(PointManagerTest, ASentPatchIsEveryPointOfItsTypeAsItStands)
+{
+    cProbeNetObject* listener = Listen(4096);
+    auto walk = [&] {
+        std::vector<UBYTE> bytes;
+        for (UWORD n = 0; n < 128; ++n) {
+            const sAudioSource s = SourceOf(mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, n));
+            bytes.insert(bytes.end(), {UBYTE(s.meType), UBYTE(s.mNumber >> 8), UBYTE(s.mNumber)});
+        }
+        return bytes;
+    };
+    auto sentNow = [&] {
+        Tick();
+        const auto sent = listener->DataReceivedWithMethod(4096);
+        listener->ClearReceived();
+        return sent.size() == 1 ? sent[0] : std::vector<UBYTE>();
+    };
+    cProbeNetObject* sender = Probe("Patch Sender", 1);
+    sender->Send(0, mMapper->GetHandle(), 4096,
+                 Entries(128, {{4, {SOURCE_MIXRACK_IO_PORT_1_INPUT, 20}}, {5, {SOURCE_MIXRACK_IO_PORT_2_INPUT, 100}}}));
+    Pump();
+    listener->ClearReceived();
+
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 0, SOURCE_MIXRACK_IO_PORT_1_INPUT, 9);
+    std::vector<UBYTE> sent = sentNow();
+    EXPECT_EQ(std::vector<UBYTE>(sent.begin(), sent.begin() + 18),
+              (std::vector<UBYTE>{2, 0, 9, 20, 0, 0, 20, 0, 0, 20, 0, 0, 2, 0, 20, 3, 0, 100}));
+    EXPECT_EQ(sent, walk());
+
+    mPoints->PerformTasks({mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 7, SOURCE_MIXRACK_IO_PORT_1_INPUT, 20),
+                           mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 127, SOURCE_SURFACE_INPUT, 3)});
+    EXPECT_EQ(sentNow(), walk());
+    mPoints->PerformTaskUnassignSendPoint(SOURCE_MIXRACK_IO_PORT_1_INPUT, 20);
+    sent = sentNow();
+    EXPECT_EQ(std::vector<UBYTE>(sent.begin() + 12, sent.begin() + 15), (std::vector<UBYTE>{20, 0, 0}));
+    EXPECT_EQ(sent, walk());
+}
+
 TEST_F(PointManagerTest, AShortPatchMessageIsRefused)
 {
     LinkAll();

@@ -122,6 +122,9 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name)
             targets.append(point);
     // Nothing outside has the points yet, so nothing is connected to them.
     cAudioReceivePoint::UnassignAll(targets, false);
+    for (int type = 0; type < kNumberOfTargetTypes; ++type)
+        if (GetParameterOfTargetType(eAudioTargetType(type)) != 0)
+            mCurrentPatch[size_t(type)] = BuildPatch(eAudioTargetType(type));
     CreateAssignments();
 }
 
@@ -393,7 +396,7 @@ void cAudioSendReceivePointManager::HandOverToNetwork()
         mTargetTypeChanged[size_t(type)] = true;
         // Taken now, under the model lock: the tick sends this snapshot.
         if (GetParameterOfTargetType(eAudioTargetType(type)) != 0)
-            mPendingPatch[size_t(type)] = BuildPatch(eAudioTargetType(type));
+            mPendingPatch[size_t(type)] = mCurrentPatch[size_t(type)];
     }
     mTrackReceivePointsForNetwork = false;
     mNetworkChangesPending.store(true, std::memory_order_release);
@@ -477,6 +480,21 @@ void cAudioSendReceivePointManager::ActionTask(sASRPMTask task)
 
 void cAudioSendReceivePointManager::ChangedReceivePoint(cAudioReceivePoint* receivePoint)
 {
+    // The sent patch follows every point's feed, tracked or not, as a walk
+    // of the type's points at the hand-over would read it.
+    const sAudioTarget target = receivePoint->GetAudioTarget();
+    if (target.meType >= 0 && target.meType < kNumberOfTargetTypes) {
+        QByteArray& patch = mCurrentPatch[size_t(target.meType)];
+        const int at = 3 * int(target.mNumber);
+        if (at + 3 <= patch.size()) {
+            const cAudioSendPoint* source = receivePoint->GetSendPoint();
+            const sAudioSource id = source ? source->GetAudioSource() : sAudioSource();
+            char* out = patch.data() + at;
+            out[0] = char(UBYTE(id.meType));
+            out[1] = char(UBYTE(id.mNumber >> 8));
+            out[2] = char(UBYTE(id.mNumber));
+        }
+    }
     if (mTrackReceivePointsForUI)
         AppendOnce(mUIChangedReceivePoints, receivePoint);
     if (mTrackReceivePointsForNetwork)

@@ -179,6 +179,9 @@ private:
     QMutex mNetworkMutex;
     std::atomic<bool> mNetworkChangesPending{false};
     std::array<bool, kNumberOfTargetTypes> mTargetTypeChanged{};
+    // The complete patch of each sent type as its points stand now, kept up
+    // point by point, so that a hand-over need not walk every point of a type.
+    std::array<QByteArray, kNumberOfTargetTypes> mCurrentPatch;
     // The complete patch of each changed type as it stood at the hand-over.
     std::array<QByteArray, kNumberOfTargetTypes> mPendingPatch;
 };
