@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,7 +32,14 @@ public:
     {
     }
     void SendPointUpdated() override { ++mSendUpdates; }
-    void ReceivePointUpdated() override { ++mReceiveUpdates; }
+    void ReceivePointUpdated() override
+    {
+        ++mReceiveUpdates;
+        if (mUpdates)
+            mUpdates->push_back(mTag);
+        if (mOnUpdate)
+            mOnUpdate();
+    }
     void ValidateReceivePointChanges() override
     {
         mLog->push_back(mTag);
@@ -43,6 +51,8 @@ public:
     std::vector<std::string>* mLog;
     const char* mTag;
     std::function<void()> mOnValidate;
+    std::vector<std::string>* mUpdates = nullptr;
+    std::function<void()> mOnUpdate;
     int mSendUpdates = 0;
     int mReceiveUpdates = 0;
 };
@@ -265,6 +275,47 @@ TEST_F(PointManagerTest, AnOwnersCorrectionToAnIncomingPatchIsSentAlone)
     EXPECT_EQ(mMapper->GetPatchEntry(cChannelMapper::eTableInsertReturnA, 6), sAudioSource(SOURCE_MIXRACK_IO_PORT_3_INPUT, 40));
 }
 
+// Whatever moved the points (an incoming patch, tasks, a source unassigned
+// from every target it fed), the sent patch is every point of the type as it
+// stands at the hand-over.
+TEST_F(PointManagerTest, ASentPatchIsEveryPointOfItsTypeAsItStands)
+{
+    cProbeNetObject* listener = Listen(4096);
+    auto walk = [&] {
+        std::vector<UBYTE> bytes;
+        for (UWORD n = 0; n < 128; ++n) {
+            const sAudioSource s = SourceOf(mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, n));
+            bytes.insert(bytes.end(), {UBYTE(s.meType), UBYTE(s.mNumber >> 8), UBYTE(s.mNumber)});
+        }
+        return bytes;
+    };
+    auto sentNow = [&] {
+        Tick();
+        const auto sent = listener->DataReceivedWithMethod(4096);
+        listener->ClearReceived();
+        return sent.size() == 1 ? sent[0] : std::vector<UBYTE>();
+    };
+    cProbeNetObject* sender = Probe("Patch Sender", 1);
+    sender->Send(0, mMapper->GetHandle(), 4096,
+                 Entries(128, {{4, {SOURCE_MIXRACK_IO_PORT_1_INPUT, 20}}, {5, {SOURCE_MIXRACK_IO_PORT_2_INPUT, 100}}}));
+    Pump();
+    listener->ClearReceived();
+
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 0, SOURCE_MIXRACK_IO_PORT_1_INPUT, 9);
+    std::vector<UBYTE> sent = sentNow();
+    EXPECT_EQ(std::vector<UBYTE>(sent.begin(), sent.begin() + 18),
+              (std::vector<UBYTE>{2, 0, 9, 20, 0, 0, 20, 0, 0, 20, 0, 0, 2, 0, 20, 3, 0, 100}));
+    EXPECT_EQ(sent, walk());
+
+    mPoints->PerformTasks({mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 7, SOURCE_MIXRACK_IO_PORT_1_INPUT, 20),
+                           mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 127, SOURCE_SURFACE_INPUT, 3)});
+    EXPECT_EQ(sentNow(), walk());
+    mPoints->PerformTaskUnassignSendPoint(SOURCE_MIXRACK_IO_PORT_1_INPUT, 20);
+    sent = sentNow();
+    EXPECT_EQ(std::vector<UBYTE>(sent.begin() + 12, sent.begin() + 15), (std::vector<UBYTE>{20, 0, 0}));
+    EXPECT_EQ(sent, walk());
+}
+
 TEST_F(PointManagerTest, AShortPatchMessageIsRefused)
 {
     LinkAll();
@@ -339,6 +390,46 @@ TEST_F(PointManagerTest, OwnersValidateInOrderAndNestedBatchesFlushOnce)
     EXPECT_FALSE(out->IsUpdated(&socket));
 }
 
+// Owners hear a batch's changes once, in the order their points changed; an
+// owner that patches while it hears starts a batch of its own, heard at once,
+// and the batch after hears only its own changes.
+TEST_F(PointManagerTest, OwnersHearEachBatchOnceInTheOrderItsPointsChanged)
+{
+    std::vector<std::string> log;
+    std::vector<std::string> updates;
+    cRecordingPointOwner out(PARENT_SOCKET, &log, "out");
+    cRecordingPointOwner fx(PARENT_FX_UNIT, &log, "fx");
+    cRecordingPointOwner in(PARENT_CHANNEL, &log, "in");
+    for (cRecordingPointOwner* owner : {&out, &fx, &in})
+        owner->mUpdates = &updates;
+    out.ClaimChildTarget(TARGET_MIXRACK_LOCAL_OUTPUT, 0, mPoints, false);
+    fx.ClaimChildTarget(TARGET_FX_UNIT_INPUT, 0, mPoints, false);
+    in.ClaimChildTarget(TARGET_INPUT_CHANNEL_SOURCE, 0, mPoints, false);
+    in.ClaimChildTarget(TARGET_INPUT_CHANNEL_SOURCE, 1, mPoints, false);
+    auto set = [&](eAudioTargetType type, UWORD number, UWORD source) {
+        return mPoints->CreateTaskSetTargetToHaveSource(type, number, SOURCE_MIXRACK_IO_PORT_1_INPUT, source);
+    };
+
+    mPoints->PerformTasks({set(TARGET_FX_UNIT_INPUT, 0, 1), set(TARGET_MIXRACK_LOCAL_OUTPUT, 0, 2),
+                           set(TARGET_INPUT_CHANNEL_SOURCE, 0, 3), set(TARGET_FX_UNIT_INPUT, 0, 4)});
+    EXPECT_EQ(updates, (std::vector<std::string>{"fx", "out", "in"}));
+
+    updates.clear();
+    bool patched = false;
+    out.mOnUpdate = [&] {
+        if (!std::exchange(patched, true))
+            mPoints->PerformTask(set(TARGET_INPUT_CHANNEL_SOURCE, 1, 5));
+    };
+    mPoints->PerformTasks({set(TARGET_MIXRACK_LOCAL_OUTPUT, 0, 6), set(TARGET_INPUT_CHANNEL_SOURCE, 0, 7)});
+    EXPECT_EQ(updates, (std::vector<std::string>{"out", "in", "in"}));
+    EXPECT_EQ(SourceOf(mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, 1)), sAudioSource(SOURCE_MIXRACK_IO_PORT_1_INPUT, 5));
+
+    updates.clear();
+    mPoints->PerformTask(set(TARGET_INPUT_CHANNEL_SOURCE, 1, 8));
+    EXPECT_EQ(updates, (std::vector<std::string>{"in"}));
+    EXPECT_TRUE(log.empty()) << "no owner here validates on change";
+}
+
 TEST_F(PointManagerTest, UnassigningTheFallbackPointsIsRefusedButTheBatchRuns)
 {
     std::vector<std::string> log;
@@ -391,6 +482,16 @@ TEST_F(PointManagerTest, ASendPointListsItsTargetsBySortRank)
         EXPECT_TRUE(std::is_sorted(muted.begin(), muted.end(), &cAudioReceivePoint::AudioTargetCompare));
     }
     EXPECT_EQ(shared->GetReceivePoints(), QList<cAudioReceivePoint*>{mPoints->GetInvalidTargetReceivePoint()});
+
+    // A source fed again takes its target in the placeholder's place, as do
+    // sources that never fed anything; the others keep the placeholder alone.
+    cAudioSendPoint* untouched = mPoints->GetSendPoint(SOURCE_MIXRACK_IO_PORT_2_INPUT, 7);
+    for (UWORD number : {UWORD(5), UWORD(6)}) {
+        mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_B, number, SOURCE_MIXRACK_IO_PORT_2_INPUT, number);
+        EXPECT_EQ(mPoints->GetSendPoint(SOURCE_MIXRACK_IO_PORT_2_INPUT, number)->GetReceivePoints(),
+                  QList<cAudioReceivePoint*>{mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_B, number)});
+        EXPECT_EQ(untouched->GetReceivePoints(), QList<cAudioReceivePoint*>{mPoints->GetInvalidTargetReceivePoint()});
+    }
 }
 
 TEST_F(PointManagerTest, RenamesOnAnotherThreadKeepTextsWhole)

@@ -70,14 +70,21 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint* receivePoint)
         receivePoint->MakeTexts();
     {
         QMutexLocker lock(&mReceivePointsMutex);
-        // The placeholder is only ever there alone.
-        if (mReceivePoints.size() == 1 && mReceivePoints.first() == mManager->GetInvalidTargetReceivePoint())
-            mReceivePoints.clear();
-        // Kept in order as it grows, so that the end of a batch need not
-        // sort the muted point's list of every unpatched target.
-        const auto at = std::upper_bound(mReceivePoints.begin(), mReceivePoints.end(), receivePoint,
-                                         &cAudioReceivePoint::ListOrder);
-        mReceivePoints.insert(at, receivePoint);
+        // The placeholder is only ever there alone. It gives up its place;
+        // a list still shared with the other unpatched points is replaced.
+        if (mReceivePoints.size() == 1 && mReceivePoints.constFirst() == mManager->GetInvalidTargetReceivePoint()) {
+            if (mReceivePoints.isDetached())
+                mReceivePoints[0] = receivePoint;
+            else
+                mReceivePoints = QList<cAudioReceivePoint*>{receivePoint};
+        } else {
+            // Kept in order as it grows, so that the end of a batch need not
+            // sort the muted point's list of every unpatched target. Found by
+            // const iterators: a list shared with another is not copied to look.
+            const auto at = std::upper_bound(mReceivePoints.cbegin(), mReceivePoints.cend(), receivePoint,
+                                             &cAudioReceivePoint::ListOrder);
+            mReceivePoints.insert(int(at - mReceivePoints.cbegin()), receivePoint);
+        }
     }
     ReportChange();
 }
@@ -94,8 +101,9 @@ void cAudioSendPoint::AddReceivePoints(const QList<cAudioReceivePoint*>& receive
         cAudioReceivePoint* placeholder = mManager->GetInvalidTargetReceivePoint();
         mReceivePoints.reserve(mReceivePoints.size() + receivePoints.size());
         for (cAudioReceivePoint* point : receivePoints) {
-            if (mReceivePoints.size() == 1 && mReceivePoints.first() == placeholder)
-                mReceivePoints.clear();
+            // Taken out, not cleared: clearing would give back the room just reserved.
+            if (mReceivePoints.size() == 1 && mReceivePoints.constFirst() == placeholder)
+                mReceivePoints.removeFirst();
             mReceivePoints.append(point);
         }
         cAudioReceivePoint::SortInListOrder(mReceivePoints);
@@ -108,11 +116,11 @@ void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint* receivePoint)
     {
         QMutexLocker lock(&mReceivePointsMutex);
         // The list is in order: look from the first element of the point's rank.
-        auto at = std::lower_bound(mReceivePoints.begin(), mReceivePoints.end(), receivePoint,
+        auto at = std::lower_bound(mReceivePoints.cbegin(), mReceivePoints.cend(), receivePoint,
                                    &cAudioReceivePoint::ListOrder);
-        at = std::find(at, mReceivePoints.end(), receivePoint);
-        if (at != mReceivePoints.end())
-            mReceivePoints.erase(at);
+        at = std::find(at, mReceivePoints.cend(), receivePoint);
+        if (at != mReceivePoints.cend())
+            mReceivePoints.removeAt(int(at - mReceivePoints.cbegin()));
         if (mReceivePoints.isEmpty())
             mReceivePoints.append(mManager->GetInvalidTargetReceivePoint());
     }

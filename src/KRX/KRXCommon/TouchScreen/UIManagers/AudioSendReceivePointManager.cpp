@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <utility>
 
 const UWORD cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_SEND_POINTS[kNumberOfSourceTypes] = {
     64, 512, 128, 128, 128, 32, 32, 128, 128, 128, // 0-9
@@ -73,6 +74,16 @@ template <typename T> void AppendOnce(QList<T>& list, T item)
         list.append(item);
 }
 
+// A list the interface has been told of goes back, emptied but keeping its
+// room, to gather the next batch, unless that batch has already begun one.
+template <typename T> void GiveBackRoom(QList<T>& told, QList<T>& gathering)
+{
+    if (told.isEmpty() || !told.isDetached() || !gathering.isEmpty())
+        return;
+    told.erase(told.begin(), told.end());
+    gathering.swap(told);
+}
+
 } // namespace
 
 cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name)
@@ -111,6 +122,9 @@ cAudioSendReceivePointManager::cAudioSendReceivePointManager(const char* name)
             targets.append(point);
     // Nothing outside has the points yet, so nothing is connected to them.
     cAudioReceivePoint::UnassignAll(targets, false);
+    for (int type = 0; type < kNumberOfTargetTypes; ++type)
+        if (GetParameterOfTargetType(eAudioTargetType(type)) != 0)
+            mCurrentPatch[size_t(type)] = BuildPatch(eAudioTargetType(type));
     CreateAssignments();
 }
 
@@ -281,7 +295,9 @@ void cAudioSendReceivePointManager::EndBatch()
         event = CreateASRPMChangeEvent();
     }
     mPointMutex.unlock();
-    FlushChangesToUI(event);
+    TellInterface(event);
+    if (outermost)
+        GiveBackRoom(event);
 }
 
 void cAudioSendReceivePointManager::PerformTask(sASRPMTask task)
@@ -380,7 +396,7 @@ void cAudioSendReceivePointManager::HandOverToNetwork()
         mTargetTypeChanged[size_t(type)] = true;
         // Taken now, under the model lock: the tick sends this snapshot.
         if (GetParameterOfTargetType(eAudioTargetType(type)) != 0)
-            mPendingPatch[size_t(type)] = BuildPatch(eAudioTargetType(type));
+            mPendingPatch[size_t(type)] = mCurrentPatch[size_t(type)];
     }
     mTrackReceivePointsForNetwork = false;
     mNetworkChangesPending.store(true, std::memory_order_release);
@@ -388,18 +404,16 @@ void cAudioSendReceivePointManager::HandOverToNetwork()
 
 cAudioSendReceivePointManager::sASRPMChangeEvent cAudioSendReceivePointManager::CreateASRPMChangeEvent()
 {
+    // The gathered lists are handed over whole, in the order they were
+    // gathered, and the model starts the next batch with empty ones.
     sASRPMChangeEvent event;
-    while (!mUIChangedReceivePoints.isEmpty())
-        event.mReceivePoints.append(mUIChangedReceivePoints.takeFirst());
-    while (!mUIChangedSendPoints.isEmpty())
-        event.mSendPoints.append(mUIChangedSendPoints.takeFirst());
+    event.mReceivePoints.swap(mUIChangedReceivePoints);
+    event.mSendPoints.swap(mUIChangedSendPoints);
     mTrackReceivePointsForUI = false;
     if (!mTrackChangesToParents)
         QZ_ERROR("Not tracking changes");
-    while (!mChangedSendPointParents.isEmpty())
-        event.mSendPointParents.append(mChangedSendPointParents.takeFirst());
-    while (!mChangedReceivePointParents.isEmpty())
-        event.mReceivePointParents.append(mChangedReceivePointParents.takeFirst());
+    event.mSendPointParents.swap(mChangedSendPointParents);
+    event.mReceivePointParents.swap(mChangedReceivePointParents);
     mTrackChangesToParents = false;
     return event;
 }
@@ -411,16 +425,28 @@ cAudioSendReceivePointManager::sASRPMChangeEvent cAudioSendReceivePointManager::
     return CreateASRPMChangeEvent();
 }
 
-void cAudioSendReceivePointManager::FlushChangesToUI(sASRPMChangeEvent event)
+void cAudioSendReceivePointManager::FlushChangesToUI(sASRPMChangeEvent event) { TellInterface(event); }
+
+void cAudioSendReceivePointManager::GiveBackRoom(sASRPMChangeEvent& event)
 {
-    while (!event.mReceivePoints.isEmpty())
-        event.mReceivePoints.takeFirst()->SendPointChangesComplete();
-    while (!event.mSendPoints.isEmpty())
-        event.mSendPoints.takeFirst()->ReceivePointChangesComplete();
-    while (!event.mSendPointParents.isEmpty())
-        event.mSendPointParents.takeFirst()->SendPointUpdated();
-    while (!event.mReceivePointParents.isEmpty())
-        event.mReceivePointParents.takeFirst()->ReceivePointUpdated();
+    QMutexLocker lock(&mPointMutex);
+    ::GiveBackRoom(event.mReceivePoints, mUIChangedReceivePoints);
+    ::GiveBackRoom(event.mSendPoints, mUIChangedSendPoints);
+    ::GiveBackRoom(event.mSendPointParents, mChangedSendPointParents);
+    ::GiveBackRoom(event.mReceivePointParents, mChangedReceivePointParents);
+}
+
+void cAudioSendReceivePointManager::TellInterface(const sASRPMChangeEvent& event)
+{
+    // The event is the caller's own: read in place, never copied or shortened.
+    for (cAudioReceivePoint* point : event.mReceivePoints)
+        point->SendPointChangesComplete();
+    for (cAudioSendPoint* point : event.mSendPoints)
+        point->ReceivePointChangesComplete();
+    for (cAudioSendPointParent* parent : event.mSendPointParents)
+        parent->SendPointUpdated();
+    for (cAudioReceivePointParent* parent : event.mReceivePointParents)
+        parent->ReceivePointUpdated();
 }
 
 void cAudioSendReceivePointManager::ActionTask(sASRPMTask task)
@@ -454,6 +480,21 @@ void cAudioSendReceivePointManager::ActionTask(sASRPMTask task)
 
 void cAudioSendReceivePointManager::ChangedReceivePoint(cAudioReceivePoint* receivePoint)
 {
+    // The sent patch follows every point's feed, tracked or not, as a walk
+    // of the type's points at the hand-over would read it.
+    const sAudioTarget target = receivePoint->GetAudioTarget();
+    if (target.meType >= 0 && target.meType < kNumberOfTargetTypes) {
+        QByteArray& patch = mCurrentPatch[size_t(target.meType)];
+        const int at = 3 * int(target.mNumber);
+        if (at + 3 <= patch.size()) {
+            const cAudioSendPoint* source = receivePoint->GetSendPoint();
+            const sAudioSource id = source ? source->GetAudioSource() : sAudioSource();
+            char* out = patch.data() + at;
+            out[0] = char(UBYTE(id.meType));
+            out[1] = char(UBYTE(id.mNumber >> 8));
+            out[2] = char(UBYTE(id.mNumber));
+        }
+    }
     if (mTrackReceivePointsForUI)
         AppendOnce(mUIChangedReceivePoints, receivePoint);
     if (mTrackReceivePointsForNetwork)

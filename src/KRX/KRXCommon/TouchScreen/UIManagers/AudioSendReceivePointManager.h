@@ -146,6 +146,9 @@ private:
     template <typename Body> void RunBatch(Body body);
     // Steps 3-6 of a batch, shared with incoming patches.
     void EndBatch();
+    void TellInterface(const sASRPMChangeEvent& event);
+    // The told event's lists keep their room for the batches after.
+    void GiveBackRoom(sASRPMChangeEvent& event);
     void HandOverToNetwork();
     QByteArray BuildPatch(eAudioTargetType type) const;
 
@@ -176,6 +179,9 @@ private:
     QMutex mNetworkMutex;
     std::atomic<bool> mNetworkChangesPending{false};
     std::array<bool, kNumberOfTargetTypes> mTargetTypeChanged{};
+    // The complete patch of each sent type as its points stand now, kept up
+    // point by point, so that a hand-over need not walk every point of a type.
+    std::array<QByteArray, kNumberOfTargetTypes> mCurrentPatch;
     // The complete patch of each changed type as it stood at the hand-over.
     std::array<QByteArray, kNumberOfTargetTypes> mPendingPatch;
 };
