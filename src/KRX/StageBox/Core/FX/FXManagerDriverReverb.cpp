@@ -108,12 +108,9 @@ void cFXManagerDriver::Decay()
 {
     using namespace FXManagerDriverReverb;
     const eIFXDSPParamType decayType = Type(mNetObject->GetProgType() == IFX_PROG_EMT ? 21 : 2);
-    const UWORD decay = mNetObject->GetParameterValue(decayType, kNone);
-    const UWORD lfDecay = mNetObject->GetParameterValue(Type(13), kNone);
-    const UWORD colour = mNetObject->GetParameterValue(Type(14), kNone);
-    mNetObject->ClearParameterChanged(decayType, kNone);
-    mNetObject->ClearParameterChanged(Type(13), kNone);
-    mNetObject->ClearParameterChanged(Type(14), kNone);
+    const UWORD decay = TakeParameter(decayType, kNone);
+    const UWORD lfDecay = TakeParameter(Type(13), kNone);
+    const UWORD colour = TakeParameter(Type(14), kNone);
 
     const double t = UWORDToTime(decay);
     const double k = std::pow(10.0, -1.383 / t);
@@ -135,10 +132,8 @@ void cFXManagerDriver::Levels()
 {
     using namespace FXManagerDriverReverb;
     UWORD level[4];
-    for (int i = 0; i < 4; ++i) {
-        level[i] = mNetObject->GetParameterValue(Type(11), Sub(i + 1));
-        mNetObject->ClearParameterChanged(Type(11), Sub(i + 1));
-    }
+    for (int i = 0; i < 4; ++i)
+        level[i] = TakeParameter(Type(11), Sub(i + 1));
     WriteY(mRampBase + 40, GainWord(UWORDToGain(level[0])));
     WriteY(mRampBase + 1, GainWord(UWORDToGain(level[1])));
     WriteY(mRampBase + 2, GainWord(UWORDToGain(level[2])));
@@ -148,10 +143,8 @@ void cFXManagerDriver::Levels()
 void cFXManagerDriver::EchoTimes()
 {
     using namespace FXManagerDriverReverb;
-    const UWORD echo1 = mNetObject->GetParameterValue(Type(12), Sub(5));
-    const UWORD echo2 = mNetObject->GetParameterValue(Type(12), Sub(6));
-    mNetObject->ClearParameterChanged(Type(12), Sub(5));
-    mNetObject->ClearParameterChanged(Type(12), Sub(6));
+    const UWORD echo1 = TakeParameter(Type(12), Sub(5));
+    const UWORD echo2 = TakeParameter(Type(12), Sub(6));
     WriteY(mTimeBase + 5, ULONG(Samples(Step(echo1))));
     WriteY(mTimeBase + 6, ULONG(Samples(Step(echo2))));
 }
@@ -159,8 +152,7 @@ void cFXManagerDriver::EchoTimes()
 void cFXManagerDriver::Shape()
 {
     using namespace FXManagerDriverReverb;
-    const UWORD value = mNetObject->GetParameterValue(Type(8), kNone);
-    mNetObject->ClearParameterChanged(Type(8), kNone);
+    const UWORD value = TakeParameter(Type(8), kNone);
     const GAIN* row = kShape[Row(value, 20)];
     const ULONG w1 = GainWord(row[0]);
     const ULONG w2 = GainWord(row[1]);
@@ -176,8 +168,7 @@ void cFXManagerDriver::Shape()
 void cFXManagerDriver::RefDetail()
 {
     using namespace FXManagerDriverReverb;
-    const int n = Step(mNetObject->GetParameterValue(Type(9), kNone));
-    mNetObject->ClearParameterChanged(Type(9), kNone);
+    const int n = Step(TakeParameter(Type(9), kNone));
     WriteY(mRampBase + 38, LoweredFraction(-n * 0.03));
     WriteY(mRampBase + 39, LoweredFraction(n * 0.02));
 }
@@ -185,10 +176,8 @@ void cFXManagerDriver::RefDetail()
 void cFXManagerDriver::DecayDiffusion()
 {
     using namespace FXManagerDriverReverb;
-    const int b = Step(mNetObject->GetParameterValue(Type(10), Sub(7)));
-    const int t = Step(mNetObject->GetParameterValue(Type(10), Sub(8)));
-    mNetObject->ClearParameterChanged(Type(10), Sub(7));
-    mNetObject->ClearParameterChanged(Type(10), Sub(8));
+    const int b = Step(TakeParameter(Type(10), Sub(7)));
+    const int t = Step(TakeParameter(Type(10), Sub(8)));
     WriteY(mRampBase + 44, LoweredFraction(-b * 0.035));
     WriteY(mRampBase + 45, LoweredFraction(b * 0.035));
     WriteY(mRampBase + 46, LoweredFraction(b * 0.025));
@@ -199,18 +188,15 @@ void cFXManagerDriver::DecayDiffusion()
 void cFXManagerDriver::SourceDiffusion()
 {
     using namespace FXManagerDriverReverb;
-    const int n = Step(mNetObject->GetParameterValue(Type(6), kNone));
-    mNetObject->ClearParameterChanged(Type(6), kNone);
+    const int n = Step(TakeParameter(Type(6), kNone));
     WriteY(mRampBase + 0, LoweredFraction(n * 0.028));
 }
 
 void cFXManagerDriver::RevModulation()
 {
     using namespace FXManagerDriverReverb;
-    const UWORD speed = mNetObject->GetParameterValue(Type(19), kNone);
-    const UWORD depth = mNetObject->GetParameterValue(Type(18), kNone);
-    mNetObject->ClearParameterChanged(Type(19), kNone);
-    mNetObject->ClearParameterChanged(Type(18), kNone);
+    const UWORD speed = TakeParameter(Type(19), kNone);
+    const UWORD depth = TakeParameter(Type(18), kNone);
     const double hz = double(kModSpeed[Row(speed, 20)]);
     WriteY(mRampBase + 42, LoweredFraction(std::sin(hz * 0.00013089969391666666)));
     WriteY(mRampBase + 43, kModDepth[Row(depth, 20)]);
@@ -290,10 +276,8 @@ void cFXManagerDriver::WriteReflections(const sReflectionBlock& r)
 void cFXManagerDriver::ReadReflectionSlots(int sizeType, int sizeSub, int predelaySub, int& size, int& predelay)
 {
     using namespace FXManagerDriverReverb;
-    size = Step(mNetObject->GetParameterValue(Type(sizeType), Sub(sizeSub)));
-    predelay = Step(mNetObject->GetParameterValue(Type(1), Sub(predelaySub)));
-    mNetObject->ClearParameterChanged(Type(sizeType), Sub(sizeSub));
-    mNetObject->ClearParameterChanged(Type(1), Sub(predelaySub));
+    size = Step(TakeParameter(Type(sizeType), Sub(sizeSub)));
+    predelay = Step(TakeParameter(Type(1), Sub(predelaySub)));
 }
 
 void cFXManagerDriver::ReflectionModelPlate()
