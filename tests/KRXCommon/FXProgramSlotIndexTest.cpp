@@ -39,8 +39,11 @@ TEST_F(FXProgramSlotIndexTest, AnswersAsTheTableForEveryProgram)
             if (known) {
                 EXPECT_TRUE(SameType(*known, cFXProgramDefine::GetParameterType(expected))) << p << "/" << slot;
             }
-            if (slot < cFXProgramDefine::kNumberOfSlots)
+            if (slot < cFXProgramDefine::kNumberOfSlots) {
                 held.insert({expected.meType, expected.meSubType});
+                EXPECT_EQ((index.HeldSlots() >> slot) & 1, expected.meType != IFX_PARAM_NULL ? 1u : 0u)
+                    << p << "/" << slot;
+            }
         }
         for (int t = 0; t < cFXProgramDefine::kNumberOfParameterTypes; ++t) {
             const eIFXDSPParamType type = eIFXDSPParamType(t);
@@ -82,6 +85,7 @@ TEST_F(FXProgramSlotIndexTest, MissesAndProgramsBeyondTheTableAreLoggedAsTheTabl
         index.Build(eIFXDSPProgType(p));
         EXPECT_FALSE(index.IsIndexed());
         EXPECT_EQ(index.KnownTypeOf(3), nullptr);
+        EXPECT_EQ(index.HeldSlots(), 0u);
         ExpectError("FX program type " + std::to_string(p) + " is not valid");
         ExpectError("SubType 0x0 not matched");
         EXPECT_TRUE(index.Parameter(3) == cFXProgramDefine::GetIFXParameter(IFX_PROG_EMPTY_RACK, 48));

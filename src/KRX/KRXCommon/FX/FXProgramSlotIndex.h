@@ -6,6 +6,8 @@
 // and sub-type the program does not hold, are handed on to cFXProgramDefine.
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
 
+#include <cstdint>
+
 class cFXProgramSlotIndex
 {
 public:
@@ -42,6 +44,10 @@ public:
     {
         return mSlots ? Find(type, subType) < kSlots : cFXProgramDefine::HasParameterIndex(mProgram, type, subType);
     }
+    // One bit per slot whose parameter is not null, as Parameter(slot) tells;
+    // none for a program beyond the table. Noted once, as the index is built:
+    // a unit's tick sorts its changed slots by it.
+    uint64_t HeldSlots() const { return mHeld; }
     // The first slot holding `type` whatever its sub-type; kSlots when none
     // does or the program is beyond the table (nothing is logged).
     int FirstOfType(eIFXDSPParamType type) const
@@ -72,4 +78,5 @@ private:
     // Null where the slot's type is beyond the type table.
     const sIFXDSPParameterType* mTypes[kSlots];
     UBYTE mFirstOfType[cFXProgramDefine::kNumberOfParameterTypes];
+    uint64_t mHeld;
 };

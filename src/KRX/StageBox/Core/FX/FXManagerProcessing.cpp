@@ -241,20 +241,30 @@ void cFXManagerNetObject::TransferChangedToPending(bool all)
         mChanged = kAllSlots;
     }
     const cFXProgramSlotIndex& requested = SlotIndex(eIFXDSPProgType(mRequestedProgramType));
-    // Straight to each changed slot, lowest first. Both masks are kept in
-    // registers and written once: the lookup of a slot beyond the index
-    // calls out, and would have them stored and read back for every slot.
     uint64_t changed = mChanged;
     uint64_t pending = mParameterPendingChange;
-    while (changed) {
-        const UBYTE i = UBYTE(__builtin_ctzll(changed));
-        const uint64_t bit = uint64_t(1) << i;
-        changed &= changed - 1;
-        if (requested.Parameter(i).meType != IFX_PARAM_NULL) {
-            pending |= bit;
+    if (requested.IsIndexed()) {
+        // The index knows which slots hold a parameter: a changed one becomes
+        // pending with its value, a changed empty one stops being pending.
+        const uint64_t held = changed & requested.HeldSlots();
+        pending = (pending & ~changed) | held;
+        for (uint64_t rest = held; rest; rest &= rest - 1) {
+            const int i = __builtin_ctzll(rest);
             mPendingValue[i] = mSlots[i];
-        } else {
-            pending &= ~bit;
+        }
+    } else {
+        // A program beyond the index: each changed slot asked in turn, both
+        // masks kept in registers (the lookup calls out) and written once.
+        while (changed) {
+            const UBYTE i = UBYTE(__builtin_ctzll(changed));
+            const uint64_t bit = uint64_t(1) << i;
+            changed &= changed - 1;
+            if (requested.Parameter(i).meType != IFX_PARAM_NULL) {
+                pending |= bit;
+                mPendingValue[i] = mSlots[i];
+            } else {
+                pending &= ~bit;
+            }
         }
     }
     mParameterPendingChange = pending;
