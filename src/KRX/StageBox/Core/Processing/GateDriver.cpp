@@ -59,6 +59,9 @@ void cGateDriver::ChangeThreshold(GAIN threshold)
     const ULONG close = ULONG(gCoeffLookup.GetCoeff(ProcessingMaths::SaturateGain(threshold - kThresholdOffset2), 0, 0));
     WriteDSP(mDSPGateBase + 0, open);
     WriteDSP(mDSPGateBase + 7, close);
+    // A threshold is two words of the command buffer: queued under one hold of
+    // its lock instead of one each.
+    const cUSBDriverFDSP::cCommandBatch batch(mProcessor ? mProcessor->GetTransport() : nullptr);
     WriteFPGA(mFPGAGateBase + 0, open);
     WriteFPGA(mFPGAGateBase + 2, close);
 }
