@@ -13,6 +13,7 @@
 #include "QZNet/Core/AudioDriver.h"
 
 #include <cstdint>
+#include <cstring>
 
 class cDSPM5637x;
 class cFXClock;
@@ -123,9 +124,8 @@ public:
         if (mBatchDepth && N <= mBatchLimit - mBatchCount) {
             // A group of its own, as WriteXWords makes it.
             mGroupStart = mBatchCount;
-            sDSPCommandPair* to = mBatch + mBatchCount;
-            for (int i = 0; i < N; ++i)
-                to[i] = pairs[i];
+            // Copied whole: a band's six pairs are three 16-byte moves, not a loop.
+            std::memcpy(mBatch + mBatchCount, pairs, sizeof(pairs));
             mBatchCount = UWORD(mBatchCount + N);
         } else {
             WriteXPairs(pairs, UWORD(N));
