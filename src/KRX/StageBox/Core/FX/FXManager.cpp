@@ -90,6 +90,8 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
     mProcessingSlot = 0;
     mChanged = kAllSlots;
     mParameterPendingChange = 0;
+    for (uint64_t& refused : mPEQRefused)
+        refused = 0;
     for (int i = 0; i < kSlots; ++i)
         mPendingValue[i] = 0;
     mLastGlobalTapMs = mTapTempo ? mTapTempo->GetGlobalMs() : 0;

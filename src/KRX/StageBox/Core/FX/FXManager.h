@@ -372,6 +372,22 @@ private:
     void RangeMultiBandCrossovers(UBYTE slot, eIFXDSPParamType type, bool& changed);
     void RangeTempoNotes(UBYTE slot, const sIFXCCParameter& parameter, bool& changed);
     bool ApplyPEQParameter(eIFXDSPParamType type, UWORD value);
+    // ApplyPEQParameter as a tick processes a slot. Whether it takes a type
+    // depends on the type alone, and a refusal changes nothing: a type it
+    // refused once is not handed to it again (most slots set no band).
+    bool ApplyPEQParameterOfSlot(eIFXDSPParamType type, UWORD value)
+    {
+        const unsigned t = unsigned(type);
+        const uint64_t bit = uint64_t(1) << (t & 63);
+        const bool noted = t < 64u * kPEQRefusalWords;
+        if (noted && (mPEQRefused[t >> 6] & bit))
+            return false;
+        if (ApplyPEQParameter(type, value))
+            return true;
+        if (noted)
+            mPEQRefused[t >> 6] |= bit;
+        return false;
+    }
     void WriteRange(cQZNetMessage& message, UBYTE slot) const;
     void InformFrom(UWORD connectionId, UWORD sourceHandle, UWORD method, const UBYTE* data, UWORD length);
     void LogNotSettable(const cQZNetMessage& message) const;
@@ -419,6 +435,9 @@ private:
         sDSPCommandPair mMailbox[6];
     };
     sPEQDesign mPEQDesign[kBands];
+    // The parameter types ApplyPEQParameter refused, one bit each.
+    static constexpr int kPEQRefusalWords = (cFXProgramDefine::kNumberOfParameterTypes + 63) / 64;
+    uint64_t mPEQRefused[kPEQRefusalWords];
     template <typename T>
     void SetPEQInput(UBYTE band, T& input, T value)
     {

@@ -339,6 +339,8 @@ void cFXManagerNetObject::SetPEQDefaults(SLONG configuration)
     ConfigureEightPEQs(table);
 }
 
+// Whether a type is taken depends on the type alone, and a type refused
+// changes nothing: ApplyPEQParameterOfSlot remembers the refusals.
 bool cFXManagerNetObject::ApplyPEQParameter(eIFXDSPParamType type, UWORD value)
 {
     using namespace FXManagerPEQ;

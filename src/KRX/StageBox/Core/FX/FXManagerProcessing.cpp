@@ -376,7 +376,7 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot, tHandler handler, bool 
         return;
     const sIFXCCParameter parameter = SlotIndex(GetProgType()).Parameter(slot);
     const UWORD value = parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
-    if (ApplyPEQParameter(parameter.meType, value) || parameter.meType == IFX_PARAM_NULL ||
+    if (ApplyPEQParameterOfSlot(parameter.meType, value) || parameter.meType == IFX_PARAM_NULL ||
         parameter.meType == IFX_PARAM_TEST_PARAM_LG) {
         SetPending(slot, false);
         return;
