@@ -12,6 +12,30 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The raster engine blends a row in aligned runs of 8 pixels and each ragged
+// end of a row through masked loads and stores, which cost several times a
+// whole run (most on AMD processors). A run of transparent pixels leaves the
+// target as it was, so an area widened to whole runs on the target's pixel
+// grid paints the same picture at a fraction of the cost.
+QRect WidenedToWholeRuns(const QRect& area, const QPainter& painter, int limit)
+{
+    constexpr int kRun = 8;
+    const QTransform& transform = painter.deviceTransform();
+    if (area.isEmpty() || transform.type() > QTransform::TxTranslate)
+        return area;
+    const int dx = int(std::lround(transform.dx()));
+    if (double(dx) != transform.dx())
+        return area;
+    const int start = area.left() + dx;
+    const int left = area.left() - (start % kRun + kRun) % kRun;
+    const int width = (area.right() + 1 - left + kRun - 1) / kRun * kRun;
+    return QRect(std::max(left, 0), area.top(), std::min(left + width, limit) - std::max(left, 0), area.height());
+}
+
+} // namespace
+
 void cFaderImageData::CreateScale()
 {
 }
@@ -288,7 +312,7 @@ void cFaderWidget::PaintFader(QPainter& painter) const
         } else {
             // Only the painted part of the slot: most of it is transparent,
             // and blending nothing costs as much as blending something.
-            const QRect area = PaintedArea(background);
+            const QRect area = WidenedToWholeRuns(PaintedArea(background), painter, background.width());
             painter.drawPixmap(area.translated(whole.topLeft()), background, area);
         }
     }
