@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,24 +15,45 @@
 
 namespace {
 
-// The raster engine blends a row in aligned runs of 8 pixels and each ragged
-// end of a row through masked loads and stores, which cost several times a
-// whole run (most on AMD processors). A run of transparent pixels leaves the
-// target as it was, so an area widened to whole runs on the target's pixel
-// grid paints the same picture at a fraction of the cost.
+constexpr int kRun = 8;
+
+// The raster engine blends a row in runs of 8 pixels aligned in memory, and
+// the ragged ends of a row through masked loads and stores, which cost
+// several times a whole run (most on AMD processors). Where the target is an
+// image in memory, this is the place of a pixel of it within its run; -1
+// where that is not known.
+int PlaceInRun(const QPainter& painter, QPoint onDevice)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return -1;
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->depth() != 32 || !image->rect().contains(onDevice))
+        return -1;
+    const quintptr address = quintptr(image->constScanLine(onDevice.y())) + quintptr(onDevice.x()) * 4;
+    return int(address / 4 % kRun);
+}
+
+// A run of transparent pixels leaves the target as it was, so the painted
+// part of a pixmap widened to whole runs paints the same picture at a
+// fraction of the cost. Runs fall alike on every row when the target's rows
+// are whole runs long (a window a multiple of 8 pixels wide).
 QRect WidenedToWholeRuns(const QRect& area, const QPainter& painter, int limit)
 {
-    constexpr int kRun = 8;
     const QTransform& transform = painter.deviceTransform();
     if (area.isEmpty() || transform.type() > QTransform::TxTranslate)
         return area;
-    const int dx = int(std::lround(transform.dx()));
-    if (double(dx) != transform.dx())
+    const QPointF shift(transform.dx(), transform.dy());
+    const QPoint whole = shift.toPoint();
+    if (QPointF(whole) != shift)
         return area;
-    const int start = area.left() + dx;
-    const int left = area.left() - (start % kRun + kRun) % kRun;
-    const int width = (area.right() + 1 - left + kRun - 1) / kRun * kRun;
-    return QRect(std::max(left, 0), area.top(), std::min(left + width, limit) - std::max(left, 0), area.height());
+    const int place = PlaceInRun(painter, area.topLeft() + whole);
+    if (place < 0)
+        return area;
+    const int left = std::max(area.left() - place, 0);
+    const int right = std::min(left + (area.right() + 1 - left + kRun - 1) / kRun * kRun, limit);
+    return QRect(left, area.top(), right - left, area.height());
 }
 
 } // namespace
