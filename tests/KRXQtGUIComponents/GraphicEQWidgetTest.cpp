@@ -7,10 +7,12 @@
 #include "QZNet/Core/QZNetMethods.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "support/FaderPictureReference.h"
 #include "support/NetObjectFixture.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -201,6 +203,35 @@ TEST_F(GraphicEQWidgetTest, SkinsPaintTheirBackgrounds)
     // The same key again changes nothing.
     mBank->SetStyle(BRUSHED_ALU_FADER);
     EXPECT_EQ(mBank->GetStyle(), BRUSHED_ALU_FADER);
+}
+
+// The whole bank as shown, its 28 faders at their places across it: each is
+// the bank's own background with the fader's pixmaps drawn whole over it.
+TEST_F(GraphicEQWidgetTest, EveryFaderShowsItsSkinsPixmapsDrawnWhole)
+{
+    Build(true, BACK_IN_BLACK_FADER, 797);
+    for (const QString& style : {BACK_IN_BLACK_FADER, BRUSHED_ALU_FADER, BAD_SCIENCE_EDITOR_FADER}) {
+        mBank->SetStyle(style);
+        for (int b = 0; b < 28; ++b)
+            mBank->GetFader(b)->UpdateToPos(float(b) / 27.0f);
+        const QImage shown = mBank->grab().toImage();
+        QImage expected(shown.size(), shown.format());
+        expected.fill(Qt::transparent);
+        mBank->render(&expected, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        QPainter painter(&expected);
+        for (int b = 0; b < 28; ++b) {
+            const cFaderWidget* fader = mBank->GetFader(b);
+            painter.save();
+            painter.translate(fader->pos());
+            PaintFaderWhole(painter, *fader);
+            painter.restore();
+        }
+        painter.end();
+        for (int b = 0; b < 28; ++b) {
+            const QRect place = mBank->GetFader(b)->geometry();
+            ASSERT_EQ(shown.copy(place), expected.copy(place)) << style.toStdString() << ", fader " << b;
+        }
+    }
 }
 
 TEST_F(GraphicEQWidgetTest, OverviewSkinsTickEverySixDecibelsOnly)

@@ -12,9 +12,12 @@
 
 #include "SignalLog.h"
 #include "StageBoxCore/MixerTestSupport.h"
+#include "support/FaderPictureReference.h"
 
 #include <QApplication>
+#include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -210,6 +213,104 @@ TEST_F(FaderWidgetTest, BypassAndSkinRebuildOnlyOnChange)
     EXPECT_EQ(stretched.pixel(38, 198), qRgb(0, 0, 255));
     EXPECT_EQ(stretched.pixel(1, 1), qRgb(0, 0, 255));
     EXPECT_EQ(stretched.pixel(10, 100), qRgb(255, 255, 255)) << "the knob still drawn over it";
+}
+
+// Skins that draw what the default look does not: a translucent scale over the
+// whole fader and a narrow translucent slot off the centre, and a slot with
+// the knob cut out of it.
+class cScaleAndTintedSlotSkin : public cFaderImageData
+{
+public:
+    void CreateScale() override
+    {
+        mScale = QPixmap(mOwner->size());
+        mScale.fill(Qt::transparent);
+        QPainter painter(&mScale);
+        for (int y = 3; y < mOwner->height(); y += 7)
+            painter.fillRect(QRect(1, y, mOwner->width() / 3, 2), QColor(200, 220, 40, 120));
+    }
+    void CreateBackground() override
+    {
+        mBackground = QPixmap(mOwner->size());
+        mBackground.fill(Qt::transparent);
+        QPainter painter(&mBackground);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRectF(mOwner->width() * 0.3 + 0.4, 2.5, 3.3, mOwner->height() - 6), QColor(20, 90, 250, 140));
+    }
+};
+
+class cCutOutSkin : public cFaderImageData
+{
+public:
+    void CreateBackground() override
+    {
+        mCutOutKnob = true;
+        mBackground = QPixmap(mOwner->size());
+        mBackground.fill(Qt::transparent);
+        QPainter painter(&mBackground);
+        painter.fillRect(QRect(mOwner->width() / 2 - 5, 0, 9, mOwner->height()), QColor(230, 30, 30));
+    }
+};
+
+// What lies under a fader: every pixel different, some of them translucent.
+QImage Underlay(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qPremultiply(qRgba(x * 37 % 256, y * 11 % 256, (x + y) * 5 % 256, 96 + (x * y) % 160)));
+    return image;
+}
+
+// The fader painted into a target at an offset from its pixel grid: its own
+// painting against all its pixmaps drawn whole.
+TEST_F(FaderWidgetTest, ThePictureIsItsPixmapsDrawnWholeOnAnyPixelGrid)
+{
+    enum class Look { Plain, Attached, ScaleAndTintedSlot, CutOut };
+    const QSize sizes[] = {{40, 200}, {33, 151}, {57, 300}, {9, 90}};
+    const float positions[] = {0.0f, 0.31f, 0.5f, 1.0f};
+    // Targets 3 pixels wider than a whole run of 8 as well, so that no two rows
+    // share their place on the grid.
+    const int margins[] = {8, 11};
+    for (const Look look : {Look::Plain, Look::Attached, Look::ScaleAndTintedSlot, Look::CutOut}) {
+        for (const QSize& size : sizes) {
+            cFaderWidget fader;
+            if (look == Look::ScaleAndTintedSlot)
+                fader.SetFaderImageData(new cScaleAndTintedSlotSkin);
+            else if (look == Look::CutOut)
+                fader.SetFaderImageData(new cCutOutSkin);
+            fader.resize(size);
+            // Resized while hidden: the pixmaps follow the new size at once.
+            QResizeEvent resized(size, QSize());
+            QApplication::sendEvent(&fader, &resized);
+            if (look == Look::Attached)
+                fader.ConnectedToExternalControl();
+            fader.RequestUpdate();
+            for (const float position : positions) {
+                fader.UpdateToPos(position);
+                for (const int margin : margins) {
+                    const QImage underlay = Underlay(size.width() + margin, size.height() + 2);
+                    for (int offset = 0; offset <= margin; ++offset) {
+                        QImage painted = underlay;
+                        QImage expected = underlay;
+                        {
+                            QPainter painter(&painted);
+                            painter.translate(offset, 1);
+                            fader.PaintFader(painter);
+                        }
+                        {
+                            QPainter painter(&expected);
+                            painter.translate(offset, 1);
+                            PaintFaderWhole(painter, fader);
+                        }
+                        ASSERT_EQ(painted, expected) << "look " << int(look) << ", " << size.width() << " x "
+                                                     << size.height() << ", position " << position << ", offset "
+                                                     << offset << " of " << margin;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // The fader on a real input mixer: the rack's engine object, its storage and FPGA.

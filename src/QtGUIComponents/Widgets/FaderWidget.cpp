@@ -6,11 +6,57 @@
 #include <QCursor>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+constexpr int kRun = 8;
+
+// The raster engine blends a row in runs of 8 pixels aligned in memory, and
+// the ragged ends of a row through masked loads and stores, which cost
+// several times a whole run (most on AMD processors). Where the target is an
+// image in memory, this is the place of a pixel of it within its run; -1
+// where that is not known.
+int PlaceInRun(const QPainter& painter, QPoint onDevice)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return -1;
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->depth() != 32 || !image->rect().contains(onDevice))
+        return -1;
+    const quintptr address = quintptr(image->constScanLine(onDevice.y())) + quintptr(onDevice.x()) * 4;
+    return int(address / 4 % kRun);
+}
+
+// A run of transparent pixels leaves the target as it was, so the painted
+// part of a pixmap widened to whole runs paints the same picture at a
+// fraction of the cost. Runs fall alike on every row when the target's rows
+// are whole runs long (a window a multiple of 8 pixels wide).
+QRect WidenedToWholeRuns(const QRect& area, const QPainter& painter, int limit)
+{
+    const QTransform& transform = painter.deviceTransform();
+    if (area.isEmpty() || transform.type() > QTransform::TxTranslate)
+        return area;
+    const QPointF shift(transform.dx(), transform.dy());
+    const QPoint whole = shift.toPoint();
+    if (QPointF(whole) != shift)
+        return area;
+    const int place = PlaceInRun(painter, area.topLeft() + whole);
+    if (place < 0)
+        return area;
+    const int left = std::max(area.left() - place, 0);
+    const int right = std::min(left + (area.right() + 1 - left + kRun - 1) / kRun * kRun, limit);
+    return QRect(left, area.top(), right - left, area.height());
+}
+
+} // namespace
 
 void cFaderImageData::CreateScale()
 {
@@ -288,7 +334,7 @@ void cFaderWidget::PaintFader(QPainter& painter) const
         } else {
             // Only the painted part of the slot: most of it is transparent,
             // and blending nothing costs as much as blending something.
-            const QRect area = PaintedArea(background);
+            const QRect area = WidenedToWholeRuns(PaintedArea(background), painter, background.width());
             painter.drawPixmap(area.translated(whole.topLeft()), background, area);
         }
     }
