@@ -142,6 +142,9 @@ Rectangle {
             objectName: "pageTabView"
             anchors.fill: parent
             anchors.margins: 1
+            // As in the window's own tab view: the connection tab is made
+            // once both tabs are in, at the size it is shown at.
+            onCountChanged: if (count === 2) onlineTab.active = true
             style: ControlStyles.TabViewStyle {
                 frameOverlap: 0
                 tab: Item {
@@ -162,8 +165,8 @@ Rectangle {
             Controls.Tab {
                 id: onlineTab
                 title: qsTr("Online")
-                // Made at once: its state machine runs whichever tab shows.
-                active: true
+                // Made with the page (as the view takes its tabs, above): its
+                // state machine runs whichever tab shows.
                 ConnectionTab { backEnd: systemSetupPage.backEnd }
             }
             Controls.Tab {

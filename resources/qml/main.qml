@@ -62,6 +62,12 @@ Item {
         id: tabView
         objectName: "tabView"
         anchors.fill: parent
+        // The system tab is made once both tabs are in the view, which has
+        // then laid out its tab bar: made as its own Tab completes, its page
+        // was made at no size and laid out again at each step of the view's
+        // layout (five times, every text of the page and of its connection
+        // tab with it).
+        onCountChanged: if (count === 2) systemTab.active = true
         onCurrentIndexChanged: {
             if (currentIndex === 0 && mainTab.item)
                 mainTab.item.forceActiveFocus();
@@ -114,9 +120,9 @@ Item {
         Controls.Tab {
             id: systemTab
             title: qsTr("System")
-            // Made with the window: the connection page's state machine must
-            // run (and may ask for this tab) before the user ever opens it.
-            active: true
+            // Made with the window (as the view takes its tabs, above): the
+            // connection page's state machine must run (and may ask for this
+            // tab) before the user ever opens it.
             SystemSetupPage {
                 objectName: "systemSetupPage"
                 backEnd: connectionInterface
