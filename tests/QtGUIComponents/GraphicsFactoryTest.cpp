@@ -153,11 +153,11 @@ TEST_F(GraphicsFactoryTest, PicturesNoOneHoldsGoPastTheBudgetOldestFirst)
     cache->SetUnheldBudget(cGraphicsFactory::kDefaultUnheldBudget);
 }
 
-// As made, the cache keeps no more than 8 MB of pictures no one holds: with
+// As made, the cache keeps no more than 4 MB of pictures no one holds: with
 // 32 MB a walk through the pages left some 35 MB more resident for pictures
-// of pages no longer shown, and showing a page again costs no more than
-// painting its panels once.
-TEST_F(GraphicsFactoryTest, AsMadeTheCacheKeepsEightMegabytesOfPicturesNoOneHolds)
+// of pages no longer shown, with 8 MB some 7 MB more, and showing a page
+// again costs no more than painting its panels once.
+TEST_F(GraphicsFactoryTest, AsMadeTheCacheKeepsFourMegabytesOfPicturesNoOneHolds)
 {
     cGraphicsFactory* cache = cGraphicsFactory::Instance();
     const QSize size(1024, 512);
@@ -165,7 +165,8 @@ TEST_F(GraphicsFactoryTest, AsMadeTheCacheKeepsEightMegabytesOfPicturesNoOneHold
     QPixmap first = cache->GetPanel(size, "P0");
     const qint64 bytes = qint64(first.width()) * first.height() * first.depth() / 8;
     ASSERT_GT(bytes, 0);
-    const int fit = int(8LL * 1024 * 1024 / bytes);
+    const int fit = int(4LL * 1024 * 1024 / bytes);
+    ASSERT_GE(fit, 1);
     for (int i = 1; i <= fit; ++i)
         cache->GetPanel(size, QString("P%1").arg(i));
     // P0 is still held here: all are kept.
@@ -173,7 +174,7 @@ TEST_F(GraphicsFactoryTest, AsMadeTheCacheKeepsEightMegabytesOfPicturesNoOneHold
         EXPECT_TRUE(kept(i)) << i;
     first = QPixmap();
     cache->GetPanel(size, QString("P%1").arg(fit + 1));
-    EXPECT_FALSE(kept(0)) << "the oldest picture no one holds stayed past 8 MB";
+    EXPECT_FALSE(kept(0)) << "the oldest picture no one holds stayed past 4 MB";
     for (int i = 1; i <= fit + 1; ++i)
         EXPECT_TRUE(kept(i)) << i;
 }

@@ -39,10 +39,11 @@ public:
     // them the least recently asked for go when a new picture is stored.
     // Pictures still shown somewhere are never dropped, so they stay shared.
     // A page's panels at the large touch screen's size are a few megabytes:
-    // this keeps those of the last page or two shown; a page shown again
-    // after that paints its panels once more, which a walk through every
-    // page does not feel, while 32 MB kept some 35 MB more resident.
-    static constexpr qint64 kDefaultUnheldBudget = 8LL * 1024 * 1024;
+    // this keeps those of the last page shown; a page shown again after
+    // that paints its panels once more. 32 MB kept some 35 MB more resident
+    // after a walk through every page, and 8 MB some 7 MB more, for about a
+    // tenth fewer pictures painted in a walk.
+    static constexpr qint64 kDefaultUnheldBudget = 4LL * 1024 * 1024;
     void SetUnheldBudget(qint64 bytes);
 
     VORDA_GRAPHICS_FACTORY_OPERATIONS(VORDA_DECLARE_GRAPHICS_OPERATION_OVERRIDE)
