@@ -3,12 +3,9 @@
 #include "KRX/StageBox/Core/USBDriverFDSP.h"
 
 #include "support/QZTestFixture.h"
+#include "support/ResidentPages.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <sys/mman.h>
-#include <unistd.h>
-#include <utility>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -49,24 +46,6 @@ TEST_F(FPGATransportTest, SixBuffersOfTheStatedSizes)
     EXPECT_FALSE(transport.USBSetup());
 }
 
-namespace {
-// Resident and all pages under a buffer's entries.
-std::pair<size_t, size_t> FPGATransportResidentPages(const cUSBDriverFDSP::cFDSPCommandBuffer& buffer)
-{
-    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto* first = &buffer.GetQueued(0);
-    const uintptr_t low = (reinterpret_cast<uintptr_t>(first) + page - 1) & ~(page - 1);
-    const uintptr_t high = reinterpret_cast<uintptr_t>(first + buffer.GetNumberOfEntries()) & ~(page - 1);
-    if (high <= low)
-        return {0, 0};
-    std::vector<unsigned char> resident((high - low) / page);
-    if (mincore(reinterpret_cast<void*>(low), high - low, resident.data()) != 0)
-        return {0, 0};
-    return {size_t(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; })),
-            resident.size()};
-}
-} // namespace
-
 // The mixer's, input and mix processors' buffers (2.6 MB) start empty with
 // every entry zero, and cost resident memory only where entries are written.
 TEST_F(FPGATransportTest, UnwrittenEntriesReadZeroAndCostNoResidentMemory)
@@ -75,7 +54,9 @@ TEST_F(FPGATransportTest, UnwrittenEntriesReadZeroAndCostNoResidentMemory)
     for (eFPGAProcessors p : {eFPGAMixer, eFPGAInputProcessor, eFPGAMixProcessor}) {
         SCOPED_TRACE(int(p));
         auto* buffer = transport.GetCommandBuffer(p);
-        const auto [before, pages] = FPGATransportResidentPages(*buffer);
+        const auto* entries = &buffer->GetQueued(0);
+        const auto resident = [&] { return ResidentPagesIn(entries, entries + buffer->GetNumberOfEntries()); };
+        const auto [before, pages] = resident();
         ASSERT_GE(pages, size_t(buffer->GetNumberOfEntries()) * sizeof(cUSBDriverFDSP::cFDSPCommandBuffer::sEntry) / 4096 - 2);
         EXPECT_LT(before * 20, pages) << before << " of " << pages << " pages resident before any entry was written";
         EXPECT_EQ(buffer->GetOutFDSPCommandAddress(), 0);
@@ -86,7 +67,7 @@ TEST_F(FPGATransportTest, UnwrittenEntriesReadZeroAndCostNoResidentMemory)
         const ULONG word = 7;
         for (int i = 0; i < 1000; ++i)
             transport.SetDSPCommand(p, UWORD(i), &word, 1);
-        const size_t written = FPGATransportResidentPages(*buffer).first;
+        const size_t written = resident().first;
         const size_t entryPages = 1000 * sizeof(cUSBDriverFDSP::cFDSPCommandBuffer::sEntry) / 4096;
         EXPECT_GE(written, entryPages);
         EXPECT_LE(written, before + entryPages + 2);
