@@ -65,8 +65,11 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1024 * ioRoot.s
         height: 768 * ioRoot.s
-        sourceSize.width: width
-        sourceSize.height: height
+        // Decoding never enlarges a picture: from a factor of 1 up, the size
+        // asked would decode the same pixels, only under a cache key of their
+        // own beside the other screens' copy of the same background. Below
+        // 1 it decodes the picture smaller, as drawn.
+        sourceSize: ioRoot.s < 1 ? Qt.size(width, height) : undefined
         source: ioRoot.fullScreenOn ? "qrc:/Backgrounds/Background_Full.png" : "qrc:/Backgrounds/Background01.png"
     }
 

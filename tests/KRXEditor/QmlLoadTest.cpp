@@ -33,6 +33,8 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QQuickItem>
+#include <QSGTexture>
+#include <QSGTextureProvider>
 
 
 namespace {
@@ -261,6 +263,60 @@ TEST_F(QmlLoadTest, EachBundlesFilesLoadCompiledFromTheBinary)
     }
     const QStringList compiledAtRunTime = QDir(cacheFolder).entryList({"*.qmlc"}, QDir::Files);
     EXPECT_TRUE(compiledAtRunTime.isEmpty()) << compiledAtRunTime.join(' ').toStdString();
+}
+
+// The I/O screen and the routing screen show one background picture. From a
+// factor of 1 up both draw the picture's own pixels, so the pixmap cache must
+// hand both the one decoded copy (one texture in a window) rather than keep
+// two; below 1 the I/O screen still decodes it at its drawn size.
+TEST_F(QmlLoadTest, TheIOAndRoutingScreensShareOneDecodedBackground)
+{
+    cPatchingMatrixWidget::RegisterQmlTypes();
+    const QUrl file = QmlLoadWriteFile(TempPath() + "/twobackgrounds.qml",
+                                       "import QtQuick 2.3\n"
+                                       "Item {\n"
+                                       "    width: 1100; height: 1700\n"
+                                       "    Loader { objectName: \"ioHost\"; source: \"qrc:/IO/IOScreen.qml\" }\n"
+                                       "    Loader { objectName: \"routingHost\"; y: 850;"
+                                       " source: \"qrc:/Routing/RoutingScreen.qml\" }\n"
+                                       "}\n");
+    ASSERT_FALSE(file.isEmpty());
+    const QUrl background("qrc:/Backgrounds/Background01.png");
+    struct Case { double scale; bool shared; QSize ioSourceSize; };
+    for (const Case& c : {Case{1.0, true, QSize(1024, 768)}, Case{1.04, true, QSize(1024, 768)},
+                          Case{0.94, false, QSize(963, 722)}}) {
+        SCOPED_TRACE(c.scale);
+        auto* context = new QQmlContext(cQQuickWidgetWithOwnContext::GetQmlEngine()->rootContext());
+        context->setContextProperty("_screenScalingFactor", c.scale);
+        cQQuickWidgetWithOwnContext view(context, nullptr);
+        context->setParent(&view);
+        view.resize(1100, 1700);
+        ASSERT_TRUE(view.setSource(file));
+        view.show();
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+        QQuickItem* images[2] = {};
+        const char* hosts[2] = {"ioHost", "routingHost"};
+        for (int i = 0; i < 2; ++i) {
+            QQuickItem* host = FindItem(view.rootObject(), hosts[i]);
+            ASSERT_NE(host, nullptr) << hosts[i];
+            for (QQuickItem* item : host->findChildren<QQuickItem*>())
+                if (item->inherits("QQuickImage") && item->property("source").toUrl() == background && !images[i])
+                    images[i] = item;
+            ASSERT_NE(images[i], nullptr) << hosts[i] << " shows no background";
+            ASSERT_EQ(images[i]->property("status").toInt(), 1) << hosts[i] << " background not ready";
+        }
+        EXPECT_EQ(images[0]->property("sourceSize").toSize(), c.ioSourceSize);
+        // Renders once, so the images' textures exist in the view's window.
+        ASSERT_FALSE(view.grabFramebuffer().isNull());
+        QSGTextureProvider* io = images[0]->textureProvider();
+        QSGTextureProvider* routing = images[1]->textureProvider();
+        ASSERT_TRUE(io && routing && io->texture() && routing->texture());
+        EXPECT_EQ(io->texture() == routing->texture(), c.shared)
+            << "I/O " << io->texture()->textureSize().width() << " x " << io->texture()->textureSize().height()
+            << ", routing " << routing->texture()->textureSize().width() << " x "
+            << routing->texture()->textureSize().height();
+    }
 }
 
 // A list selection's popup makes its rows only from its driver's list, so a

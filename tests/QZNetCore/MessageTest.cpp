@@ -1,5 +1,6 @@
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
+#include "support/ResidentPages.h"
 
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/QZNetMessagePool.h"
@@ -429,7 +430,6 @@ namespace {
 // How many of the pages under the messages' buffers are resident.
 std::pair<size_t, size_t> ResidentPagesUnder(const std::vector<cQZNetMessage*>& messages)
 {
-    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     uintptr_t low = UINTPTR_MAX;
     uintptr_t high = 0;
     for (cQZNetMessage* message : messages) {
@@ -437,13 +437,7 @@ std::pair<size_t, size_t> ResidentPagesUnder(const std::vector<cQZNetMessage*>& 
         low = std::min(low, at);
         high = std::max(high, at + message->GetCapacity());
     }
-    low &= ~(page - 1);
-    high = (high + page - 1) & ~(page - 1);
-    std::vector<unsigned char> resident((high - low) / page);
-    if (mincore(reinterpret_cast<void*>(low), high - low, resident.data()) != 0)
-        return {0, 0};
-    return {size_t(std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; })),
-            resident.size()};
+    return ResidentPagesIn(reinterpret_cast<const void*>(low), reinterpret_cast<const void*>(high));
 }
 } // namespace
 

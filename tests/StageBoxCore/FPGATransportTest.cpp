@@ -3,6 +3,7 @@
 #include "KRX/StageBox/Core/USBDriverFDSP.h"
 
 #include "support/QZTestFixture.h"
+#include "support/ResidentPages.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +44,36 @@ TEST_F(FPGATransportTest, SixBuffersOfTheStatedSizes)
     }
     EXPECT_EQ(transport.GetCommandBuffer(eFPGAProcessors(6)), nullptr);
     EXPECT_FALSE(transport.USBSetup());
+}
+
+// The mixer's, input and mix processors' buffers (2.6 MB) start empty with
+// every entry zero, and cost resident memory only where entries are written.
+TEST_F(FPGATransportTest, UnwrittenEntriesReadZeroAndCostNoResidentMemory)
+{
+    cUSBDriverFDSP transport(&mManager);
+    for (eFPGAProcessors p : {eFPGAMixer, eFPGAInputProcessor, eFPGAMixProcessor}) {
+        SCOPED_TRACE(int(p));
+        auto* buffer = transport.GetCommandBuffer(p);
+        const auto* entries = &buffer->GetQueued(0);
+        const auto resident = [&] { return ResidentPagesIn(entries, entries + buffer->GetNumberOfEntries()); };
+        const auto [before, pages] = resident();
+        ASSERT_GE(pages, size_t(buffer->GetNumberOfEntries()) * sizeof(cUSBDriverFDSP::cFDSPCommandBuffer::sEntry) / 4096 - 2);
+        EXPECT_LT(before * 20, pages) << before << " of " << pages << " pages resident before any entry was written";
+        EXPECT_EQ(buffer->GetOutFDSPCommandAddress(), 0);
+        EXPECT_EQ(buffer->GetOutFDSPCommandNumSequentialDataWrites(), 0);
+        for (UBYTE i = 0; i < cUSBDriverFDSP::kMaxSequentialWrites; ++i)
+            EXPECT_EQ(buffer->GetOutFDSPCommandData(i), 0u);
+        // A thousand entries bring their own pages in, and about no more.
+        const ULONG word = 7;
+        for (int i = 0; i < 1000; ++i)
+            transport.SetDSPCommand(p, UWORD(i), &word, 1);
+        const size_t written = resident().first;
+        const size_t entryPages = 1000 * sizeof(cUSBDriverFDSP::cFDSPCommandBuffer::sEntry) / 4096;
+        EXPECT_GE(written, entryPages);
+        EXPECT_LE(written, before + entryPages + 2);
+        EXPECT_EQ(buffer->GetQueued(999).mAddress, 999);
+        EXPECT_EQ(buffer->GetQueued(999).mData[1], 0u);
+    }
 }
 
 TEST_F(FPGATransportTest, EntriesKeepAddressWordsAndCount)

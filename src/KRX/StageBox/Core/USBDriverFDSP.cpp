@@ -4,10 +4,43 @@
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/Hardware/USBWriteRecorder.h"
 
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
+
 
 namespace {
 const UWORD kBufferEntries[cUSBDriverFDSP::kProcessors] = {32768, 32768, 16384, 512, 512, 512};
 const UWORD kProgramLengths[cUSBDriverFDSP::kProcessors] = {1024, 512, 512, 512, 1536, 64};
+
+// The three large buffers (2.6 MB together) are mostly never written: the
+// editor fills them only as far as its engine writes. Fresh zeroed pages from
+// the system cost no resident memory until an entry lands on them, where
+// zeroing the entries here, or a zeroed block the heap reuses, would bring
+// every page in at start.
+void* AllocateZeroedEntries(size_t bytes)
+{
+#if defined(__unix__)
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return block == MAP_FAILED ? nullptr : block;
+#else
+    return std::calloc(bytes, 1);
+#endif
+}
+
+void FreeZeroedEntries(void* block, size_t bytes)
+{
+#if defined(__unix__)
+    munmap(block, bytes);
+#else
+    (void)bytes;
+    std::free(block);
+#endif
+}
 } // namespace
 
 UWORD cUSBDriverFDSP::BufferEntries(eFPGAProcessors processor)
@@ -20,15 +53,20 @@ UWORD cUSBDriverFDSP::ProgramLength(eFPGAProcessors processor)
     return unsigned(processor) < unsigned(kProcessors) ? kProgramLengths[processor] : 0;
 }
 
+
 cUSBDriverFDSP::cFDSPCommandBuffer::cFDSPCommandBuffer(eFPGAProcessors processor, UWORD entries)
-    : mProcessor(processor), mNumberOfEntries(entries ? entries : 1), mEntries(new sEntry[mNumberOfEntries]()),
-      mWriteIndex(0), mReadIndex(0), mDropped(0)
+    : mProcessor(processor), mNumberOfEntries(entries ? entries : 1),
+      mEntries(static_cast<sEntry*>(AllocateZeroedEntries(mNumberOfEntries * sizeof(sEntry)))), mWriteIndex(0),
+      mReadIndex(0), mDropped(0)
 {
+    static_assert(std::is_trivial_v<sEntry>, "entries are made by zeroed allocation");
+    if (!mEntries)
+        throw std::bad_alloc();
 }
 
 cUSBDriverFDSP::cFDSPCommandBuffer::~cFDSPCommandBuffer()
 {
-    delete[] mEntries;
+    FreeZeroedEntries(mEntries, mNumberOfEntries * sizeof(sEntry));
 }
 
 void cUSBDriverFDSP::cFDSPCommandBuffer::GiveUpOldest()
