@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QGuiApplication>
+#include <QOpenGLWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -107,6 +109,68 @@ TEST_F(ExposeMergerTest, AnotherWindowsExposesAndTheWindowAfterTheMergerIsGoneAr
     delete mMerger;
     Expose(mWindow.windowHandle(), QRegion(0, 0, 10, 10));
     EXPECT_EQ(mRecorder->mRegions.size(), 1u);
+}
+
+// Asks a widget drawn through OpenGL for a repaint as the window system's
+// first expose of its window comes, ahead of the merger (the application's
+// filters run newest first): the window's repaint request is then pending
+// while the merger holds the expose, as the view's first render leaves one at
+// the program's start. (A plain widget asks for none: a window not yet painted
+// is all to be painted already.)
+class cRepaintOnFirstExpose : public QObject
+{
+public:
+    cRepaintOnFirstExpose(QWidget* window, QWidget* drawn) : mWindow(window), mDrawn(drawn)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~cRepaintOnFirstExpose() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!mAsked && event->type() == QEvent::Expose && watched == mWindow->windowHandle()) {
+            mAsked = true;
+            mDrawn->update();
+        }
+        return false;
+    }
+    QWidget* mWindow;
+    QWidget* mDrawn;
+    bool mAsked = false;
+};
+
+// A window with a child drawn through OpenGL is composed whole, its children's
+// textures and all, each time it is flushed; the child reports each
+// composition.
+TEST(ExposeMergerFirstShowTest, ARepaintAskedWhileTheFirstExposeIsHeldIsComposedByThatExpose)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs the test display (run-under-xvfb)";
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* drawn = new QOpenGLWidget();
+    layout->addWidget(drawn);
+    window.resize(200, 150);
+    int compositions = 0;
+    QObject::connect(drawn, &QOpenGLWidget::aboutToCompose, [&compositions] { ++compositions; });
+    window.show();
+    new cExposeMerger(window.windowHandle());
+    cRepaintOnFirstExpose repaint(&window, drawn);
+
+    // Bounded by the window system's answer to the show.
+    for (int i = 0; i < 500 && compositions == 0; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(repaint.mAsked);
+    ASSERT_EQ(compositions, 1) << "the held expose composes the window";
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(compositions, 1) << "the repaint asked while the expose was held is not composed again";
+    EXPECT_TRUE(window.testAttribute(Qt::WA_Mapped));
+
+    // A repaint asked once the window is shown is still composed.
+    drawn->update();
+    for (int i = 0; i < 20 && compositions == 1; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(compositions, 2);
 }
 
 } // namespace

@@ -1,12 +1,23 @@
 #include "KRX/KRXEditor/ExposeMerger.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QExposeEvent>
+#include <QWidget>
 #include <QWindow>
 
 namespace ExposeMergerLocal {
 const QEvent::Type kDeliverHeldExposes = QEvent::Type(QEvent::registerEventType());
+
+// The window of widgets the window belongs to, if it is one.
+QWidget* WidgetOf(const QWindow* window)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window)
+            return widget;
+    return nullptr;
+}
 } // namespace ExposeMergerLocal
 
 cExposeMerger::cExposeMerger(QWindow* window) : QObject(window), mWindow(window)
@@ -55,6 +66,14 @@ void cExposeMerger::Deliver()
         mHeld = QRegion();
         return;
     }
+    // A repaint the widgets asked for while the window's first expose was
+    // held is painted by that expose: delivered after it, the request would
+    // compose the whole window again, the same picture. Sent now, while the
+    // window is not yet mapped, it is dropped and what it would paint stays
+    // to be painted by the expose.
+    QWidget* widget = ExposeMergerLocal::WidgetOf(mWindow);
+    if (widget && !widget->testAttribute(Qt::WA_Mapped))
+        QCoreApplication::sendPostedEvents(widget, QEvent::UpdateRequest);
     QExposeEvent expose(mHeld);
     mHeld = QRegion();
     mDelivering = true;

@@ -10,6 +10,9 @@
 // window, so that whatever waits for the window's expose (the first-frame
 // trace) sees the merged one, when the window is composed. An expose that
 // leaves the window unexposed is delivered at once, and drops what was held.
+// A repaint its widgets asked for while the first expose was held (the view's
+// first render asks for one) is answered by that expose, not by a second
+// composition of the same picture after it.
 #include <QObject>
 #include <QPointer>
 #include <QRegion>
