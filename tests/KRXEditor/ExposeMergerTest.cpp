@@ -156,16 +156,28 @@ public:
     int mCount = 0;
 };
 
-// The child reports each composition of its window.
-TEST(ExposeMergerFirstShowTest, ARepaintAskedWhileTheFirstExposeIsHeldIsComposedByThatExpose)
+// A window, not yet shown, whose child is drawn through OpenGL: the child
+// reports each composition of the window.
+class ExposeMergerFirstShowTest : public ::testing::Test
 {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "needs the test display (run-under-xvfb)";
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* drawn = new QOpenGLWidget();
-    layout->addWidget(drawn);
-    window.resize(200, 150);
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs the test display (run-under-xvfb)";
+        auto* layout = new QVBoxLayout(&mWindow);
+        mDrawn = new QOpenGLWidget();
+        layout->addWidget(mDrawn);
+        mWindow.resize(200, 150);
+    }
+    QWidget mWindow;
+    QOpenGLWidget* mDrawn = nullptr;
+};
+
+TEST_F(ExposeMergerFirstShowTest, ARepaintAskedWhileTheFirstExposeIsHeldIsComposedByThatExpose)
+{
+    QWidget& window = mWindow;
+    QOpenGLWidget* drawn = mDrawn;
     // An activation repaints the window (a window of an earlier test, gone,
     // can hand this one the focus): this window's compositions are the
     // expose's and the repaints asked here alone.
@@ -238,15 +250,10 @@ public:
     std::string mOrder;
 };
 
-TEST(ExposeMergerFirstShowTest, ANativeChildsFirstExposeComesAfterTheWindowsRepaintItLeftToDo)
+TEST_F(ExposeMergerFirstShowTest, ANativeChildsFirstExposeComesAfterTheWindowsRepaintItLeftToDo)
 {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "needs the test display (run-under-xvfb)";
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* drawn = new QOpenGLWidget();
-    layout->addWidget(drawn);
-    window.resize(200, 150);
+    QWidget& window = mWindow;
+    QOpenGLWidget* drawn = mDrawn;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int i = 0; i < 20; ++i)
