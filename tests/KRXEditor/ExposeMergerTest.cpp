@@ -112,7 +112,7 @@ TEST_F(ExposeMergerTest, AnotherWindowsExposesAndTheWindowAfterTheMergerIsGoneAr
 }
 
 // Asks a widget drawn through OpenGL for a repaint as the window system's
-// first expose of its window comes, ahead of the merger (the application's
+// first expose of a window comes, ahead of the merger (the application's
 // filters run newest first): the window's repaint request is then pending
 // while the merger holds the expose, as the view's first render leaves one at
 // the program's start. (A plain widget asks for none: a window not yet painted
@@ -127,7 +127,8 @@ public:
     ~cRepaintOnFirstExpose() override { QCoreApplication::instance()->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!mAsked && event->type() == QEvent::Expose && watched == mWindow->windowHandle()) {
+        if (!mAsked && event->type() == QEvent::Expose && watched == mWindow->windowHandle() &&
+            static_cast<QExposeEvent*>(event)->region().isEmpty() == false) {
             mAsked = true;
             mDrawn->update();
         }
@@ -138,23 +139,57 @@ public:
     bool mAsked = false;
 };
 
-// A window with a child drawn through OpenGL is composed whole, its children's
-// textures and all, each time it is flushed; the child reports each
-// composition.
-TEST(ExposeMergerFirstShowTest, ARepaintAskedWhileTheFirstExposeIsHeldIsComposedByThatExpose)
+// How many repaint requests reach the window once it is mapped: each one
+// composes the whole window of a child drawn through OpenGL, its textures
+// and all, even with nothing new to paint.
+class cMappedRepaints : public QObject
 {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "needs the test display (run-under-xvfb)";
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* drawn = new QOpenGLWidget();
-    layout->addWidget(drawn);
-    window.resize(200, 150);
+public:
+    explicit cMappedRepaints(QWidget* window) : mWindow(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && mWindow->testAttribute(Qt::WA_Mapped))
+            ++mCount;
+        return false;
+    }
+    QWidget* mWindow;
+    int mCount = 0;
+};
+
+// A window, not yet shown, whose child is drawn through OpenGL: the child
+// reports each composition of the window.
+class ExposeMergerFirstShowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs the test display (run-under-xvfb)";
+        auto* layout = new QVBoxLayout(&mWindow);
+        mDrawn = new QOpenGLWidget();
+        layout->addWidget(mDrawn);
+        mWindow.resize(200, 150);
+    }
+    QWidget mWindow;
+    QOpenGLWidget* mDrawn = nullptr;
+};
+
+TEST_F(ExposeMergerFirstShowTest, ARepaintAskedWhileTheFirstExposeIsHeldIsComposedByThatExpose)
+{
+    QWidget& window = mWindow;
+    QOpenGLWidget* drawn = mDrawn;
+    // An activation repaints the window (a window of an earlier test, gone,
+    // can hand this one the focus): this window's compositions are the
+    // expose's and the repaints asked here alone.
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
     int compositions = 0;
     QObject::connect(drawn, &QOpenGLWidget::aboutToCompose, [&compositions] { ++compositions; });
     window.show();
     new cExposeMerger(window.windowHandle());
     cRepaintOnFirstExpose repaint(&window, drawn);
+    cMappedRepaints repaints(&window);
 
     // Bounded by the window system's answer to the show.
     for (int i = 0; i < 500 && compositions == 0; ++i)
@@ -163,14 +198,86 @@ TEST(ExposeMergerFirstShowTest, ARepaintAskedWhileTheFirstExposeIsHeldIsComposed
     ASSERT_EQ(compositions, 1) << "the held expose composes the window";
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(compositions, 1) << "the repaint asked while the expose was held is not composed again";
     EXPECT_TRUE(window.testAttribute(Qt::WA_Mapped));
+    // (The window system may expose the window again, which composes it
+    // again: that is its own.)
+    EXPECT_EQ(repaints.mCount, 0) << "the repaint asked while the expose was held was answered by the expose, "
+                                     "not by a composition of the mapped window after it";
 
     // A repaint asked once the window is shown is still composed.
+    const int shown = compositions;
     drawn->update();
-    for (int i = 0; i < 20 && compositions == 1; ++i)
+    for (int i = 0; i < 20 && compositions == shown; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(compositions, 2);
+    EXPECT_EQ(repaints.mCount, 1);
+    EXPECT_EQ(compositions, shown + 1);
+}
+
+// A widget with a native window of its own (the miniature's layer) shown in
+// a window that is already mapped: its show leaves the window's area under
+// it to paint, and its own expose would paint and compose the whole window
+// for that, with the window's repaint request, delivered after it,
+// composing the same picture again.
+class cPaintCounter : public QWidget
+{
+public:
+    explicit cPaintCounter(QWidget* parent) : QWidget(parent) {}
+    void paintEvent(QPaintEvent*) override { ++mPaints; }
+    int mPaints = 0;
+};
+
+// The order in which the window's repaint requests ('U') and the child's
+// exposes ('E') reach them, past the application's filters.
+class cOrderRecorder : public QObject
+{
+public:
+    cOrderRecorder(QWidget* window, QWindow* child) : mWindow(window), mChild(child)
+    {
+        window->installEventFilter(this);
+        child->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == mWindow && event->type() == QEvent::UpdateRequest)
+            mOrder += 'U';
+        else if (watched == mChild && event->type() == QEvent::Expose &&
+                 !static_cast<QExposeEvent*>(event)->region().isEmpty())
+            mOrder += 'E';
+        return false;
+    }
+    QWidget* mWindow;
+    QWindow* mChild;
+    std::string mOrder;
+};
+
+TEST_F(ExposeMergerFirstShowTest, ANativeChildsFirstExposeComesAfterTheWindowsRepaintItLeftToDo)
+{
+    QWidget& window = mWindow;
+    QOpenGLWidget* drawn = mDrawn;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(window.testAttribute(Qt::WA_Mapped));
+
+    auto* child = new cPaintCounter(&window);
+    child->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    child->setAttribute(Qt::WA_NativeWindow);
+    child->setGeometry(10, 10, 60, 40);
+    child->show();
+    new cExposeMerger(child->windowHandle());
+    cRepaintOnFirstExpose repaint(child, drawn);
+    cOrderRecorder order(&window, child->windowHandle());
+    for (int i = 0; i < 500 && !child->testAttribute(Qt::WA_Mapped); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(child->testAttribute(Qt::WA_Mapped));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(repaint.mAsked);
+    ASSERT_NE(order.mOrder.find('E'), std::string::npos);
+    EXPECT_EQ(order.mOrder.find('U', order.mOrder.find('E')), std::string::npos)
+        << "no repaint of the window is left to compose it again after the child's expose: " << order.mOrder;
+    EXPECT_GE(child->mPaints, 1);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "KRX/KRXEditor/ExposeMerger.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QExposeEvent>
 #include <QWidget>
@@ -10,13 +9,13 @@
 namespace ExposeMergerLocal {
 const QEvent::Type kDeliverHeldExposes = QEvent::Type(QEvent::registerEventType());
 
-// The window of widgets the window belongs to, if it is one.
-QWidget* WidgetOf(const QWindow* window)
+// The widget the window is the native window of, if any.
+QWidget* WidgetOf(QWindow* window)
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->windowHandle() == window)
             return widget;
-    return nullptr;
+    return QWidget::find(window->winId());
 }
 } // namespace ExposeMergerLocal
 
@@ -68,12 +67,14 @@ void cExposeMerger::Deliver()
     }
     // A repaint the widgets asked for while the window's first expose was
     // held is painted by that expose: delivered after it, the request would
-    // compose the whole window again, the same picture. Sent now, while the
-    // window is not yet mapped, it is dropped and what it would paint stays
-    // to be painted by the expose.
+    // compose the whole window again, the same picture. It is delivered
+    // first: for a window of its own not yet mapped, Qt drops it and keeps
+    // what it would paint for the expose; for a native child shown in a
+    // mapped window, it paints and composes the window, and the child's
+    // expose then puts the child's own part on the screen alone.
     QWidget* widget = ExposeMergerLocal::WidgetOf(mWindow);
     if (widget && !widget->testAttribute(Qt::WA_Mapped))
-        QCoreApplication::sendPostedEvents(widget, QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
     QExposeEvent expose(mHeld);
     mHeld = QRegion();
     mDelivering = true;

@@ -2,6 +2,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXEditor/Application.h"
+#include "KRX/KRXEditor/ExposeMerger.h"
 #include "KRX/KRXQtGUIComponents/ClockWidget.h"
 
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
@@ -416,6 +417,13 @@ void cTouchScreenImageCopy::PlaceLayer()
         mLayer->SetPicture(mPixmap);
         mLayer->show();
         mLayer->raise();
+        // Its show leaves the window's area under it to paint: the window's
+        // repaint then composes the window once, before the layer's own
+        // expose, which would otherwise compose it too.
+        if (!mLayer->mExposesMerged && mLayer->windowHandle()) {
+            mLayer->mExposesMerged = true;
+            new cExposeMerger(mLayer->windowHandle());
+        }
     }
 }
 

@@ -31,6 +31,8 @@ public:
     explicit cTouchScreenPictureLayer(QWidget* parent);
     // Repaints the area that changed (the whole layer for an empty one).
     void SetPicture(const QPixmap& picture, const QRect& changed = QRect());
+    // Its native window's exposes are merged (cExposeMerger), once made.
+    bool mExposesMerged = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
