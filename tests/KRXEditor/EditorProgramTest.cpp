@@ -562,18 +562,25 @@ TEST_F(EditorProgramTest, AnInvalidRackTypeShowsTheFailureAndStillEndsCleanly)
     }
     QProcess* editor = mSandbox->Start(VORDA_EDITOR_PROGRAM);
     QString output;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            // The rack answers with the catch-all rack type (7), which it is
-            // not allowed to be.
-            return OutputSoFar(editor, output).contains("ConnectionFailed - TSCFST_STAGEBOX_UNIT_TYPE_INVALID: 7");
-        },
-        kStartLimitMs))
+    // The first failure the editor reports, as a whole line: a failure of
+    // another kind ends the wait at once and is shown as it was reported.
+    const QRegularExpression failure("ConnectionFailed - [^\\n]*\\n");
+    ASSERT_TRUE(WaitFor([&] { return failure.match(OutputSoFar(editor, output)).hasMatch(); }, kStartLimitMs))
         << output.toStdString();
-    EXPECT_FALSE(mSandbox->WindowsNamed(kWindowName).isEmpty());
+    // The rack answers with the catch-all rack type (7), which it is not
+    // allowed to be.
+    EXPECT_TRUE(failure.match(output).captured(0).startsWith("ConnectionFailed - TSCFST_STAGEBOX_UNIT_TYPE_INVALID: 7"))
+        << output.toStdString();
+    EXPECT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs))
+        << mSandbox->X("xwininfo", {"-root", "-tree"}).toStdString();
+    // What it printed last, looked at and not taken: EndedCleanly reads it.
+    auto last = [&] {
+        return (output + QString::fromLocal8Bit(editor->peek(editor->bytesAvailable()))).right(6000).toStdString();
+    };
     Terminate(editor);
-    ASSERT_TRUE(Finished(editor, 30000));
-    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
+    // Its exit includes the leak checker's scan of the whole heap.
+    ASSERT_TRUE(Finished(editor, kDriverExitLimitMs)) << "still running after SIGTERM:\n" << last();
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit) << last();
     EXPECT_TRUE(EndedCleanly(editor));
 }
 
