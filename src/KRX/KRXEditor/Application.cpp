@@ -18,6 +18,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
 #include "KRX/KRXEditor/FirstFrameTrace.h"
+#include "KRX/KRXEditor/FirstRenderHold.h"
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManager.h"
@@ -292,6 +293,9 @@ void cApplication::InitialEnquiryComplete()
         mMainQmlLoaded = mQmlView->setSource(QUrl(kMainQml));
         if (mMainQmlLoaded && cFirstFrameTrace::Enabled())
             new cFirstFrameTrace(mQmlView);
+        // After the trace: the hold sees the window's expose first.
+        if (mMainQmlLoaded)
+            cFirstRenderHold::HoldIfUseful(mQmlView);
     }
     SyscallMessagesPollUnLock();
     emit surfaceQmlBackEndChanged();

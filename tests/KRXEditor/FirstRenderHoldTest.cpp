@@ -1,0 +1,217 @@
+// The view's first render after its source has loaded, held while its window
+// is not on the screen until the pictures read on Qt Quick's loader thread
+// have reached the scene, and let go at once when the window is exposed.
+#include "KRX/KRXEditor/FirstRenderHold.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Serves its one picture from the loader thread once the test lets it.
+class cGatedImageProvider : public QQuickImageProvider
+{
+public:
+    explicit cGatedImageProvider(QSemaphore& gate)
+        : QQuickImageProvider(QQuickImageProvider::Image, QQuickImageProvider::ForceAsynchronousImageLoading),
+          mGate(gate)
+    {
+    }
+    QImage requestImage(const QString&, QSize* size, const QSize&) override
+    {
+        // Bounded: a test that never opens the gate still ends.
+        mGate.tryAcquire(1, 10000);
+        QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::red);
+        if (size)
+            *size = image.size();
+        mServed.store(true);
+        return image;
+    }
+    std::atomic<bool> mServed{false};
+
+private:
+    QSemaphore& mGate;
+};
+
+class FirstRenderHoldTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs the test display (run-under-xvfb)";
+        ASSERT_TRUE(mFolder.isValid());
+        QFile qml(mFolder.filePath("Scene.qml"));
+        ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick 2.15\n"
+                  "Rectangle { color: \"#204060\"; width: 320; height: 200\n"
+                  "  Image { objectName: \"picture\"; source: \"image://gated/red\" } }\n");
+        qml.close();
+        mProvider = new cGatedImageProvider(mGate);
+        auto* layout = new QVBoxLayout(&mWindow);
+        mView = new QQuickWidget(&mWindow);
+        mView->engine()->addImageProvider("gated", mProvider);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        layout->addWidget(mView);
+        QObject::connect(mView->quickWindow(), &QQuickWindow::afterRendering, mView,
+                         [this] {
+                             ++mRenders;
+                             if (mRenders == 1)
+                                 mFirstRenderHadPicture = Picture() && Picture()->property("status").toInt() == 1;
+                         },
+                         Qt::DirectConnection);
+    }
+    void TearDown() override { mGate.release(); }
+
+    // Shows the window without putting it on the screen: its widgets are
+    // shown and the view renders, but the window is never exposed by the
+    // window system; an expose is sent by hand.
+    void ShowUnexposed()
+    {
+        mWindow.setAttribute(Qt::WA_DontShowOnScreen);
+        mWindow.resize(320, 200);
+        mWindow.show();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        // Only the renders of the scene loaded next count.
+        mRenders = 0;
+    }
+    void Expose()
+    {
+        QExposeEvent expose(QRegion(0, 0, 320, 200));
+        QCoreApplication::sendEvent(mWindow.windowHandle(), &expose);
+    }
+    QQuickItem* Picture() const
+    {
+        return mView->rootObject() ? mView->rootObject()->findChild<QQuickItem*>("picture") : nullptr;
+    }
+
+    QTemporaryDir mFolder;
+    QSemaphore mGate;
+    cGatedImageProvider* mProvider = nullptr;
+    QWidget mWindow;
+    QQuickWidget* mView = nullptr;
+    int mRenders = 0;
+    bool mFirstRenderHadPicture = false;
+};
+
+TEST_F(FirstRenderHoldTest, TheFirstRenderWaitsForThePictureWhileTheWindowIsNotExposed)
+{
+    ShowUnexposed();
+    ASSERT_FALSE(mWindow.windowHandle()->isExposed());
+    mView->setSource(QUrl::fromLocalFile(mFolder.filePath("Scene.qml")));
+    ASSERT_EQ(mView->status(), QQuickWidget::Ready);
+    ASSERT_EQ(cFirstRenderHold::LoadingPictures(mView->rootObject()).size(), 1);
+    QPointer<cFirstRenderHold> hold = cFirstRenderHold::HoldIfUseful(mView);
+    ASSERT_FALSE(hold.isNull());
+
+    // The view's timer asks to render while the picture is still being read:
+    // held, nothing drawn.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0 || (hold && hold->GetHeldTicks() >= 3); }, 5000));
+    EXPECT_EQ(mRenders, 0) << "rendered while the picture was being read";
+
+    // Once the picture is read, the view renders, with it.
+    mGate.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0; }, 5000));
+    EXPECT_TRUE(mFirstRenderHadPicture);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hold.isNull(); }, 5000)) << "the hold stays after it ended";
+}
+
+// Sees the window's exposes after the filters installed later (the hold's).
+class cExposeWatch : public QObject
+{
+public:
+    explicit cExposeWatch(std::function<void()> seen) : mSeen(std::move(seen)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !static_cast<QExposeEvent*>(event)->region().isEmpty())
+            mSeen();
+        return false;
+    }
+
+private:
+    std::function<void()> mSeen;
+};
+
+TEST_F(FirstRenderHoldTest, TheExposeEndsTheHoldAtOnceAndTheViewRendersAheadOfTheComposition)
+{
+    ShowUnexposed();
+    ASSERT_FALSE(mWindow.windowHandle()->isExposed());
+    int rendersAtExpose = -1;
+    cExposeWatch watch([&] {
+        if (rendersAtExpose < 0)
+            rendersAtExpose = mRenders;
+    });
+    mWindow.windowHandle()->installEventFilter(&watch);
+    mView->setSource(QUrl::fromLocalFile(mFolder.filePath("Scene.qml")));
+    QPointer<cFirstRenderHold> hold = cFirstRenderHold::HoldIfUseful(mView);
+    ASSERT_FALSE(hold.isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0 || (hold && hold->GetHeldTicks() >= 3); }, 5000));
+    ASSERT_EQ(mRenders, 0);
+
+    // The picture is still being read when the window is exposed: the hold
+    // ends, and the view has rendered by the time the window takes the
+    // expose and composes itself.
+    Expose();
+    EXPECT_EQ(rendersAtExpose, 1) << "the window was composed before the view rendered";
+    EXPECT_FALSE(mFirstRenderHadPicture) << "the expose waited for a picture still being read";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hold.isNull(); }, 5000));
+    mWindow.windowHandle()->removeEventFilter(&watch);
+}
+
+TEST_F(FirstRenderHoldTest, NothingIsWatchedWithNothingLoadingAndAnExposedWindowIsNeverHeld)
+{
+    QFile plain(mFolder.filePath("Plain.qml"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("import QtQuick 2.15\nRectangle { width: 320; height: 200 }\n");
+    plain.close();
+    ShowUnexposed();
+    mView->setSource(QUrl::fromLocalFile(plain.fileName()));
+    EXPECT_EQ(cFirstRenderHold::HoldIfUseful(mView), nullptr);
+
+    // On the screen, with the picture still being read: the view renders at
+    // its timer's first tick, without it.
+    QWidget shown;
+    shown.resize(320, 200);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    mView->setParent(&shown);
+    mView->show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    mRenders = 0;
+    mView->setSource(QUrl::fromLocalFile(mFolder.filePath("Scene.qml")));
+    ASSERT_EQ(cFirstRenderHold::LoadingPictures(mView->rootObject()).size(), 1);
+    QPointer<cFirstRenderHold> hold = cFirstRenderHold::HoldIfUseful(mView);
+    ASSERT_FALSE(hold.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mRenders > 0; }, 5000)) << "the exposed window's render was held";
+    EXPECT_FALSE(mFirstRenderHadPicture);
+    EXPECT_TRUE(hold.isNull() || hold->GetHeldTicks() == 0);
+    // The loader thread is let go before the view it serves goes.
+    mGate.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mProvider->mServed.load(); }, 5000));
+}
+
+} // namespace
