@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QExposeEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -78,8 +81,20 @@ protected:
         QObject::connect(mView->quickWindow(), &QQuickWindow::afterRendering, mView,
                          [this] {
                              ++mRenders;
-                             if (mRenders == 1)
-                                 mFirstRenderHadPicture = Picture() && Picture()->property("status").toInt() == 1;
+                             if (mRenders != 1)
+                                 return;
+                             mFirstRenderHadPicture = Picture() && Picture()->property("status").toInt() == 1;
+                             // What the first render drew where the picture
+                             // stands (its top-left 40 x 30), read back from
+                             // the view's framebuffer, still bound.
+                             if (QOpenGLContext* context = QOpenGLContext::currentContext()) {
+                                 const qreal ratio = mView->quickWindow()->effectiveDevicePixelRatio();
+                                 const int height = qRound(mView->quickWindow()->height() * ratio);
+                                 uchar rgba[4] = {0, 0, 0, 0};
+                                 context->functions()->glReadPixels(qRound(20 * ratio), height - qRound(15 * ratio), 1,
+                                                                    1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+                                 mFirstRenderPixel = QColor(rgba[0], rgba[1], rgba[2]);
+                             }
                          },
                          Qt::DirectConnection);
     }
@@ -115,7 +130,11 @@ protected:
     QQuickWidget* mView = nullptr;
     int mRenders = 0;
     bool mFirstRenderHadPicture = false;
+    QColor mFirstRenderPixel;
 };
+
+const QColor kPictureColour(Qt::red);
+const QColor kBackgroundColour(0x20, 0x40, 0x60);
 
 TEST_F(FirstRenderHoldTest, TheFirstRenderWaitsForThePictureWhileTheWindowIsNotExposed)
 {
@@ -136,6 +155,7 @@ TEST_F(FirstRenderHoldTest, TheFirstRenderWaitsForThePictureWhileTheWindowIsNotE
     mGate.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0; }, 5000));
     EXPECT_TRUE(mFirstRenderHadPicture);
+    EXPECT_EQ(mFirstRenderPixel, kPictureColour) << mFirstRenderPixel.name().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return hold.isNull(); }, 5000)) << "the hold stays after it ended";
 }
 
@@ -177,6 +197,7 @@ TEST_F(FirstRenderHoldTest, TheExposeEndsTheHoldAtOnceAndTheViewRendersAheadOfTh
     Expose();
     EXPECT_EQ(rendersAtExpose, 1) << "the window was composed before the view rendered";
     EXPECT_FALSE(mFirstRenderHadPicture) << "the expose waited for a picture still being read";
+    EXPECT_EQ(mFirstRenderPixel, kBackgroundColour) << mFirstRenderPixel.name().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return hold.isNull(); }, 5000));
     mWindow.windowHandle()->removeEventFilter(&watch);
 }
