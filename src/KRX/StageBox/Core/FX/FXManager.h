@@ -291,6 +291,10 @@ public:
 private:
     // Every method but a slot's value, as EntrypointMessage hands it on.
     void EntrypointOtherMessage(cQZNetMessage& message);
+    // A slot's value as EntrypointMessage settles it, for the values that
+    // call out: the first change since the last tick, a ranging rule, a slot
+    // the index does not hold.
+    void SettleSlotMessage(cQZNetMessage& message, UBYTE slot, UWORD value);
     using tHandler = void (cFXManagerNetObject::*)(sIFXCCParameter);
     using tConstIni = void (cFXManagerDriver::*)();
     // The handler of a program: null when it has none. `logged` is set for
