@@ -301,7 +301,8 @@ private:
     // programs whose parameters are reported as not handled.
     static tHandler HandlerFor(SLONG program, bool& logged);
     // ProcessFXParameter with the active program's handler already looked up:
-    // a tick that processes several slots looks it up once.
+    // a tick that processes several slots looks it up once. Inline where the
+    // processing is defined, so called only from there.
     void ProcessFXParameter(UBYTE slot, tHandler handler, bool logged);
     static tConstIni ConstIniFor(SLONG configuration, bool& known);
 
