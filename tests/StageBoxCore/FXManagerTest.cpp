@@ -392,6 +392,78 @@ TEST_F(FXManagerTest, SlotValuesAreRangedAndTheSenderLearnsTheRangedValue)
     EXPECT_EQ(unit->GetSlotValue(5), StepValue(100));
 }
 
+// Between two ticks the first slot value that changes asks for the next tick
+// and the later ones find it asked; each is ranged by its type's limits the
+// same way wherever it comes in the run, the sender learns a ranged value, and
+// a value ranged back to what the slot held still counts as changed.
+TEST_F(FXManagerTest, SlotValuesBetweenTicksAskForOneTickAndAreRangedAlikeInAnyOrder)
+{
+    constexpr UWORD kFlanger = 7;
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* panel = Probe("Panel", 48);
+    const UBYTE kShape = 0, kManual = 12;
+    const sIFXDSPParameterType shape = cFXProgramDefine::GetParameterType(eIFXDSPProgType(kFlanger), kShape);
+    const sIFXDSPParameterType manual = cFXProgramDefine::GetParameterType(eIFXDSPProgType(kFlanger), kManual);
+    ASSERT_LT(shape.mMin + 1, shape.mMax);
+    ASSERT_LT(manual.mMin + 1, manual.mMax);
+    ASSERT_LT(manual.mMax, 0xFFFF);
+    LoadProgram(unit, kFlanger,
+                Slots({{kShape, shape.mMin}, {1, StepValue(0)}, {2, StepValue(1)}, {3, StepValue(1)},
+                       {4, StepValue(0)}, {5, StepValue(1)}, {11, StepValue(1)}, {kManual, manual.mMin}}));
+    for (UBYTE slot : {kShape, kManual})
+        CreateAssignmentsUtility(unit->GetObjectName(), UWORD(4098 + slot), panel->GetObjectName(),
+                                 UWORD(4098 + slot), true, 0, 0);
+    Pump();
+    ASSERT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_IDLE);
+
+    struct sMessage {
+        UBYTE slot;
+        UWORD sent;
+        UWORD stored;
+        bool changed;
+    };
+    struct sCase {
+        const char* what;
+        sMessage first, second;
+    };
+    const sCase cases[] = {
+        {"both changed and ranged", {kShape, 0xFFFF, shape.mMax, true}, {kManual, 0xFFFF, manual.mMax, true}},
+        {"unchanged, then ranged back to what it held",
+         {kShape, shape.mMax, shape.mMax, false},
+         {kManual, UWORD(manual.mMax + 1), manual.mMax, true}},
+        {"both changed in range",
+         {kShape, UWORD(shape.mMin + 1), UWORD(shape.mMin + 1), true},
+         {kManual, UWORD(manual.mMin + 1), UWORD(manual.mMin + 1), true}},
+        {"unchanged, then changed", {kManual, UWORD(manual.mMin + 1), UWORD(manual.mMin + 1), false},
+         {kShape, shape.mMin, shape.mMin, true}},
+        {"neither changed",
+         {kShape, shape.mMin, shape.mMin, false},
+         {kManual, UWORD(manual.mMin + 1), UWORD(manual.mMin + 1), false}},
+    };
+    for (const sCase& c : cases) {
+        panel->ClearReceived();
+        for (const sMessage& m : {c.first, c.second}) {
+            Send(panel, unit, UWORD(4098 + m.slot), Word(m.sent));
+            EXPECT_EQ(unit->GetSlotValue(m.slot), m.stored) << c.what;
+            EXPECT_EQ(unit->IsSlotChanged(m.slot), m.changed) << c.what;
+            const auto back = panel->ReceivedWithMethod(UWORD(4098 + m.slot));
+            if (m.sent == m.stored) {
+                EXPECT_TRUE(back.empty()) << c.what;
+            } else {
+                ASSERT_EQ(back.size(), 1u) << c.what;
+                EXPECT_EQ(cProbeNetObject::Bytes(back[0]), Word(m.stored)) << c.what;
+            }
+        }
+        // Only a tick the unit asked for writes its words.
+        mSink.Clear();
+        Tick();
+        EXPECT_EQ(Words(0).empty(), !c.first.changed && !c.second.changed) << c.what;
+        EXPECT_FALSE(unit->IsSlotChanged(c.first.slot)) << c.what;
+        EXPECT_FALSE(unit->IsSlotChanged(c.second.slot)) << c.what;
+        EXPECT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_IDLE) << c.what;
+    }
+}
+
 TEST_F(FXManagerTest, GatedReverbEnvelopeNeverExceeds500ms)
 {
     cFXManagerNetObject* unit = MakeUnit(0);

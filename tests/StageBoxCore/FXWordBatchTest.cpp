@@ -123,9 +123,9 @@ TEST_F(FXWordBatchTest, RunsAndPreparedPairsQueueAsTheirWritesOneByOne)
             } else {
                 for (int i = 0; i < run.mCount; ++i) {
                     if (run.mY[i])
-                        driver->WriteY(run.mAddress[i], run.mWord[i]);
+                        driver->WriteY(run.mAddress[i], 0x1000 + ULONG(i));
                     else
-                        driver->WriteX(run.mAddress[i], run.mWord[i]);
+                        driver->WriteX(run.mAddress[i], 0x1000 + ULONG(i));
                 }
             }
             if (asRun) {

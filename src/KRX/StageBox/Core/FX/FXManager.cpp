@@ -190,17 +190,44 @@ void cFXManagerNetObject::EntrypointMessage(cQZNetMessage& message)
     }
     const UBYTE slot = UBYTE(method - M_FX_FIRST_SLOT);
     const UWORD value = message.GetDataBufferUWORD(0);
-    if (value != mSlots[slot])
-        SetChanged(slot, true);
-    mSlots[slot] = value;
-    if (ForceParameterIntoRange(slot)) {
+    const eIFXDSPProgType program = GetStoredProgType();
+    const sIFXDSPParameterType* known =
+        mSlotIndex[0].GetProgram() == program ? mSlotIndex[0].KnownTypeOf(slot) : nullptr;
+    const bool changed = value != mSlots[slot];
+    // The first change since the last tick asks for the next one, and a slot
+    // ranged by a rule of its program or not yet in the index is ranged out
+    // of line: both call out, and the usual value, ranged by its type's
+    // limits alone, then needs no frame and no saved registers here.
+    if (!known || HasRangingRule(program) || (changed && mChanged == 0)) {
+        SettleSlotMessage(message, slot, value);
+        return;
+    }
+    if (changed)
+        SetBit(mChanged, slot, true);
+    const UWORD ranged = cFXProgramDefine::RangeLimitValue(value, known->mMin, known->mMax);
+    mSlots[slot] = ranged;
+    if (ranged != value) {
         // The sender learns the ranged value too.
-        message.SetDataBufferUWORD(mSlots[slot], 0);
+        message.SetDataBufferUWORD(ranged, 0);
         message.mConnectionId = INVALID_CONNECTION;
         message.mDestination = INVALID_HANDLE;
     }
     // Nothing is linked to most slots: no call to find that out.
     if (HasSubscribers(method))
+        InformOtherObjects(message);
+}
+
+void cFXManagerNetObject::SettleSlotMessage(cQZNetMessage& message, UBYTE slot, UWORD value)
+{
+    if (value != mSlots[slot])
+        SetChanged(slot, true);
+    mSlots[slot] = value;
+    if (ForceParameterIntoRange(slot)) {
+        message.SetDataBufferUWORD(mSlots[slot], 0);
+        message.mConnectionId = INVALID_CONNECTION;
+        message.mDestination = INVALID_HANDLE;
+    }
+    if (HasSubscribers(message.mMethod))
         InformOtherObjects(message);
 }
 

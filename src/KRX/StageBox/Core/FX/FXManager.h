@@ -291,13 +291,18 @@ public:
 private:
     // Every method but a slot's value, as EntrypointMessage hands it on.
     void EntrypointOtherMessage(cQZNetMessage& message);
+    // A slot's value as EntrypointMessage settles it, for the values that
+    // call out: the first change since the last tick, a ranging rule, a slot
+    // the index does not hold.
+    void SettleSlotMessage(cQZNetMessage& message, UBYTE slot, UWORD value);
     using tHandler = void (cFXManagerNetObject::*)(sIFXCCParameter);
     using tConstIni = void (cFXManagerDriver::*)();
     // The handler of a program: null when it has none. `logged` is set for
     // programs whose parameters are reported as not handled.
     static tHandler HandlerFor(SLONG program, bool& logged);
     // ProcessFXParameter with the active program's handler already looked up:
-    // a tick that processes several slots looks it up once.
+    // a tick that processes several slots looks it up once. Inline where the
+    // processing is defined, so called only from there.
     void ProcessFXParameter(UBYTE slot, tHandler handler, bool logged);
     static tConstIni ConstIniFor(SLONG configuration, bool& known);
 

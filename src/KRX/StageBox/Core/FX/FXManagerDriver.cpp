@@ -140,25 +140,18 @@ void cFXManagerDriver::WriteXWords(const ULONG* addresses, const ULONG* words, U
 void cFXManagerDriver::WriteRun(const sWordRun& run)
 {
     const int count = run.mCount;
-    if (mBatchDepth && count <= mBatchLimit - mBatchCount) {
-        // An address at or beyond the limit has a bit at or above the limit's.
-        ULONG any = 0;
-        for (int i = 0; i < count; ++i)
-            any |= run.mAddress[i];
-        if (any < kBatchAddressLimit) {
-            sDSPCommandPair* pairs = mBatch + mBatchCount;
-            for (int i = 0; i < count; ++i)
-                pairs[i] = {run.mAddress[i] | (run.mY[i] ? kBatchWriteY : kBatchWriteX), run.mWord[i]};
-            mBatchCount = UWORD(mBatchCount + count);
-            return;
-        }
+    // An address at or beyond the limit has a bit at or above the limit's.
+    if (mBatchDepth && count <= mBatchLimit - mBatchCount && run.mAddressBits < kBatchAddressLimit) {
+        std::memcpy(mBatch + mBatchCount, run.mPair, sizeof(sDSPCommandPair) * size_t(count));
+        mBatchCount = UWORD(mBatchCount + count);
+        return;
     }
     // No batch, no room or a refused address: word by word, as written.
     for (int i = 0; i < count; ++i) {
         if (run.mY[i])
-            WriteY(run.mAddress[i], run.mWord[i]);
+            WriteY(run.mAddress[i], run.mPair[i].mData);
         else
-            WriteX(run.mAddress[i], run.mWord[i]);
+            WriteX(run.mAddress[i], run.mPair[i].mData);
     }
 }
 

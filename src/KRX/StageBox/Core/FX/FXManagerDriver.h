@@ -93,20 +93,26 @@ public:
     ULONG ReadX(ULONG address);
     // X and Y words a writer notes in order and queues in one step, exactly as
     // the same WriteX and WriteY calls would: a long block then pays one room
-    // and range check inside a batch instead of one per word.
+    // and range check inside a batch instead of one per word. Each word is
+    // noted in the batch's own form as well, so a run that fits goes into the
+    // batch as one copy; the addresses and memories as given serve the word
+    // by word path.
     struct sWordRun {
         static constexpr int kWords = 96;
+        sDSPCommandPair mPair[kWords];
         ULONG mAddress[kWords];
-        ULONG mWord[kWords];
         bool mY[kWords];
         int mCount = 0;
+        // Every address noted, or-ed: at or beyond the core's limit when one is.
+        ULONG mAddressBits = 0;
         void X(ULONG address, ULONG word) { Add(address, word, false); }
         void Y(ULONG address, ULONG word) { Add(address, word, true); }
         void Add(ULONG address, ULONG word, bool y)
         {
+            mPair[mCount] = {address | (y ? kBatchWriteY : kBatchWriteX), word};
             mAddress[mCount] = address;
-            mWord[mCount] = word;
             mY[mCount] = y;
+            mAddressBits |= address;
             ++mCount;
         }
     };

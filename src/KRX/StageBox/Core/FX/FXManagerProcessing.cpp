@@ -157,6 +157,54 @@ cFXManagerNetObject::tConstIni cFXManagerNetObject::ConstIniFor(SLONG configurat
     }
 }
 
+// Each pending slot of a tick comes through here: inline in the tick's loop,
+// the loop's frame and saved registers serve every slot.
+__attribute__((always_inline)) inline void cFXManagerNetObject::ProcessFXParameter(UBYTE slot, tHandler handler,
+                                                                                   bool logged)
+{
+    if (slot >= kSlots)
+        return;
+    const sIFXCCParameter parameter = SlotIndex(GetProgType()).Parameter(slot);
+    const UWORD value = parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
+    if (ApplyPEQParameterOfSlot(parameter.meType, value) || parameter.meType == IFX_PARAM_NULL ||
+        parameter.meType == IFX_PARAM_TEST_PARAM_LG) {
+        SetPending(slot, false);
+        return;
+    }
+    if (logged) {
+        QZ_ERROR("FX %d, mActiveProgramTypeIndex %d not handled", mFXNum, mActiveProgramTypeIndex);
+    } else if (!handler) {
+        SetPending(slot, false);
+        return;
+    } else {
+        // An effect's group of words goes out as one burst.
+        if (mDriver)
+            mDriver->BeginWordBatch();
+        (this->*handler)(parameter);
+        if (mDriver)
+            mDriver->EndWordBatch();
+    }
+    switch (mIFXProgramState) {
+    case PARAMETER_LOADING:
+        return;
+    case PROGRAM_IDLE:
+    case PROGRAM_LOADING:
+        if (IsSlotPending(slot)) {
+            SetPending(slot, false);
+            if (mIFXProgramState == PROGRAM_IDLE)
+                QZ_ERROR("mParameterPendingChange not invalidated, PROGRAM_IDLE, Index: %d  Type: %d, SubType: %d",
+                         slot, parameter.meType, parameter.meSubType);
+            else
+                QZ_ERROR("mParameterPendingChange not invalidated, PROGRAM_LOADING, Index: %d  Type: %d, SubType: %d",
+                         slot, parameter.meType, parameter.meSubType);
+        }
+        return;
+    default:
+        QZ_ERROR("Unhandled State: %d", mIFXProgramState);
+        return;
+    }
+}
+
 void cFXManagerNetObject::ActionTick()
 {
     TickOnce();
@@ -368,51 +416,6 @@ void cFXManagerNetObject::ProcessFXParameter(UBYTE slot)
     bool logged = false;
     const tHandler handler = HandlerFor(mActiveProgramTypeIndex, logged);
     ProcessFXParameter(slot, handler, logged);
-}
-
-void cFXManagerNetObject::ProcessFXParameter(UBYTE slot, tHandler handler, bool logged)
-{
-    if (slot >= kSlots)
-        return;
-    const sIFXCCParameter parameter = SlotIndex(GetProgType()).Parameter(slot);
-    const UWORD value = parameter.meMode == IFX_MODE_FIXED ? parameter.mFixedValue : mPendingValue[slot];
-    if (ApplyPEQParameterOfSlot(parameter.meType, value) || parameter.meType == IFX_PARAM_NULL ||
-        parameter.meType == IFX_PARAM_TEST_PARAM_LG) {
-        SetPending(slot, false);
-        return;
-    }
-    if (logged) {
-        QZ_ERROR("FX %d, mActiveProgramTypeIndex %d not handled", mFXNum, mActiveProgramTypeIndex);
-    } else if (!handler) {
-        SetPending(slot, false);
-        return;
-    } else {
-        // An effect's group of words goes out as one burst.
-        if (mDriver)
-            mDriver->BeginWordBatch();
-        (this->*handler)(parameter);
-        if (mDriver)
-            mDriver->EndWordBatch();
-    }
-    switch (mIFXProgramState) {
-    case PARAMETER_LOADING:
-        return;
-    case PROGRAM_IDLE:
-    case PROGRAM_LOADING:
-        if (IsSlotPending(slot)) {
-            SetPending(slot, false);
-            if (mIFXProgramState == PROGRAM_IDLE)
-                QZ_ERROR("mParameterPendingChange not invalidated, PROGRAM_IDLE, Index: %d  Type: %d, SubType: %d",
-                         slot, parameter.meType, parameter.meSubType);
-            else
-                QZ_ERROR("mParameterPendingChange not invalidated, PROGRAM_LOADING, Index: %d  Type: %d, SubType: %d",
-                         slot, parameter.meType, parameter.meSubType);
-        }
-        return;
-    default:
-        QZ_ERROR("Unhandled State: %d", mIFXProgramState);
-        return;
-    }
 }
 
 eIFXDSPParamSubType cFXManagerNetObject::GetParameterSubType(eIFXDSPParamType type)
