@@ -15,6 +15,7 @@
 #include <QOpenGLFunctions>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -43,6 +44,7 @@ public:
     }
     QImage requestImage(const QString&, QSize* size, const QSize&) override
     {
+        ++mRequests;
         // Bounded: a test that never opens the gate still ends.
         mGate.tryAcquire(1, 10000);
         QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
@@ -53,6 +55,7 @@ public:
         return image;
     }
     std::atomic<bool> mServed{false};
+    std::atomic<int> mRequests{0};
 
 private:
     QSemaphore& mGate;
@@ -133,6 +136,19 @@ protected:
     QColor mFirstRenderPixel;
 };
 
+// The rows of the list under the item: its delegates are items of the list's
+// content, not its children.
+QList<QQuickItem*> Rows(QQuickItem* root)
+{
+    QList<QQuickItem*> rows;
+    QQuickItem* list = root ? root->findChild<QQuickItem*>("list") : nullptr;
+    QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    for (QQuickItem* item : content ? content->childItems() : QList<QQuickItem*>())
+        if (item->objectName() == "row")
+            rows.append(item);
+    return rows;
+}
+
 const QColor kPictureColour(Qt::red);
 const QColor kBackgroundColour(0x20, 0x40, 0x60);
 
@@ -200,6 +216,67 @@ TEST_F(FirstRenderHoldTest, TheExposeEndsTheHoldAtOnceAndTheViewRendersAheadOfTh
     EXPECT_EQ(mFirstRenderPixel, kBackgroundColour) << mFirstRenderPixel.name().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return hold.isNull(); }, 5000));
     mWindow.windowHandle()->removeEventFilter(&watch);
+}
+
+// An incubation controller that never runs by itself: the engine's own
+// slices held up behind a long run of other events.
+class cStarvedIncubationController : public QQmlIncubationController
+{
+};
+
+// A list showing two of its eight rows, with a cache buffer holding all of
+// them (the rows beyond the visible two are made asynchronously, one after
+// the other), each row showing a picture read on the loader thread. The
+// engine's own incubation slices do not come before the window is exposed.
+TEST_F(FirstRenderHoldTest, TheRowsStillIncubatingAtTheExposeAreMadeBeforeTheRenderItLetsGo)
+{
+    constexpr int kRows = 8;
+    QFile qml(mFolder.filePath("List.qml"));
+    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+    qml.write("import QtQuick 2.15\n"
+              "Rectangle { color: \"#204060\"; width: 320; height: 200\n"
+              "  ListView { objectName: \"list\"; width: 40; height: 60; model: 8\n"
+              "    cacheBuffer: count * 30\n"
+              "    delegate: Image { objectName: \"row\"; width: 40; height: 30; source: \"image://gated/row\" + index }\n"
+              "  } }\n");
+    qml.close();
+    cStarvedIncubationController controller;
+    mView->engine()->setIncubationController(&controller);
+    ShowUnexposed();
+    ASSERT_FALSE(mWindow.windowHandle()->isExposed());
+    int rowsAtFirstRender = -1;
+    QObject::connect(mView->quickWindow(), &QQuickWindow::afterRendering, mView,
+                     [&] {
+                         if (rowsAtFirstRender >= 0)
+                             return;
+                         rowsAtFirstRender = Rows(mView->rootObject()).size();
+                     },
+                     Qt::DirectConnection);
+
+    mView->setSource(QUrl::fromLocalFile(qml.fileName()));
+    ASSERT_EQ(mView->status(), QQuickWidget::Ready);
+    ASSERT_GT(controller.incubatingObjectCount(), 0) << "the list made all its rows at once";
+    QPointer<cFirstRenderHold> hold = cFirstRenderHold::HoldIfUseful(mView);
+    ASSERT_FALSE(hold.isNull());
+
+    // Held while the pictures are read and the rows incubate.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0 || (hold && hold->GetHeldTicks() >= 3); }, 5000));
+    EXPECT_EQ(mRenders, 0) << "rendered while the pictures were being read";
+    ASSERT_GT(controller.incubatingObjectCount(), 0);
+    const int rowsBeforeExpose = Rows(mView->rootObject()).size();
+    ASSERT_LT(rowsBeforeExpose, kRows);
+
+    // The expose lets the render go: the rows still incubating are given a
+    // slice first (a few rows of pictures fit in it many times over; a
+    // slower build is still given at least one more row).
+    Expose();
+    EXPECT_EQ(mRenders, 1);
+    EXPECT_GT(rowsAtFirstRender, rowsBeforeExpose) << "no row was made before the render";
+    mGate.release(kRows);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mProvider->mRequests.load() == kRows; }, 5000))
+        << "the rows' pictures were not all asked for";
+    mView->setSource(QUrl());
+    mView->engine()->setIncubationController(nullptr);
 }
 
 TEST_F(FirstRenderHoldTest, NothingIsWatchedWithNothingLoadingAndAnExposedWindowIsNeverHeld)

@@ -1,5 +1,7 @@
 #include "KRX/KRXEditor/FirstRenderHold.h"
 
+#include "QtGUIComponents/qml/QMLIncubationController.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QExposeEvent>
@@ -26,6 +28,17 @@ bool IsLoading(const QQuickItem* item)
 
 // Takes in the pictures the loader thread has read, waiting in the queue.
 void TakeInReadPictures() { QCoreApplication::sendPostedEvents(nullptr, kPictureReadEvent); }
+
+// Gives the objects of the view's engine still incubating a slice now, as
+// its controller does between events; what does not finish in it goes on in
+// the controller's own.
+void AdvanceIncubation(const QQuickWidget* view)
+{
+    QQmlEngine* engine = view->engine();
+    QQmlIncubationController* incubation = engine ? engine->incubationController() : nullptr;
+    if (incubation && incubation->incubatingObjectCount() > 0)
+        incubation->incubateFor(cQMLIncubationController::kSliceMilliseconds);
+}
 } // namespace FirstRenderHoldLocal
 
 QList<QQuickItem*> cFirstRenderHold::LoadingPictures(QQuickItem* root)
@@ -120,7 +133,11 @@ void cFirstRenderHold::End(bool renderNow)
     // that are read and renders what it was asked to first, so that the
     // composition shows it. (A timer that fires again later finds nothing
     // left to do.) With no tick held yet, the view renders at its timer's
-    // first, with what has been taken in.
+    // first, with what has been taken in. Before a held render, the objects
+    // still incubating are given a slice, so that rows the controller's
+    // timer has not yet reached are in it.
+    if (renderNow && !mHeldTimers.isEmpty())
+        FirstRenderHoldLocal::AdvanceIncubation(mView);
     if (renderNow)
         FirstRenderHoldLocal::TakeInReadPictures();
     if (renderNow && !mHeldTimers.isEmpty()) {

@@ -22,6 +22,14 @@
 // is read and renders ahead of the window's composition, so that the first
 // frame on the screen comes when it did. A window exposed already is never
 // held: its view's first tick takes in what is read and goes through.
+//
+// Objects still incubating (an item view's rows beyond its visible area,
+// which it creates asynchronously one after the other) are given one slice
+// of the engine controller's length before the render the expose lets go.
+// The controller's own slices come from a zero-interval timer, which can
+// wait behind a long run of queued events (the touch screen's layouts): the
+// expose then let the render go with rows still incubating, so that it was
+// not of the whole scene and a second render had to follow.
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
