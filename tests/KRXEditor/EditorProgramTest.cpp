@@ -2490,9 +2490,10 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
             milestone(QString("recall %1 renamed (\\S+)").arg(label));
         ASSERT_TRUE(recall.hasMatch());
         const QRegularExpressionMatch recalled = milestone(
-            QString("recalled %1 ms (\\d+) form (\\S+) name (\\S+) was (\\S+)").arg(label) + grabAt);
+            QString("recalled %1 ms (\\d+) form (\\S+) name (\\S+) was (\\S+) nameafter (\\d+)").arg(label) + grabAt);
         ASSERT_TRUE(recalled.hasMatch());
-        std::printf("Show recall, configuration %s: ended after %s ms\n", label, qPrintable(recalled.captured(1)));
+        std::printf("Show recall, configuration %s: ended after %s ms, Input 2's name %s ms after the end\n", label,
+                    qPrintable(recalled.captured(1)), qPrintable(recalled.captured(5)));
         // It ends on its own answer, well before the splash's own bound
         // (a minute) would end it; a loaded machine takes some seconds more
         // than a quiet one's four to nine.
@@ -2500,7 +2501,7 @@ TEST_F(EditorProgramTest, TheUtilityScreenStoresCopiesRenamesAndDeletesAShowTheM
         EXPECT_EQ(recalled.captured(2), "cHomeScreen") << label;
         EXPECT_EQ(recalled.captured(3), recalled.captured(4)) << label << ": the show's name on Input 2";
         // Kept for a look: the status panel may show a note of the recall meanwhile.
-        grabbed(label, recalled, 5);
+        grabbed(label, recalled, 6);
         taken(qPrintable(QString("hubs-%1-taken").arg(label)));
     }
     EXPECT_EQ(output.count("milestone recall same renamed Renamed"), 1) << output.toStdString();

@@ -338,6 +338,9 @@ private:
     cHubsShownWatch mSplashWatch;
     QString mRecallName;
     qint64 mRecallStart = 0;
+    // When the recall's end was seen: its names may still be on their way.
+    qint64 mRecallEnd = 0;
+    static constexpr qint64 kRecallNameWaitMs = 5000;
     eBank mBank = eBankLeft;
     QString mNameBefore;
     QString mColoursBefore;
@@ -694,11 +697,21 @@ void cHubsMilestones::AddRecall(const char* label, bool renameFirst)
         cChannel* input = HubsInput2();
         if (!input || !t.mShown)
             return false;
-        Say(QString("milestone recalled %1 ms %2 form %3 name %4 was %5 grab %6")
+        // The names come back in the rack's name messages, apart from the
+        // show manager's end of the recall: on a loaded machine they can
+        // reach the touch screen some ticks after the splash has gone. They
+        // are waited for, within a bound, and the wait is reported.
+        if (mRecallEnd == 0)
+            mRecallEnd = t.mNow;
+        if (input->GetName() != mRecallName && t.mNow - mRecallEnd < kRecallNameWaitMs)
+            return false;
+        Say(QString("milestone recalled %1 ms %2 form %3 name %4 was %5 nameafter %6 grab %7")
                 .arg(label)
-                .arg(t.mNow - mRecallStart)
-                .arg(t.mShown->metaObject()->className(), HubsText(input->GetName()), HubsText(mRecallName),
-                     GrabDialog(t.mDialog, label)));
+                .arg(mRecallEnd - mRecallStart)
+                .arg(t.mShown->metaObject()->className(), HubsText(input->GetName()), HubsText(mRecallName))
+                .arg(t.mNow - mRecallEnd)
+                .arg(GrabDialog(t.mDialog, label)));
+        mRecallEnd = 0;
         return true;
     });
     Taken(label);
