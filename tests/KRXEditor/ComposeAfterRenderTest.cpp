@@ -116,6 +116,31 @@ TEST_F(ComposeAfterRenderTest, AnExposedWindowIsComposedOnceTheViewHasRenderedIt
     QObject::disconnect(watch);
 }
 
+// The view goes (a new pass of the launcher) while the window's repaint is
+// held: the window must still paint afterwards, for Qt asks for no other
+// repaint while the one it asked for is outstanding.
+TEST_F(ComposeAfterRenderTest, AViewDeletedWhileTheRepaintIsHeldLeavesTheWindowPainting)
+{
+    ShowOnScreen();
+    mView->setSource(Scene("New.qml"));
+    ASSERT_EQ(mView->status(), QQuickWidget::Ready);
+    mWindow.update();
+    QPointer<cComposeAfterRender> hold = cComposeAfterRender::HoldIfExposed(mView);
+    ASSERT_FALSE(hold.isNull());
+    // The window's request reaches the hold; the view has not rendered yet.
+    QCoreApplication::sendPostedEvents(&mWindow, QEvent::UpdateRequest);
+    ASSERT_FALSE(hold.isNull());
+    ASSERT_EQ(hold->GetHeldRequests(), 1);
+    ASSERT_FALSE(mSeen.contains("render"));
+    delete mView;
+    mView = nullptr;
+    EXPECT_TRUE(hold.isNull());
+    mSeen.clear();
+    mWindow.update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mSeen.contains("paint"); }, 3000))
+        << "the window no longer paints: " << mSeen.join(' ').toStdString();
+}
+
 TEST_F(ComposeAfterRenderTest, AWindowNotOnTheScreenIsLeftAlone)
 {
     mView->setSource(Scene("New.qml"));

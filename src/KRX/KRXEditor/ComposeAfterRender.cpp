@@ -38,10 +38,22 @@ bool cComposeAfterRender::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+cComposeAfterRender::~cComposeAfterRender()
+{
+    if (!mEnded)
+        LetHeldRequestGo();
+}
+
 void cComposeAfterRender::End()
 {
     if (mEnded)
         return;
+    LetHeldRequestGo();
+    deleteLater();
+}
+
+void cComposeAfterRender::LetHeldRequestGo()
+{
     mEnded = true;
     mBound.stop();
     if (mWindow) {
@@ -50,5 +62,4 @@ void cComposeAfterRender::End()
         if (mHeldRequests > 0)
             QCoreApplication::postEvent(mWindow, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
-    deleteLater();
 }

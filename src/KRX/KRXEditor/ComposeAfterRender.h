@@ -35,10 +35,17 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // A hold that goes with its view before it has ended (a new pass of the
+    // launcher) lets its held request go too: Qt asks for no other repaint
+    // while one it asked for is outstanding, so the window would never paint
+    // again.
+    ~cComposeAfterRender() override;
+
 private:
     cComposeAfterRender(QQuickWidget* view, QWidget* window);
     // Stops holding; a held request is posted again.
     void End();
+    void LetHeldRequestGo();
 
     QPointer<QWidget> mWindow;
     QTimer mBound;
