@@ -18,6 +18,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
 #include "KRX/KRXEditor/FirstFrameTrace.h"
+#include "KRX/KRXEditor/ComposeAfterRender.h"
 #include "KRX/KRXEditor/FirstRenderHold.h"
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
@@ -296,6 +297,11 @@ void cApplication::InitialEnquiryComplete()
         // After the trace: the hold sees the window's expose first.
         if (mMainQmlLoaded)
             cFirstRenderHold::HoldIfUseful(mQmlView);
+        // A window on the screen already (a new pass in the same window) is
+        // composed once the view has rendered main.qml, not before with its
+        // old picture.
+        if (mMainQmlLoaded)
+            cComposeAfterRender::HoldIfExposed(mQmlView);
     }
     SyscallMessagesPollUnLock();
     emit surfaceQmlBackEndChanged();

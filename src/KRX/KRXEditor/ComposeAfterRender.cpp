@@ -1,0 +1,65 @@
+#include "KRX/KRXEditor/ComposeAfterRender.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QWidget>
+#include <QWindow>
+
+cComposeAfterRender* cComposeAfterRender::HoldIfExposed(QQuickWidget* view)
+{
+    if (!view || !view->quickWindow())
+        return nullptr;
+    QWidget* window = view->window();
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle || !handle->isExposed())
+        return nullptr;
+    return new cComposeAfterRender(view, window);
+}
+
+cComposeAfterRender::cComposeAfterRender(QQuickWidget* view, QWidget* window) : QObject(view), mWindow(window)
+{
+    // The render asks the window for its repaint (as a dirty region, the
+    // request held here being still outstanding); the held request then
+    // paints it with the new scene.
+    connect(view->quickWindow(), &QQuickWindow::afterRendering, this, &cComposeAfterRender::End);
+    mBound.setSingleShot(true);
+    connect(&mBound, &QTimer::timeout, this, &cComposeAfterRender::End);
+    mBound.start(kMaxHoldMs);
+    window->installEventFilter(this);
+}
+
+bool cComposeAfterRender::eventFilter(QObject* watched, QEvent* event)
+{
+    if (mEnded || watched != mWindow || event->type() != QEvent::UpdateRequest)
+        return false;
+    ++mHeldRequests;
+    return true;
+}
+
+cComposeAfterRender::~cComposeAfterRender()
+{
+    if (!mEnded)
+        LetHeldRequestGo();
+}
+
+void cComposeAfterRender::End()
+{
+    if (mEnded)
+        return;
+    LetHeldRequestGo();
+    deleteLater();
+}
+
+void cComposeAfterRender::LetHeldRequestGo()
+{
+    mEnded = true;
+    mBound.stop();
+    if (mWindow) {
+        mWindow->removeEventFilter(this);
+        // Qt posts no other request while one it posted is outstanding.
+        if (mHeldRequests > 0)
+            QCoreApplication::postEvent(mWindow, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+}

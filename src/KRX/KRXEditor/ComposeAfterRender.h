@@ -1,0 +1,54 @@
+#pragma once
+// Holds the repaints of a window already on the screen from the load of its
+// view's new source until the view has rendered that source, so that the
+// window is composed once, with the new scene.
+//
+// Loading a source asks the view's window for a repaint; that
+// request (posted at low priority) came before the view's update timer, so
+// the window was composed through Mesa's software renderer with the view's
+// old picture, which the screen already showed, and once more a few
+// milliseconds later with the new one. The request is held, not dropped: it
+// is posted again once the view has rendered, or after kMaxHoldMs, whichever
+// comes first. A window not on the screen yet is left alone: its expose is
+// its first composition (cFirstRenderHold makes the view render ahead of it).
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QQuickWidget;
+class QWidget;
+
+class cComposeAfterRender : public QObject
+{
+public:
+    // The longest the window's repaint is held.
+    static constexpr int kMaxHoldMs = 250;
+
+    // Holds the repaints of the view's window until the view has rendered
+    // (its source just loaded) when the window is exposed; otherwise does
+    // nothing. Returns the hold, owned by the view and deleted once it
+    // ends, or null.
+    static cComposeAfterRender* HoldIfExposed(QQuickWidget* view);
+
+    // How many of the window's repaint requests were held back.
+    int GetHeldRequests() const { return mHeldRequests; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // A hold that goes with its view before it has ended (a new pass of the
+    // launcher) lets its held request go too: Qt asks for no other repaint
+    // while one it asked for is outstanding, so the window would never paint
+    // again.
+    ~cComposeAfterRender() override;
+
+private:
+    cComposeAfterRender(QQuickWidget* view, QWidget* window);
+    // Stops holding; a held request is posted again.
+    void End();
+    void LetHeldRequestGo();
+
+    QPointer<QWidget> mWindow;
+    QTimer mBound;
+    int mHeldRequests = 0;
+    bool mEnded = false;
+};
