@@ -82,6 +82,19 @@ protected:
         mSeen.clear();
     }
 
+    // The window on the screen with its old scene; the new one loaded, with
+    // the load's repaint of the window on its way ahead of the view's render,
+    // and the hold made as the program makes it.
+    void LoadNewSourceOnScreen(QPointer<cComposeAfterRender>& hold)
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowOnScreen());
+        mView->setSource(Scene("New.qml"));
+        ASSERT_EQ(mView->status(), QQuickWidget::Ready);
+        mWindow.update();
+        hold = cComposeAfterRender::HoldIfExposed(mView);
+        ASSERT_FALSE(hold.isNull());
+    }
+
     QTemporaryDir mFolder;
     QWidget mWindow;
     QQuickWidget* mView = nullptr;
@@ -91,13 +104,8 @@ protected:
 
 TEST_F(ComposeAfterRenderTest, AnExposedWindowIsComposedOnceTheViewHasRenderedItsNewSource)
 {
-    ShowOnScreen();
-    mView->setSource(Scene("New.qml"));
-    ASSERT_EQ(mView->status(), QQuickWidget::Ready);
-    // The load's repaint of the window, on its way ahead of the view's render.
-    mWindow.update();
-    QPointer<cComposeAfterRender> hold = cComposeAfterRender::HoldIfExposed(mView);
-    ASSERT_FALSE(hold.isNull());
+    QPointer<cComposeAfterRender> hold;
+    ASSERT_NO_FATAL_FAILURE(LoadNewSourceOnScreen(hold));
 
     int held = -1;
     const QMetaObject::Connection watch =
@@ -121,12 +129,8 @@ TEST_F(ComposeAfterRenderTest, AnExposedWindowIsComposedOnceTheViewHasRenderedIt
 // repaint while the one it asked for is outstanding.
 TEST_F(ComposeAfterRenderTest, AViewDeletedWhileTheRepaintIsHeldLeavesTheWindowPainting)
 {
-    ShowOnScreen();
-    mView->setSource(Scene("New.qml"));
-    ASSERT_EQ(mView->status(), QQuickWidget::Ready);
-    mWindow.update();
-    QPointer<cComposeAfterRender> hold = cComposeAfterRender::HoldIfExposed(mView);
-    ASSERT_FALSE(hold.isNull());
+    QPointer<cComposeAfterRender> hold;
+    ASSERT_NO_FATAL_FAILURE(LoadNewSourceOnScreen(hold));
     // The window's request reaches the hold; the view has not rendered yet.
     QCoreApplication::sendPostedEvents(&mWindow, QEvent::UpdateRequest);
     ASSERT_FALSE(hold.isNull());
