@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
 #include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +100,17 @@ protected:
         ASSERT_FALSE(hold.isNull());
     }
 
+    // What the X server holds of a window: what the screen shows of it.
+    static QImage OnScreen(QWidget& window)
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static QColor CentreOnScreen(QWidget& window)
+    {
+        const QImage image = OnScreen(window);
+        return image.isNull() ? QColor() : QColor(image.pixel(image.width() / 2, image.height() / 2));
+    }
+
     QTemporaryDir mFolder;
     QWidget mWindow;
     QQuickWidget* mView = nullptr;
@@ -122,6 +138,24 @@ TEST_F(ComposeAfterRenderTest, AnExposedWindowIsComposedOnceTheViewHasRenderedIt
     EXPECT_GE(held, 1) << "the load's repaint request did not come before the render";
     EXPECT_TRUE(QTest::qWaitFor([&] { return hold.isNull(); }, 5000)) << "the hold stays after it ended";
     QObject::disconnect(watch);
+
+    // The screen shows the new scene, as a window made with it shows it.
+    const QColor newScene(0x60, 0x20, 0x40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CentreOnScreen(mWindow) == newScene; }, 5000))
+        << "the screen shows " << CentreOnScreen(mWindow).name().toStdString();
+    QWidget fresh;
+    auto* layout = new QVBoxLayout(&fresh);
+    auto* view = new QQuickWidget(&fresh);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    layout->addWidget(view);
+    view->setSource(Scene("New.qml"));
+    fresh.resize(mWindow.size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CentreOnScreen(fresh) == newScene; }, 5000));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(OnScreen(mWindow), OnScreen(fresh)) << "the window does not show what a fresh one with the scene shows";
 }
 
 // The view goes (a new pass of the launcher) while the window's repaint is
@@ -143,6 +177,12 @@ TEST_F(ComposeAfterRenderTest, AViewDeletedWhileTheRepaintIsHeldLeavesTheWindowP
     mWindow.update();
     EXPECT_TRUE(QTest::qWaitFor([&] { return mSeen.contains("paint"); }, 3000))
         << "the window no longer paints: " << mSeen.join(' ').toStdString();
+    // The screen no longer shows the old scene of the view that went, but
+    // the window's own background.
+    const QColor background = mWindow.palette().color(QPalette::Window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CentreOnScreen(mWindow) == background; }, 3000))
+        << "the screen shows " << CentreOnScreen(mWindow).name().toStdString() << ", not "
+        << background.name().toStdString();
 }
 
 TEST_F(ComposeAfterRenderTest, AWindowNotOnTheScreenIsLeftAlone)

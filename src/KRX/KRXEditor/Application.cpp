@@ -294,14 +294,14 @@ void cApplication::InitialEnquiryComplete()
         mMainQmlLoaded = mQmlView->setSource(QUrl(kMainQml));
         if (mMainQmlLoaded && cFirstFrameTrace::Enabled())
             new cFirstFrameTrace(mQmlView);
-        // After the trace: the hold sees the window's expose first.
-        if (mMainQmlLoaded)
+        if (mMainQmlLoaded) {
+            // After the trace: the hold sees the window's expose first.
             cFirstRenderHold::HoldIfUseful(mQmlView);
-        // A window on the screen already (a new pass in the same window) is
-        // composed once the view has rendered main.qml, not before with its
-        // old picture.
-        if (mMainQmlLoaded)
+            // A window on the screen already (a new pass in the same window)
+            // is composed once the view has rendered main.qml, not before
+            // with its old picture.
             cComposeAfterRender::HoldIfExposed(mQmlView);
+        }
     }
     SyscallMessagesPollUnLock();
     emit surfaceQmlBackEndChanged();
