@@ -2,6 +2,7 @@
 // composed once the view has rendered it, not before with the old picture,
 // and the repaint it was asked for is not lost.
 #include "KRX/KRXEditor/ComposeAfterRender.h"
+#include "HeldFirstExpose.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,38 @@ TEST_F(ComposeAfterRenderTest, AViewDeletedWhileTheRepaintIsHeldLeavesTheWindowP
     EXPECT_TRUE(QTest::qWaitFor([&] { return CentreOnScreen(mWindow) == background; }, 3000))
         << "the screen shows " << CentreOnScreen(mWindow).name().toStdString() << ", not "
         << background.name().toStdString();
+}
+
+// The window was shown before the new source loaded, and exposed, but its
+// merger still holds that first expose (queued ahead of the load's work): the
+// first composition waits for the view's render of the new source, rather
+// than drawing the view's empty picture and leaving the render to come
+// behind whatever the load queued.
+TEST_F(ComposeAfterRenderTest, AFirstExposeStillHeldIsComposedOnceTheViewHasRendered)
+{
+    cExposeMerger* merger = ShowWithFirstExposeHeld(mWindow);
+    ASSERT_NE(merger, nullptr);
+    ASSERT_FALSE(mSeen.contains("paint"));
+
+    mView->setSource(Scene("New.qml"));
+    ASSERT_EQ(mView->status(), QQuickWidget::Ready);
+    // Only the renders of the new source count.
+    mSeen.clear();
+    QPointer<cComposeAfterRender> hold = cComposeAfterRender::HoldIfExposed(mView);
+    ASSERT_FALSE(hold.isNull());
+    EXPECT_TRUE(hold->HoldsFirstExpose());
+    // The load's own hold is the one left.
+    merger->ReleaseDeliveries();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mSeen.contains("render") && mSeen.contains("paint"); }, 5000))
+        << mSeen.join(' ').toStdString();
+    EXPECT_LT(mSeen.indexOf("render"), mSeen.indexOf("paint"))
+        << "composed before the view rendered its source: " << mSeen.join(' ').toStdString();
+    EXPECT_TRUE(mWindow.testAttribute(Qt::WA_Mapped));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hold.isNull(); }, 5000)) << "the hold stays after it ended";
+    const QColor newScene(0x60, 0x20, 0x40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CentreOnScreen(mWindow) == newScene; }, 5000))
+        << "the screen shows " << CentreOnScreen(mWindow).name().toStdString();
 }
 
 TEST_F(ComposeAfterRenderTest, AWindowNotOnTheScreenIsLeftAlone)

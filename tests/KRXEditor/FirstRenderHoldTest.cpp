@@ -2,6 +2,7 @@
 // is not on the screen until the pictures read on Qt Quick's loader thread
 // have reached the scene, and let go at once when the window is exposed.
 #include "KRX/KRXEditor/FirstRenderHold.h"
+#include "HeldFirstExpose.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ public:
 private:
     QSemaphore& mGate;
 };
+
+const QColor kPictureColour(Qt::red);
 
 class FirstRenderHoldTest : public ::testing::Test
 {
@@ -121,6 +124,17 @@ protected:
         QExposeEvent expose(QRegion(0, 0, 320, 200));
         QCoreApplication::sendEvent(mWindow.windowHandle(), &expose);
     }
+    // The view's timer asks to render while the picture is still being read:
+    // held, nothing drawn; once the picture is read, the view renders, with it.
+    void ExpectTheRenderWaitsForThePicture(const QPointer<cFirstRenderHold>& hold)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0 || (hold && hold->GetHeldTicks() >= 3); }, 5000));
+        EXPECT_EQ(mRenders, 0) << "rendered while the picture was being read";
+        mGate.release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0; }, 5000));
+        EXPECT_TRUE(mFirstRenderHadPicture);
+        EXPECT_EQ(mFirstRenderPixel, kPictureColour) << mFirstRenderPixel.name().toStdString();
+    }
     QQuickItem* Picture() const
     {
         return mView->rootObject() ? mView->rootObject()->findChild<QQuickItem*>("picture") : nullptr;
@@ -149,7 +163,6 @@ QList<QQuickItem*> Rows(QQuickItem* root)
     return rows;
 }
 
-const QColor kPictureColour(Qt::red);
 const QColor kBackgroundColour(0x20, 0x40, 0x60);
 
 TEST_F(FirstRenderHoldTest, TheFirstRenderWaitsForThePictureWhileTheWindowIsNotExposed)
@@ -161,18 +174,27 @@ TEST_F(FirstRenderHoldTest, TheFirstRenderWaitsForThePictureWhileTheWindowIsNotE
     ASSERT_EQ(cFirstRenderHold::LoadingPictures(mView->rootObject()).size(), 1);
     QPointer<cFirstRenderHold> hold = cFirstRenderHold::HoldIfUseful(mView);
     ASSERT_FALSE(hold.isNull());
-
-    // The view's timer asks to render while the picture is still being read:
-    // held, nothing drawn.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0 || (hold && hold->GetHeldTicks() >= 3); }, 5000));
-    EXPECT_EQ(mRenders, 0) << "rendered while the picture was being read";
-
-    // Once the picture is read, the view renders, with it.
-    mGate.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0; }, 5000));
-    EXPECT_TRUE(mFirstRenderHadPicture);
-    EXPECT_EQ(mFirstRenderPixel, kPictureColour) << mFirstRenderPixel.name().toStdString();
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRenderWaitsForThePicture(hold));
     EXPECT_TRUE(QTest::qWaitFor([&] { return hold.isNull(); }, 5000)) << "the hold stays after it ended";
+}
+
+// A window exposed before the source loaded, its first expose still held by
+// its merger until the view has rendered (as cComposeAfterRender holds it),
+// is not on the screen yet: the render waits for the picture there too.
+TEST_F(FirstRenderHoldTest, AWindowWhoseFirstExposeIsStillHeldIsNotOnTheScreenYet)
+{
+    cExposeMerger* merger = ShowWithFirstExposeHeld(mWindow);
+    ASSERT_NE(merger, nullptr);
+    mRenders = 0;
+    mView->setSource(QUrl::fromLocalFile(mFolder.filePath("Scene.qml")));
+    ASSERT_EQ(cFirstRenderHold::LoadingPictures(mView->rootObject()).size(), 1);
+    QPointer<cFirstRenderHold> hold = cFirstRenderHold::HoldIfUseful(mView);
+    ASSERT_FALSE(hold.isNull());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRenderWaitsForThePicture(hold));
+    // Nothing was put on the screen meanwhile; the expose goes once let go.
+    EXPECT_FALSE(mWindow.testAttribute(Qt::WA_Mapped));
+    merger->ReleaseDeliveries();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mWindow.testAttribute(Qt::WA_Mapped); }, 5000));
 }
 
 // Sees the window's exposes after the filters installed later (the hold's).

@@ -1,5 +1,7 @@
 #include "KRX/KRXEditor/ComposeAfterRender.h"
 
+#include "KRX/KRXEditor/ExposeMerger.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QQuickWidget>
@@ -28,6 +30,12 @@ cComposeAfterRender::cComposeAfterRender(QQuickWidget* view, QWidget* window) : 
     connect(&mBound, &QTimer::timeout, this, &cComposeAfterRender::End);
     mBound.start(kMaxHoldMs);
     window->installEventFilter(this);
+    // Not yet mapped: its first expose has not reached it.
+    if (!window->testAttribute(Qt::WA_Mapped)) {
+        mMerger = cExposeMerger::Of(window->windowHandle());
+        if (mMerger)
+            mMerger->HoldDeliveries();
+    }
 }
 
 bool cComposeAfterRender::eventFilter(QObject* watched, QEvent* event)
@@ -62,4 +70,7 @@ void cComposeAfterRender::LetHeldRequestGo()
         if (mHeldRequests > 0)
             QCoreApplication::postEvent(mWindow, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
+    if (mMerger)
+        mMerger->ReleaseDeliveries();
+    mMerger = nullptr;
 }

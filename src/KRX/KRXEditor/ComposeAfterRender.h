@@ -11,12 +11,23 @@
 // is posted again once the view has rendered, or after kMaxHoldMs, whichever
 // comes first. A window not on the screen yet is left alone: its expose is
 // its first composition (cFirstRenderHold makes the view render ahead of it).
+//
+// A window shown before the source has loaded may be exposed with that first
+// expose still held by its merger (cExposeMerger) and queued ahead of
+// everything the load queued: the window's first composition, the longest
+// (it makes the compositor's OpenGL context), then drew the view's empty
+// picture, and the view's first render waited behind the touch screen's
+// queued work (its main screen built, its pages filled) for a second one.
+// That expose is held as well until the view has rendered (or kMaxHoldMs),
+// and then goes ahead of what was queued meanwhile, so that the window's
+// first composition shows the new scene.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 class QQuickWidget;
 class QWidget;
+class cExposeMerger;
 
 class cComposeAfterRender : public QObject
 {
@@ -32,6 +43,8 @@ public:
 
     // How many of the window's repaint requests were held back.
     int GetHeldRequests() const { return mHeldRequests; }
+    // Whether the window's first expose is held too.
+    bool HoldsFirstExpose() const { return mMerger != nullptr; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,6 +61,9 @@ private:
     void LetHeldRequestGo();
 
     QPointer<QWidget> mWindow;
+    // The merger whose deliveries are held, while the window's first expose
+    // waits there.
+    QPointer<cExposeMerger> mMerger;
     QTimer mBound;
     int mHeldRequests = 0;
     bool mEnded = false;

@@ -31,6 +31,25 @@ cExposeMerger::~cExposeMerger()
         application->removeEventFilter(this);
 }
 
+cExposeMerger* cExposeMerger::Of(const QWindow* window)
+{
+    return window ? window->findChild<cExposeMerger*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void cExposeMerger::HoldDeliveries() { ++mDeliveryHolds; }
+
+void cExposeMerger::ReleaseDeliveries()
+{
+    if (mDeliveryHolds == 0 || --mDeliveryHolds > 0)
+        return;
+    // What was held has waited already: it goes ahead of the work queued
+    // in the meantime.
+    if (!mHeld.isEmpty() && !mDeliveryPosted) {
+        mDeliveryPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(ExposeMergerLocal::kDeliverHeldExposes), Qt::HighEventPriority);
+    }
+}
+
 bool cExposeMerger::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Expose || mDelivering || !mWindow || watched != mWindow)
@@ -61,6 +80,9 @@ bool cExposeMerger::event(QEvent* event)
 
 void cExposeMerger::Deliver()
 {
+    // Held on: the release delivers it.
+    if (mDeliveryHolds > 0 && mWindow && mWindow->isExposed() && !mHeld.isEmpty())
+        return;
     if (!mWindow || !mWindow->isExposed() || mHeld.isEmpty()) {
         mHeld = QRegion();
         return;

@@ -13,6 +13,12 @@
 // A repaint its widgets asked for while the first expose was held (the view's
 // first render asks for one) is answered by that expose, not by a second
 // composition of the same picture after it.
+//
+// Its deliveries can be held for a while (HoldDeliveries): a view that has
+// just loaded its scene into the window, its first expose still held here,
+// renders that scene first, so that the window's first composition is not
+// of the view's empty picture. Released, what is held is delivered ahead of
+// the events queued meanwhile.
 #include <QObject>
 #include <QPointer>
 #include <QRegion>
@@ -25,6 +31,14 @@ public:
     // Watches the window until either is deleted.
     explicit cExposeMerger(QWindow* window);
     ~cExposeMerger() override;
+
+    // The merger watching the window, if any.
+    static cExposeMerger* Of(const QWindow* window);
+
+    // Keeps what is held from the window until as many releases have come;
+    // the exposes go on being merged meanwhile.
+    void HoldDeliveries();
+    void ReleaseDeliveries();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,4 +53,5 @@ private:
     QRegion mHeld;
     bool mDeliveryPosted = false;
     bool mDelivering = false;
+    int mDeliveryHolds = 0;
 };

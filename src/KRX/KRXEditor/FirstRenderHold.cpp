@@ -101,6 +101,14 @@ bool cFirstRenderHold::StillWaiting()
     return incubation && incubation->incubatingObjectCount() > 0;
 }
 
+bool cFirstRenderHold::OnScreen() const
+{
+    // Exposed, and that expose has reached the window: one its merger still
+    // holds (cComposeAfterRender keeps it until this view has rendered) has
+    // not put anything on the screen yet.
+    return mWindow->isExposed() && mView->window()->testAttribute(Qt::WA_Mapped);
+}
+
 bool cFirstRenderHold::eventFilter(QObject* watched, QEvent* event)
 {
     if (mEnded)
@@ -114,7 +122,7 @@ bool cFirstRenderHold::eventFilter(QObject* watched, QEvent* event)
     if (watched != mView || event->type() != QEvent::Timer)
         return false;
     FirstRenderHoldLocal::TakeInReadPictures();
-    if (StillWaiting() && mWindow && !mWindow->isExposed()) {
+    if (StillWaiting() && mWindow && !OnScreen()) {
         mHeldTimers.insert(static_cast<QTimerEvent*>(event)->timerId());
         ++mHeldTicks;
         return true;

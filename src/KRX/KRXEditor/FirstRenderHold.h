@@ -20,8 +20,11 @@
 // still incubating, the window is not exposed and kMaxHoldMs have not gone.
 // When the window is exposed the hold ends at once: the view takes in what
 // is read and renders ahead of the window's composition, so that the first
-// frame on the screen comes when it did. A window exposed already is never
-// held: its view's first tick takes in what is read and goes through.
+// frame on the screen comes when it did. A window on the screen already is
+// never held: its view's first tick takes in what is read and goes through.
+// A window exposed before the source loaded whose first expose its merger
+// still holds until this view has rendered (cComposeAfterRender) is not on
+// the screen yet: its ticks are held as well, within the same bound.
 //
 // Objects still incubating (an item view's rows beyond its visible area,
 // which it creates asynchronously one after the other) are given one slice
@@ -64,6 +67,8 @@ private:
     cFirstRenderHold(QQuickWidget* view, const QList<QQuickItem*>& pictures);
     // True while the scene is not yet complete and the bound has not passed.
     bool StillWaiting();
+    // The window is on the screen: exposed, and composed for it.
+    bool OnScreen() const;
     // Stops holding; the view renders now when it was asked to while held.
     void End(bool renderNow);
 
