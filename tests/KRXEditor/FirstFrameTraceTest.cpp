@@ -2,6 +2,8 @@
 // the view's scene has rendered and the window has been composed after it.
 #include "KRX/KRXEditor/FirstFrameTrace.h"
 
+#include "HeldFirstExpose.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -17,55 +19,89 @@
 
 namespace {
 
-TEST(FirstFrameTraceTest, WritesOneLineOnceTheRenderedSceneIsComposed)
+// A window holding a view with its scene loaded, and the trace watching it.
+class FirstFrameTraceTest : public ::testing::Test
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    QFile qml(folder.filePath("Scene.qml"));
-    ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
-    qml.write("import QtQuick 2.15\nRectangle { color: \"#204060\"; width: 320; height: 200 }\n");
-    qml.close();
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mFolder.isValid());
+        QFile qml(mFolder.filePath("Scene.qml"));
+        ASSERT_TRUE(qml.open(QIODevice::WriteOnly));
+        qml.write("import QtQuick 2.15\nRectangle { color: \"#204060\"; width: 320; height: 200 }\n");
+        qml.close();
+        auto* layout = new QVBoxLayout(&mWindow);
+        mView = new QQuickWidget(&mWindow);
+        layout->addWidget(mView);
+        mView->setSource(QUrl::fromLocalFile(qml.fileName()));
+        ASSERT_EQ(mView->status(), QQuickWidget::Ready);
+        QObject::connect(mView->quickWindow(), &QQuickWindow::afterRendering, mView, [this] { ++mRenders; },
+                         Qt::DirectConnection);
+        mTrace = new cFirstFrameTrace(mView, [this](const QByteArray& line) {
+            mLines << line;
+            mRendersAtLine = mRenders;
+            mMappedAtLine = mWindow.testAttribute(Qt::WA_Mapped);
+        });
+    }
 
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* view = new QQuickWidget(&window);
-    layout->addWidget(view);
-    view->setSource(QUrl::fromLocalFile(qml.fileName()));
-    ASSERT_EQ(view->status(), QQuickWidget::Ready);
-    int renders = 0;
-    QObject::connect(view->quickWindow(), &QQuickWindow::afterRendering, view, [&renders] { ++renders; },
-                     Qt::DirectConnection);
+    QTemporaryDir mFolder;
+    QWidget mWindow;
+    QQuickWidget* mView = nullptr;
+    int mRenders = 0;
+    QList<QByteArray> mLines;
+    int mRendersAtLine = -1;
+    bool mMappedAtLine = false;
+    QPointer<cFirstFrameTrace> mTrace;
+};
 
-    QList<QByteArray> lines;
-    int rendersAtLine = -1;
-    QPointer<cFirstFrameTrace> trace = new cFirstFrameTrace(view, [&](const QByteArray& line) {
-        lines << line;
-        rendersAtLine = renders;
-    });
+TEST_F(FirstFrameTraceTest, WritesOneLineOnceTheRenderedSceneIsComposed)
+{
     // Nothing is drawn while the window is hidden: nothing to report.
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_TRUE(mLines.isEmpty());
 
-    window.resize(320, 200);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lines.isEmpty(); }, 10000));
-    EXPECT_GE(rendersAtLine, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return trace.isNull(); }, 5000)) << "the trace stays after its report";
+    mWindow.resize(320, 200);
+    mWindow.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mLines.isEmpty(); }, 10000));
+    EXPECT_GE(mRendersAtLine, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mTrace.isNull(); }, 5000)) << "the trace stays after its report";
 
     // Later frames are not reported again.
-    const int rendersBefore = renders;
-    view->quickWindow()->update();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return renders > rendersBefore; }, 5000));
+    const int rendersBefore = mRenders;
+    mView->quickWindow()->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mRenders > rendersBefore; }, 5000));
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    ASSERT_EQ(lines.size(), 1);
+    ASSERT_EQ(mLines.size(), 1);
     const QRegularExpressionMatch match =
-        QRegularExpression("^First full frame: -?\\d+ ms since start, (\\d+) ms CPU\n$").match(lines.front());
-    ASSERT_TRUE(match.hasMatch()) << lines.front().constData();
+        QRegularExpression("^First full frame: -?\\d+ ms since start, (\\d+) ms CPU\n$").match(mLines.front());
+    ASSERT_TRUE(match.hasMatch()) << mLines.front().constData();
     const qint64 cpu = match.captured(1).toLongLong();
     EXPECT_GT(cpu, 0);
     EXPECT_LE(cpu, cFirstFrameTrace::ProcessCpuMs());
+}
+
+// A window exposed with its first expose still held (a merger keeps it while
+// the view renders, as at a start whose window was shown before main.qml
+// loaded) shows nothing yet: the repaint requests it gets meanwhile compose
+// nothing, and the line waits for the expose that does.
+TEST_F(FirstFrameTraceTest, WaitsForTheExposeOfAWindowNotYetMapped)
+{
+    cExposeMerger* merger = ShowWithFirstExposeHeld(mWindow);
+    ASSERT_NE(merger, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mRenders > 0; }, 5000)) << "the view never rendered";
+    // The render's own request and one more, each delivered.
+    QCoreApplication::postEvent(&mWindow, new QEvent(QEvent::UpdateRequest));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(mWindow.testAttribute(Qt::WA_Mapped));
+    EXPECT_TRUE(mLines.isEmpty()) << "reported a frame no one saw: " << mLines.value(0).constData();
+
+    merger->ReleaseDeliveries();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mLines.isEmpty(); }, 5000)) << "no line after the expose";
+    EXPECT_TRUE(mMappedAtLine);
+    EXPECT_EQ(mLines.size(), 1);
 }
 
 } // namespace

@@ -90,10 +90,26 @@ bool cFirstFrameTrace::eventFilter(QObject* watched, QEvent* event)
                            (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest));
     if (!composes || mReported || !mRendered || !MiniaturesTaken())
         return false;
+    // Set while the event is delivered, so that nothing sent from inside it
+    // is taken for this composition.
     mReported = true;
     QCoreApplication::sendEvent(watched, event);
+    // A repaint request to a window not yet mapped puts nothing on the
+    // screen (Qt keeps what it would paint for the window's first expose,
+    // which a merger may still hold): only a delivery that leaves the window
+    // mapped and exposed has shown the frame.
+    if (!OnScreen()) {
+        mReported = false;
+        return true;
+    }
     Report();
     return true;
+}
+
+bool cFirstFrameTrace::OnScreen() const
+{
+    const QWindow* handle = mWindow->windowHandle();
+    return handle && handle->isExposed() && mWindow->testAttribute(Qt::WA_Mapped);
 }
 
 void cFirstFrameTrace::Report()
