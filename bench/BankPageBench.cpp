@@ -4,6 +4,9 @@
 //    back end removes its channel's links and makes the new channel's, until
 //    the system builder is idle; against the same link commands queued bare
 //    in the same run;
+//  - the same two with the start's one-off work done before the timed loop:
+//    a pending timer of the start (the DCA view's switches, made a while
+//    after start) fires inside a loop that has run long enough;
 //  - one frame of the page with twelve stereo inputs, every preamp, channel
 //    and gain-reduction meter given a new reading first, against the same
 //    frame with the meters still (run under tests/support/run-under-xvfb for
@@ -14,6 +17,7 @@
 #include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/MultiChannelDCADriverHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -206,6 +210,23 @@ struct sBankBench {
         widget->BankSwitcherLayerPressed(eBankLeft, to);
         layer = to;
     }
+    // What the start does once, a while after it, done now and settled: in
+    // the program it is over long before anyone changes a layer.
+    void FinishStart()
+    {
+        if (cMultiChannelDCADriverHolder* dca = holder->GetMultiChannelDCADriverHolder())
+            dca->CreateAllDrivers();
+        Settle();
+    }
+    // The DCA view's switches made so far: none until the start's timer fires.
+    int DCASwitches() const
+    {
+        const cMultiChannelDCADriverHolder* dca = holder->GetMultiChannelDCADriverHolder();
+        int switches = 0;
+        for (int number = 0; dca && number < cMultiChannelDCADriverHolder::kNumberOfDCAs; ++number)
+            switches += dca->GetNumberOfDrivers(number);
+        return switches;
+    }
     int LinksPerChange() const { return int(commands[0].size() + commands[1].size()) / 2; }
 
     // The page drawn in a window of its size, with a marker to move.
@@ -273,21 +294,25 @@ struct sBankBench {
     UBYTE layer = 0;
 };
 
-void BM_BankPageLayerChangeUntilIdle(benchmark::State& state)
+void LayerChangesUntilIdle(benchmark::State& state, bool startDone)
 {
     sBankBench bench(false);
+    if (startDone)
+        bench.FinishStart();
     for (auto _ : state) {
         bench.ChangeLayer(bench.layer == 0 ? 1 : 0);
         bench.Settle();
     }
     state.counters["links"] = double(bench.LinksPerChange());
     state.counters["objects"] = double(bench.objects.size());
+    state.counters["dcaSwitches"] = double(bench.DCASwitches());
 }
-BENCHMARK(BM_BankPageLayerChangeUntilIdle)->Unit(benchmark::kMicrosecond);
 
-void BM_BankPageLayerChangeLinksQueuedBare(benchmark::State& state)
+void LayerChangeLinksQueuedBare(benchmark::State& state, bool startDone)
 {
     sBankBench bench(false);
+    if (startDone)
+        bench.FinishStart();
     int next = 1;
     for (auto _ : state) {
         for (const sParameterLinkingCommand& command : bench.commands[next])
@@ -296,8 +321,24 @@ void BM_BankPageLayerChangeLinksQueuedBare(benchmark::State& state)
         next ^= 1;
     }
     state.counters["links"] = double(bench.LinksPerChange());
+    state.counters["dcaSwitches"] = double(bench.DCASwitches());
 }
+
+void BM_BankPageLayerChangeUntilIdle(benchmark::State& state) { LayerChangesUntilIdle(state, false); }
+BENCHMARK(BM_BankPageLayerChangeUntilIdle)->Unit(benchmark::kMicrosecond);
+
+void BM_BankPageLayerChangeLinksQueuedBare(benchmark::State& state) { LayerChangeLinksQueuedBare(state, false); }
 BENCHMARK(BM_BankPageLayerChangeLinksQueuedBare)->Unit(benchmark::kMicrosecond);
+
+// The same pair once the start's one-off work is over.
+void BM_BankPageLayerChangeUntilIdle_StartDone(benchmark::State& state) { LayerChangesUntilIdle(state, true); }
+BENCHMARK(BM_BankPageLayerChangeUntilIdle_StartDone)->Unit(benchmark::kMicrosecond);
+
+void BM_BankPageLayerChangeLinksQueuedBare_StartDone(benchmark::State& state)
+{
+    LayerChangeLinksQueuedBare(state, true);
+}
+BENCHMARK(BM_BankPageLayerChangeLinksQueuedBare_StartDone)->Unit(benchmark::kMicrosecond);
 
 void BM_BankPageFrame_MetersFed(benchmark::State& state)
 {
