@@ -30,8 +30,8 @@ cComposeAfterRender::cComposeAfterRender(QQuickWidget* view, QWidget* window) : 
     connect(&mBound, &QTimer::timeout, this, &cComposeAfterRender::End);
     mBound.start(kMaxHoldMs);
     window->installEventFilter(this);
-    // Not yet mapped: its first expose has not reached it.
-    if (!window->testAttribute(Qt::WA_Mapped)) {
+    // Exposed, but its first expose has not reached it yet.
+    if (!cExposeMerger::OnScreen(window)) {
         mMerger = cExposeMerger::Of(window->windowHandle());
         if (mMerger)
             mMerger->HoldDeliveries();

@@ -36,6 +36,12 @@ cExposeMerger* cExposeMerger::Of(const QWindow* window)
     return window ? window->findChild<cExposeMerger*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+bool cExposeMerger::OnScreen(const QWidget* window)
+{
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    return handle && handle->isExposed() && window->testAttribute(Qt::WA_Mapped);
+}
+
 void cExposeMerger::HoldDeliveries() { ++mDeliveryHolds; }
 
 void cExposeMerger::ReleaseDeliveries()
@@ -80,13 +86,13 @@ bool cExposeMerger::event(QEvent* event)
 
 void cExposeMerger::Deliver()
 {
-    // Held on: the release delivers it.
-    if (mDeliveryHolds > 0 && mWindow && mWindow->isExposed() && !mHeld.isEmpty())
-        return;
     if (!mWindow || !mWindow->isExposed() || mHeld.isEmpty()) {
         mHeld = QRegion();
         return;
     }
+    // Held on: the release delivers it.
+    if (mDeliveryHolds > 0)
+        return;
     // A repaint the widgets asked for while the window's first expose was
     // held is painted by that expose: delivered after it, the request would
     // compose the whole window again, the same picture. It is delivered

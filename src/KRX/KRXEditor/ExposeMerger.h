@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QRegion>
 
+class QWidget;
 class QWindow;
 
 class cExposeMerger : public QObject
@@ -34,6 +35,9 @@ public:
 
     // The merger watching the window, if any.
     static cExposeMerger* Of(const QWindow* window);
+    // The top-level widget is on the screen: its window is exposed and that
+    // expose has reached it (one a merger still holds has shown nothing).
+    static bool OnScreen(const QWidget* window);
 
     // Keeps what is held from the window until as many releases have come;
     // the exposes go on being merged meanwhile.

@@ -1,6 +1,7 @@
 #include "KRX/KRXEditor/FirstFrameTrace.h"
 
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/ExposeMerger.h"
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
 
 #include <QCoreApplication>
@@ -98,18 +99,12 @@ bool cFirstFrameTrace::eventFilter(QObject* watched, QEvent* event)
     // screen (Qt keeps what it would paint for the window's first expose,
     // which a merger may still hold): only a delivery that leaves the window
     // mapped and exposed has shown the frame.
-    if (!OnScreen()) {
+    if (!cExposeMerger::OnScreen(mWindow)) {
         mReported = false;
         return true;
     }
     Report();
     return true;
-}
-
-bool cFirstFrameTrace::OnScreen() const
-{
-    const QWindow* handle = mWindow->windowHandle();
-    return handle && handle->isExposed() && mWindow->testAttribute(Qt::WA_Mapped);
 }
 
 void cFirstFrameTrace::Report()

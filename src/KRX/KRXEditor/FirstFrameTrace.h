@@ -35,8 +35,6 @@ public:
 private:
     bool PicturesLoaded() const;
     bool MiniaturesTaken() const;
-    // The window is exposed and its first expose has reached it.
-    bool OnScreen() const;
     void Report();
 
     QQuickWidget* mView;

@@ -1,5 +1,7 @@
 #include "KRX/KRXEditor/FirstRenderHold.h"
 
+#include "KRX/KRXEditor/ExposeMerger.h"
+
 #include "QtGUIComponents/qml/QMLIncubationController.h"
 
 #include <QCoreApplication>
@@ -101,14 +103,6 @@ bool cFirstRenderHold::StillWaiting()
     return incubation && incubation->incubatingObjectCount() > 0;
 }
 
-bool cFirstRenderHold::OnScreen() const
-{
-    // Exposed, and that expose has reached the window: one its merger still
-    // holds (cComposeAfterRender keeps it until this view has rendered) has
-    // not put anything on the screen yet.
-    return mWindow->isExposed() && mView->window()->testAttribute(Qt::WA_Mapped);
-}
-
 bool cFirstRenderHold::eventFilter(QObject* watched, QEvent* event)
 {
     if (mEnded)
@@ -122,7 +116,9 @@ bool cFirstRenderHold::eventFilter(QObject* watched, QEvent* event)
     if (watched != mView || event->type() != QEvent::Timer)
         return false;
     FirstRenderHoldLocal::TakeInReadPictures();
-    if (StillWaiting() && mWindow && !OnScreen()) {
+    // A first expose its merger still holds (cComposeAfterRender keeps it
+    // until this view has rendered) has not put anything on the screen yet.
+    if (StillWaiting() && mWindow && !cExposeMerger::OnScreen(mView->window())) {
         mHeldTimers.insert(static_cast<QTimerEvent*>(event)->timerId());
         ++mHeldTicks;
         return true;

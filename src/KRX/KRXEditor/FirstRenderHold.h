@@ -67,8 +67,6 @@ private:
     cFirstRenderHold(QQuickWidget* view, const QList<QQuickItem*>& pictures);
     // True while the scene is not yet complete and the bound has not passed.
     bool StillWaiting();
-    // The window is on the screen: exposed, and composed for it.
-    bool OnScreen() const;
     // Stops holding; the view renders now when it was asked to while held.
     void End(bool renderNow);
 
