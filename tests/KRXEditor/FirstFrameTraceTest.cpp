@@ -8,10 +8,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -41,9 +44,18 @@ protected:
             mLines << line;
             mRendersAtLine = mRenders;
             mMappedAtLine = mWindow.testAttribute(Qt::WA_Mapped);
+            mScreenAtLine = CentreOnScreen();
         });
     }
 
+    // What the X server holds of the window's centre: what the screen shows.
+    QColor CentreOnScreen()
+    {
+        const QImage image = QGuiApplication::primaryScreen()->grabWindow(mWindow.winId()).toImage();
+        return image.isNull() ? QColor() : QColor(image.pixel(image.width() / 2, image.height() / 2));
+    }
+
+    const QColor mScene{0x20, 0x40, 0x60};
     QTemporaryDir mFolder;
     QWidget mWindow;
     QQuickWidget* mView = nullptr;
@@ -51,6 +63,7 @@ protected:
     QList<QByteArray> mLines;
     int mRendersAtLine = -1;
     bool mMappedAtLine = false;
+    QColor mScreenAtLine;
     QPointer<cFirstFrameTrace> mTrace;
 };
 
@@ -65,6 +78,7 @@ TEST_F(FirstFrameTraceTest, WritesOneLineOnceTheRenderedSceneIsComposed)
     mWindow.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mLines.isEmpty(); }, 10000));
     EXPECT_GE(mRendersAtLine, 1);
+    EXPECT_EQ(mScreenAtLine, mScene) << "the screen showed " << mScreenAtLine.name().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return mTrace.isNull(); }, 5000)) << "the trace stays after its report";
 
     // Later frames are not reported again.
@@ -101,6 +115,7 @@ TEST_F(FirstFrameTraceTest, WaitsForTheExposeOfAWindowNotYetMapped)
     merger->ReleaseDeliveries();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mLines.isEmpty(); }, 5000)) << "no line after the expose";
     EXPECT_TRUE(mMappedAtLine);
+    EXPECT_EQ(mScreenAtLine, mScene) << "the screen showed " << mScreenAtLine.name().toStdString();
     EXPECT_EQ(mLines.size(), 1);
 }
 
