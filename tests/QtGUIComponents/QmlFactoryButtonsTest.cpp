@@ -93,6 +93,68 @@ TEST_F(QmlFactoryButtonsTest, FactoryButton2DrawsItsOwnPictureAndLoadsAnyOtherSt
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
 }
 
+// A key drawing its own face has no loader at all; a style it does not draw,
+// given as it is made or later, is loaded filling the key under its label
+// and touch area, and the key draws its own face again once that style goes.
+// A plain button loads its default style the same way.
+TEST_F(QmlFactoryButtonsTest, AButtonMakesALoaderOnlyForAStyleItDoesNotDraw)
+{
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias key: key\n"
+                            "  property alias plain: plain\n"
+                            "  property Component otherStyle: Rectangle { objectName: \"otherFace\"; color: \"red\" }\n"
+                            "  FactoryButton2 { id: key; x: 10; y: 10; width: 80; height: 40; buttonName: \"Mute\" }\n"
+                            "  Button { id: plain; x: 100; y: 10; width: 60; height: 30; buttonName: \"Plain\" }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto loaders = [](QQuickItem* button) {
+        QList<QQuickItem*> found;
+        for (QQuickItem* child : button->childItems())
+            if (child->inherits("QQuickLoader"))
+                found << child;
+        return found;
+    };
+    auto* key = root->property("key").value<QQuickItem*>();
+    auto* face = FindItem(key, "factoryButtonFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(loaders(key).isEmpty());
+    EXPECT_TRUE(face->isVisible());
+
+    auto shownUnderTheLabel = [&](QQuickItem* button, const char* what) {
+        SCOPED_TRACE(what);
+        const QList<QQuickItem*> found = loaders(button);
+        ASSERT_EQ(found.size(), 1);
+        auto* item = found.front()->property("item").value<QQuickItem*>();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->size(), button->size());
+        // Drawn first of the button's children: by its z, then by its place.
+        const QList<QQuickItem*> children = button->childItems();
+        auto below = [&children](QQuickItem* lower, QQuickItem* upper) {
+            return lower->z() < upper->z()
+                   || (lower->z() == upper->z() && children.indexOf(lower) < children.indexOf(upper));
+        };
+        auto* label = button->property("textComponent").value<QQuickItem*>();
+        auto* touch = button->property("touchArea").value<QQuickItem*>();
+        EXPECT_TRUE(below(found.front(), label));
+        EXPECT_TRUE(below(found.front(), touch));
+    };
+    key->setProperty("style", root->property("otherStyle"));
+    Settle();
+    shownUnderTheLabel(key, "restyled");
+    EXPECT_EQ(loaders(key).front()->property("item").value<QQuickItem*>()->objectName(), "otherFace");
+    EXPECT_FALSE(face->isVisible());
+    EXPECT_TRUE(Source(face).isEmpty());
+
+    key->setProperty("style", key->property("drawnStyle"));
+    Settle();
+    ASSERT_EQ(loaders(key).size(), 1);
+    EXPECT_EQ(loaders(key).front()->property("item").value<QQuickItem*>(), nullptr);
+    EXPECT_TRUE(face->isVisible());
+    EXPECT_EQ(Source(face), "image://graphicsfactory/BUTTON_RED_RECT_BUTTON *OFF*");
+
+    shownUnderTheLabel(root->property("plain").value<QQuickItem*>(), "plain");
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
+}
+
 // A key draws its label where its face centres it whether the label is
 // drawn on the face or in a layer above the faces: every kind of label, on
 // keys of an odd, an even and a fractional size. The same keys are drawn on

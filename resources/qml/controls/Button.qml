@@ -38,10 +38,26 @@ Item {
     property Item labelLayer: null
 
     // A derived key may draw its default face itself (`drawnStyle`): while
-    // that is the style, the loader stays empty, and no loaded item with its
-    // own context is made for it.
+    // that is the style, no loader is made, nor a loaded item with its own
+    // context. Any other style is loaded by a loader filling the button
+    // under its label and touch area, made once the button is complete, when
+    // such a style is first wanted: nearly every key draws its own face, and
+    // the empty loader each of them had (an item, its anchors and two
+    // bindings, completed with the key) was about a thirtieth of the key's
+    // making. Few buttons take another style, so its text is compiled where
+    // it is made.
     property Component drawnStyle: null
-    Loader { anchors.fill: parent; sourceComponent: button.style !== button.drawnStyle ? button.style : null }
+    property Loader styleLoader: null
+    function loadStyle() {
+        var wanted = style !== drawnStyle ? style : null;
+        if (!styleLoader && wanted)
+            styleLoader = Qt.createQmlObject("import QtQuick 2.3\nLoader { z: -1; anchors.fill: parent }",
+                                             button, "styleLoader");
+        if (styleLoader)
+            styleLoader.sourceComponent = wanted;
+    }
+    onStyleChanged: if (complete) loadStyle()
+    onDrawnStyleChanged: if (complete) loadStyle()
     Text {
         id: label
         parent: button.labelLayer ? button.labelLayer : button
@@ -89,6 +105,7 @@ Item {
     // keys are left without one, so its text is compiled where it is made.
     Component.onCompleted: {
         complete = true;
+        loadStyle();
         if (labelLayer)
             placeLabel();
         if (driver === undefined)
