@@ -30,42 +30,51 @@ Item {
 
     // The straight edges, each from the end of one corner's arc to the start
     // of the next one's, centred on the path.
+    readonly property var edges: [
+        { x: x0 + r, y: y0, w: x1 - x0 - 2 * r, h: 0 },
+        { x: x1, y: y0 + r, w: 0, h: y1 - y0 - 2 * r },
+        { x: x1 + r, y: y1, w: x2 - x1 - 2 * r, h: 0 },
+        { x: x2, y: y1 + r, w: 0, h: y2 - y1 - 2 * r },
+        { x: x0 + r, y: y2, w: x2 - x0 - 2 * r, h: 0 },
+        { x: x0, y: y0 + r, w: 0, h: y2 - y0 - 2 * r }
+    ]
+    // The corners: each arc from its start through its corner point to its
+    // end, in the order the path goes round (the cut-out's inner corner is
+    // the second).
+    readonly property var arcs: [
+        { sx: x1 - r, sy: y0, cx: x1, cy: y0, ex: x1, ey: y0 + r },
+        { sx: x1, sy: y1 - r, cx: x1, cy: y1, ex: x1 + r, ey: y1 },
+        { sx: x2 - r, sy: y1, cx: x2, cy: y1, ex: x2, ey: y1 + r },
+        { sx: x2, sy: y2 - r, cx: x2, cy: y2, ex: x2 - r, ey: y2 },
+        { sx: x0 + r, sy: y2, cx: x0, cy: y2, ex: x0, ey: y2 - r },
+        { sx: x0, sy: y0 + r, cx: x0, cy: y0, ex: x0 + r, ey: y0 }
+    ]
+
+    // The pieces are made once, by position, and each follows its entry of
+    // the lists above. With the lists themselves as the models, every change
+    // of the outline's size, cut-out, stroke or radius made all twelve pieces
+    // again, the corners' canvases with them: the window's outline was made
+    // twice as the window was made, and again at each change of its size.
     Repeater {
         objectName: "lRectangleEdges"
-        model: [
-            { x: lRectangle.x0 + lRectangle.r, y: lRectangle.y0, w: lRectangle.x1 - lRectangle.x0 - 2 * lRectangle.r, h: 0 },
-            { x: lRectangle.x1, y: lRectangle.y0 + lRectangle.r, w: 0, h: lRectangle.y1 - lRectangle.y0 - 2 * lRectangle.r },
-            { x: lRectangle.x1 + lRectangle.r, y: lRectangle.y1, w: lRectangle.x2 - lRectangle.x1 - 2 * lRectangle.r, h: 0 },
-            { x: lRectangle.x2, y: lRectangle.y1 + lRectangle.r, w: 0, h: lRectangle.y2 - lRectangle.y1 - 2 * lRectangle.r },
-            { x: lRectangle.x0 + lRectangle.r, y: lRectangle.y2, w: lRectangle.x2 - lRectangle.x0 - 2 * lRectangle.r, h: 0 },
-            { x: lRectangle.x0, y: lRectangle.y0 + lRectangle.r, w: 0, h: lRectangle.y2 - lRectangle.y0 - 2 * lRectangle.r }
-        ]
+        model: 6
         delegate: Rectangle {
-            x: modelData.x - lRectangle.b / 2
-            y: modelData.y - lRectangle.b / 2
-            width: Math.max(0, modelData.w) + lRectangle.b
-            height: Math.max(0, modelData.h) + lRectangle.b
-            visible: modelData.w >= 0 && modelData.h >= 0
+            readonly property var edge: lRectangle.edges[index]
+            x: edge.x - lRectangle.b / 2
+            y: edge.y - lRectangle.b / 2
+            width: Math.max(0, edge.w) + lRectangle.b
+            height: Math.max(0, edge.h) + lRectangle.b
+            visible: edge.w >= 0 && edge.h >= 0
             color: lRectangle.borderColor
         }
     }
 
-    // The corners: each arc from its start through its corner point to its
-    // end, in the order the path goes round (the cut-out's inner corner is
-    // the second).
     Repeater {
         objectName: "lRectangleCorners"
-        model: [
-            { sx: lRectangle.x1 - lRectangle.r, sy: lRectangle.y0, cx: lRectangle.x1, cy: lRectangle.y0, ex: lRectangle.x1, ey: lRectangle.y0 + lRectangle.r },
-            { sx: lRectangle.x1, sy: lRectangle.y1 - lRectangle.r, cx: lRectangle.x1, cy: lRectangle.y1, ex: lRectangle.x1 + lRectangle.r, ey: lRectangle.y1 },
-            { sx: lRectangle.x2 - lRectangle.r, sy: lRectangle.y1, cx: lRectangle.x2, cy: lRectangle.y1, ex: lRectangle.x2, ey: lRectangle.y1 + lRectangle.r },
-            { sx: lRectangle.x2, sy: lRectangle.y2 - lRectangle.r, cx: lRectangle.x2, cy: lRectangle.y2, ex: lRectangle.x2 - lRectangle.r, ey: lRectangle.y2 },
-            { sx: lRectangle.x0 + lRectangle.r, sy: lRectangle.y2, cx: lRectangle.x0, cy: lRectangle.y2, ex: lRectangle.x0, ey: lRectangle.y2 - lRectangle.r },
-            { sx: lRectangle.x0, sy: lRectangle.y0 + lRectangle.r, cx: lRectangle.x0, cy: lRectangle.y0, ex: lRectangle.x0 + lRectangle.r, ey: lRectangle.y0 }
-        ]
+        model: 6
         delegate: Canvas {
             id: corner
-            readonly property var arc: modelData
+            readonly property var arc: lRectangle.arcs[index]
             // The arc's box, grown by half a stroke and out to whole pixels
             // of the item, so that the stroke's edge pixels are not cut.
             x: Math.floor(Math.min(arc.sx, arc.ex) - lRectangle.b / 2 - 1)

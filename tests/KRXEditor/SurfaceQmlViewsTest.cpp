@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -764,17 +765,19 @@ TEST_F(SurfaceQmlViewsTest, PanelsAndPictureFrameLeaveTheirFillToTheWindowsClear
     }
 }
 
+// An outline of 400 x 300 at (10, 10), its cut-out 100 x 120, on black.
+const char* const kOutlineQml =
+    "Rectangle { color: \"black\"\n"
+    "  LRectangle { objectName: \"outline\"; x: 10; y: 10; width: 400; height: 300\n"
+    "    borderColor: \"white\"; borderWidth: 1; radius: 8; cutOutWidth: 100; cutOutHeight: 120 }\n"
+    "}\n";
+
 // The L-shaped outline round the window's largest area is drawn in every
 // frame: only its edges and its rounded corners draw, the inside and the
 // cut-out are left to what lies beneath, and it follows a new size.
 TEST_F(SurfaceQmlViewsTest, LOutlineDrawsItsEdgesAloneAndFollowsItsSize)
 {
-    QQuickItem* root = Load("Rectangle { color: \"black\"\n"
-                            "  LRectangle { objectName: \"outline\"; x: 10; y: 10; width: 400; height: 300\n"
-                            "    borderColor: \"white\"; borderWidth: 1; radius: 8; cutOutWidth: 100; cutOutHeight: 120 }\n"
-                            "}\n",
-                            QSize(420, 320));
-    QQuickItem* outline = FindItem(root, "outline");
+    QQuickItem* outline = FindItem(Load(kOutlineQml, QSize(420, 320)), "outline");
     ASSERT_NE(outline, nullptr);
     double drawnArea = 0;
     std::function<void(QQuickItem*)> addDrawn = [&](QQuickItem* item) {
@@ -822,6 +825,59 @@ TEST_F(SurfaceQmlViewsTest, LOutlineDrawsItsEdgesAloneAndFollowsItsSize)
     EXPECT_LE(lit(narrower, 409, 250), 40);
     EXPECT_GT(lit(narrower, 210, 125), 40); // the inner arc moved with the cut-out
     EXPECT_LE(lit(narrower, 310, 125), 40);
+}
+
+// The outline's edges and corners are made once: a change of its size, its
+// cut-out, its stroke or its radius moves and redraws the same pieces.
+TEST_F(SurfaceQmlViewsTest, LOutlineKeepsItsPiecesThroughEveryChange)
+{
+    QQuickItem* outline = FindItem(Load(kOutlineQml, QSize(420, 320)), "outline");
+    ASSERT_NE(outline, nullptr);
+    auto pieces = [outline] {
+        QList<QQuickItem*> drawn;
+        for (QQuickItem* child : outline->childItems())
+            if (child->flags() & QQuickItem::ItemHasContents)
+                drawn << child;
+        return drawn;
+    };
+    const QList<QQuickItem*> made = pieces();
+    ASSERT_EQ(made.size(), 12);
+    QList<QPointer<QQuickItem>> kept;
+    QList<QRectF> places;
+    for (QQuickItem* piece : made) {
+        kept << piece;
+        places << QRectF(piece->position(), piece->size());
+    }
+
+    const struct {
+        const char* mProperty;
+        QVariant mValue;
+    } changes[] = {
+        {"width", 300.0}, {"height", 250.0}, {"cutOutWidth", 80.0}, {"cutOutHeight", 90.0},
+        {"borderWidth", 2.0}, {"radius", 6.0},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.mProperty);
+        outline->setProperty(change.mProperty, change.mValue);
+        Settle();
+        for (const QPointer<QQuickItem>& piece : kept)
+            ASSERT_FALSE(piece.isNull());
+        EXPECT_EQ(pieces(), made);
+    }
+    // The same pieces stand where the new outline has them: the stroke along
+    // the new bottom edge, the inner arc at the new cut-out, nothing where the
+    // old right edge was.
+    int moved = 0;
+    for (int i = 0; i < made.size(); ++i)
+        moved += QRectF(made[i]->position(), made[i]->size()) != places[i];
+    EXPECT_EQ(moved, made.size());
+    const QImage frame = mView->grabFramebuffer();
+    auto lit = [&frame](int x, int y) { return qRed(frame.pixel(x, y)) > 40; };
+    EXPECT_TRUE(lit(150, 258));  // bottom edge, 2 wide
+    EXPECT_TRUE(lit(309, 200));  // right edge
+    EXPECT_FALSE(lit(409, 200)); // the old right edge
+    EXPECT_TRUE(lit(229, 60));   // the cut-out's left edge
+    EXPECT_FALSE(lit(150, 150)); // inside
 }
 
 TEST_F(SurfaceQmlViewsTest, PanelKeysPressTheirSurfaceKeysAndFollowTheSurface)
