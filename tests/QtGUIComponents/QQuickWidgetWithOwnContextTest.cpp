@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QQuickWindow>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -131,6 +132,42 @@ TEST_F(QQuickWidgetWithOwnContextTest, AViewOnAPageNeverShownDrawsOnlyOnceShown)
     const QImage frame = view->grabFramebuffer();
     ASSERT_EQ(frame.size(), QSize(300, 200));
     EXPECT_EQ(QColor(frame.pixel(265, 30)), QColor("#e08020")) << "the box at the right of the view's width";
+    EXPECT_EQ(QColor(frame.pixel(100, 100)), QColor("#204060"));
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
+}
+
+// The editor's main view: added empty to a window on the screen and shown,
+// its file loaded later. Its show makes its context and framebuffer at its
+// size and draws once (the empty scene was drawn twice, by the size given
+// back and by the show, each waiting for the driver to finish); what it
+// loads afterwards is drawn at that size.
+TEST_F(QQuickWidgetWithOwnContextTest, AnEmptyViewShownInAShownWindowDrawsOnceThenWhatItLoads)
+{
+    const QString path = WriteBoxPage(TempPath());
+    QWidget window;
+    window.resize(400, 300);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    window.show();
+    Settle();
+    auto* view = new cQQuickWidgetWithOwnContext(nullptr);
+    layout->addWidget(view);
+    view->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    int renders = 0;
+    QObject::connect(view->quickWindow(), &QQuickWindow::afterRendering, [&renders] { ++renders; });
+    view->show();
+    EXPECT_EQ(renders, 1) << "renders of the empty scene at the show";
+    ASSERT_TRUE(view->quickWindow()->isSceneGraphInitialized());
+    EXPECT_EQ(view->size(), QSize(400, 300));
+
+    ASSERT_TRUE(view->setSource(QUrl::fromLocalFile(path)));
+    Settle();
+    ASSERT_NE(view->rootObject(), nullptr);
+    EXPECT_EQ(view->rootObject()->size(), QSizeF(400, 300));
+    EXPECT_GT(renders, 1) << "the loaded page was never drawn";
+    const QImage frame = view->grabFramebuffer();
+    ASSERT_EQ(frame.size(), QSize(400, 300));
+    EXPECT_EQ(QColor(frame.pixel(365, 30)), QColor("#e08020")) << "the box at the right of the view's width";
     EXPECT_EQ(QColor(frame.pixel(100, 100)), QColor("#204060"));
     EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
 }

@@ -41,13 +41,33 @@ void cQQuickWidgetWithOwnContext::resizeEvent(QResizeEvent* event)
     // make it again while nobody sees it.
     if (!isVisible() && (!mShownOnce || mReleased)) {
         mResizeWaiting = true;
+        // A view with nothing loaded has no scene to size: Qt's view is left
+        // alone, and its own show makes its context and framebuffer at the
+        // view's size and draws once. Given the empty size, it would stop
+        // drawing until given its size again at the show, and that resize
+        // and the show each drew the empty scene, waiting for the driver to
+        // finish each (a whole-window clear in software).
+        if (!rootObject())
+            return;
         // An empty size is the one Qt's view takes without drawing; the root
         // item is sized from the view's own.
+        mEmptySizeGiven = true;
         QResizeEvent sizeOnly(QSize(0, 0), event->oldSize());
         QQuickWidget::resizeEvent(&sizeOnly);
         return;
     }
     QQuickWidget::resizeEvent(event);
+}
+
+void cQQuickWidgetWithOwnContext::GiveWaitingSize()
+{
+    const bool emptySizeGiven = mEmptySizeGiven;
+    mResizeWaiting = false;
+    mEmptySizeGiven = false;
+    if (!emptySizeGiven)
+        return;
+    QResizeEvent resize(size(), QSize());
+    QQuickWidget::resizeEvent(&resize);
 }
 
 void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
@@ -57,11 +77,8 @@ void cQQuickWidgetWithOwnContext::showEvent(QShowEvent* event)
     SetReleased(false);
     if (wasReleased)
         RepaintCanvases();
-    if (mResizeWaiting) {
-        mResizeWaiting = false;
-        QResizeEvent resize(size(), QSize());
-        QQuickWidget::resizeEvent(&resize);
-    }
+    if (mResizeWaiting)
+        GiveWaitingSize();
     QQuickWidget::showEvent(event);
 }
 
@@ -94,11 +111,8 @@ void cQQuickWidgetWithOwnContext::Restore()
     // stays hidden, so its window is told so again after.
     SetReleased(false);
     RepaintCanvases();
-    if (mResizeWaiting) {
-        mResizeWaiting = false;
-        QResizeEvent resize(size(), QSize());
-        QQuickWidget::resizeEvent(&resize);
-    }
+    if (mResizeWaiting)
+        GiveWaitingSize();
     QShowEvent show;
     QQuickWidget::showEvent(&show);
     QHideEvent hide;

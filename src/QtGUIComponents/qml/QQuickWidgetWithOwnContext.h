@@ -41,10 +41,15 @@ private:
     bool mShownOnce = false;
     // A size came while the view was never shown yet: it draws at its show.
     bool mResizeWaiting = false;
+    // Qt's view was given the empty size for that one (it then stops
+    // drawing) and is given its own size back before the show.
+    bool mEmptySizeGiven = false;
     // Hidden after a show: its context, framebuffer and scene graph are gone.
     bool mReleased = false;
 
     void Restore();
+    // A size that came while the view drew nothing, given to Qt's view.
+    void GiveWaitingSize();
     void RepaintCanvases();
     void SetReleased(bool released);
 };
