@@ -8,6 +8,7 @@
 #include "KRX/KRXEditor/USBDriveSelector.h"
 #include "KRX/KRXEditor/UserInterfaceDialogWrapper.h"
 #include "KRX/KRXQtGUIComponents/ClockWidget.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QZNet/QT/NetworkConnection.h"
 #include "EditorQmlFixture.h"
 #include "support/QZTestFixture.h"
@@ -140,6 +141,61 @@ TEST_F(TouchScreenItemsTest, MiniaturesTakeTheirFirstPictureOnceTheDialogIsCompl
     // A hidden one takes none and keeps its timer stopped.
     EXPECT_TRUE(hidden->GetImage().isNull());
     EXPECT_FALSE(hidden->IsRefreshing());
+    cApplication::Instance()->StopApplication();
+}
+
+// The dialog shows the mix rack's connection until its main screen is built,
+// a moment after the window's first frame: the miniature takes its next
+// picture then, not at its timer's next second. Built inside the start's own
+// work, which asks for the first pictures itself, the two asks make one grab.
+TEST_F(TouchScreenItemsTest, TheMiniatureTakesAPictureSoonAfterTheDialogBuildsItsMainScreen)
+{
+    QQuickItem root;
+    auto* copy = new cTouchScreenImageCopy(&root);
+    copy->setSize(QSizeF(128, 96));
+    QWidget* dialog = MakeDialog(QColor(40, 90, 160));
+    auto* screens = qobject_cast<cUserInterfaceDialog*>(dialog);
+    ASSERT_NE(screens, nullptr);
+    QWidget* cover = dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).constLast();
+    auto paintCover = [cover](const QColor& colour) {
+        QPalette palette = cover->palette();
+        palette.setColor(QPalette::Window, colour);
+        cover->setPalette(palette);
+    };
+    auto shown = [copy] { return copy->GetImage().toImage().pixelColor(64, 48); };
+
+    cTouchScreenImageCopy::TakePicturesSoon(&root);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown(), QColor(40, 90, 160));
+    const int grabs = copy->GetWholeGrabs();
+
+    // Built after the first frame: the picture follows when the loop comes
+    // back, not inside the build.
+    paintCover(QColor(200, 120, 20));
+    emit screens->MainWidgetCreated();
+    EXPECT_EQ(copy->GetWholeGrabs(), grabs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), QColor(200, 120, 20));
+    EXPECT_EQ(copy->GetWholeGrabs(), grabs + 1);
+    EXPECT_TRUE(copy->IsRefreshing());
+
+    // Built inside the start, whose own ask comes after: one grab for both.
+    paintCover(QColor(20, 160, 90));
+    emit screens->MainWidgetCreated();
+    cTouchScreenImageCopy::TakePicturesSoon(&root);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), QColor(20, 160, 90));
+    EXPECT_EQ(copy->GetWholeGrabs(), grabs + 2);
+
+    // Shown large the miniature is hidden: it takes none, and grabs at once
+    // when it is shown again.
+    copy->setVisible(false);
+    paintCover(QColor(90, 20, 160));
+    emit screens->MainWidgetCreated();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(copy->GetWholeGrabs(), grabs + 2);
+    copy->setVisible(true);
+    EXPECT_EQ(shown(), QColor(90, 20, 160));
     cApplication::Instance()->StopApplication();
 }
 

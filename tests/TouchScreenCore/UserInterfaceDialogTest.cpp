@@ -764,10 +764,17 @@ TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
     EXPECT_NE(dialog->GetHelpSwitchDriver(), nullptr);
     EXPECT_NE(dialog->GetHomeSwitchDriver(), nullptr);
 
-    // Connected again: the interface and its help come back.
+    // Connected again: the interface and its help come back, and the dialog
+    // tells once its main screen is there to be seen.
+    QList<bool> builtAndShown;
+    QObject::connect(dialog, &cUserInterfaceDialog::MainWidgetCreated, dialog, [&] {
+        builtAndShown << (dialog->GetMainWidget() && dialog->GetMainWidget()->isVisibleTo(dialog) &&
+                          dialog->GetNorthWestCornerForm());
+    });
     dialog->InitialEnquiryComplete();
     Pump();
     DropLinks();
+    EXPECT_EQ(builtAndShown, QList<bool>{true});
     ASSERT_NE(dialog->GetMainWidget(), nullptr);
     ASSERT_NE(dialog->GetHelpViewer(), nullptr);
     // The soft rotary manager is made once, not again.

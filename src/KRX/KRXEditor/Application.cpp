@@ -18,6 +18,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
 #include "KRX/KRXEditor/FirstFrameTrace.h"
+#include "KRX/KRXEditor/CanvasFirstPaint.h"
 #include "KRX/KRXEditor/ComposeAfterRender.h"
 #include "KRX/KRXEditor/FirstRenderHold.h"
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
@@ -295,6 +296,9 @@ void cApplication::InitialEnquiryComplete()
         if (mMainQmlLoaded && cFirstFrameTrace::Enabled())
             new cFirstFrameTrace(mQmlView);
         if (mMainQmlLoaded) {
+            // Before the first frame, which would otherwise show the
+            // window's canvases (the L outline's corners) missing.
+            cCanvasFirstPaint::PaintInFirstFrame(mQmlView->rootObject());
             // After the trace: the hold sees the window's expose first.
             cFirstRenderHold::HoldIfUseful(mQmlView);
             // A window on the screen already (a new pass in the same window)

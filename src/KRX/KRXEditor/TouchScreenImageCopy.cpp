@@ -4,6 +4,7 @@
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ExposeMerger.h"
 #include "KRX/KRXQtGUIComponents/ClockWidget.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
@@ -234,7 +235,7 @@ cTouchScreenPictureLayer* cTouchScreenImageCopy::GetShownLayer() const
     return mLayer && !mLayer->isHidden() ? mLayer.data() : nullptr;
 }
 
-void cTouchScreenImageCopy::FollowClocks()
+void cTouchScreenImageCopy::FollowDialog()
 {
     cApplication* application = cApplication::Instance();
     QWidget* dialog = application ? application->GetProcessingUserInterfaceDialog() : nullptr;
@@ -244,6 +245,17 @@ void cTouchScreenImageCopy::FollowClocks()
     for (cClockWidget* clock : dialog->findChildren<cClockWidget*>())
         connect(clock, &cClockWidget::TimeShown, this, &cTouchScreenImageCopy::ClockTimeShown,
                 Qt::UniqueConnection);
+    if (cUserInterfaceDialog* screens = application->GetUserInterfaceDialog())
+        connect(screens, &cUserInterfaceDialog::MainWidgetCreated, this, &cTouchScreenImageCopy::MainScreenBuilt,
+                Qt::UniqueConnection);
+}
+
+void cTouchScreenImageCopy::MainScreenBuilt()
+{
+    // Not at once: the screen may be built inside the start's own work,
+    // which asks for the first pictures itself once done, and this picture
+    // then is that one.
+    TakePictureSoon();
 }
 
 void cTouchScreenImageCopy::WatchWindowOf(QWidget* dialog)
@@ -313,7 +325,7 @@ void cTouchScreenImageCopy::TimerFired()
 
 void cTouchScreenImageCopy::UpdateImage()
 {
-    FollowClocks();
+    FollowDialog();
     if (!GrabTouchScreen())
         return;
     ShowChangedPicture();
@@ -454,9 +466,25 @@ void cTouchScreenImageCopy::TakePicturesSoon(QQuickItem* root)
     while (!items.isEmpty()) {
         QQuickItem* item = items.takeLast();
         if (auto* miniature = qobject_cast<cTouchScreenImageCopy*>(item))
-            QMetaObject::invokeMethod(miniature, &cTouchScreenImageCopy::TakePictureNow, Qt::QueuedConnection);
+            miniature->TakePictureSoon();
         items += item->childItems();
     }
+}
+
+void cTouchScreenImageCopy::TakePictureSoon()
+{
+    // One picture for all the asks until then: each grab of the whole
+    // dialog costs as much as a frame of the window.
+    if (mPictureSoon)
+        return;
+    mPictureSoon = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mPictureSoon = false;
+            TakePictureNow();
+        },
+        Qt::QueuedConnection);
 }
 
 QSGNode* cTouchScreenImageCopy::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)

@@ -64,6 +64,9 @@ public:
     // second later, when the window would first show it black: for when
     // the dialog has just been completed.
     static void TakePicturesSoon(QQuickItem* root);
+    // This miniature takes its picture as soon as the event loop comes back;
+    // asked again before then, it still takes that one picture alone.
+    void TakePictureSoon();
     // Grabs the whole dialog. Keeps the last image when there is no dialog
     // to grab; true when the image changed.
     bool GrabTouchScreen();
@@ -86,6 +89,8 @@ private slots:
     void TimerFired();
     // The dialog's clock wrote a new time.
     void ClockTimeShown();
+    // The dialog built its main screen anew.
+    void MainScreenBuilt();
     void VisibleChanged();
     // Places the layer over the item, or hides it where the scene covers
     // the item, at every frame of the window's scene.
@@ -112,8 +117,11 @@ private:
     QRegion CoveredArea() const;
     void ShowInScene();
     // Takes a new picture whenever one of the dialog's clocks shows a new
-    // time, rather than at the next tick of the timer.
-    void FollowClocks();
+    // time, and soon after the dialog has built its main screen, rather than
+    // at the next tick of the timer: the screen the program starts with (the
+    // mix rack's connection) is replaced a moment after the window's first
+    // frame, and would otherwise stay in the picture for up to a second.
+    void FollowDialog();
 
     QTimer* mUpdateTimer;
     QPointer<cTouchScreenPictureLayer> mLayer;
@@ -138,4 +146,6 @@ private:
     int mClockGrabs = 0;
     int mRepaintsAsked = 0;
     bool mGrabbing = false;
+    // A picture is to be taken when the event loop comes back.
+    bool mPictureSoon = false;
 };

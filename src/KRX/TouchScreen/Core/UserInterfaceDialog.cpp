@@ -561,6 +561,7 @@ void cUserInterfaceDialog::CreateMainWidget()
     else
         DisplayUserInterface();
     mMainWidget->show();
+    emit MainWidgetCreated();
 }
 
 void cUserInterfaceDialog::CreateLoginUserInterface()

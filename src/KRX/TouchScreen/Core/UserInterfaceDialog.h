@@ -190,6 +190,10 @@ signals:
     void TabPressed();
     void BacktabPressed();
     void TopLevelFocusRequested();
+    // The main screen has just been built (at the first connection, and
+    // again after a show recall or a new connection): whatever shows a
+    // picture of the dialog has a new one to take.
+    void MainWidgetCreated();
 
 public slots:
     void UserProfileInquiryComplete();
