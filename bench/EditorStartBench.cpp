@@ -248,7 +248,10 @@ BENCHMARK(BM_EmptyQuickWindowExecToFirstFrame_ColdCaches)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// A pass of the launcher started by hand until main.qml has loaded.
+// A pass of the launcher started by hand until main.qml has loaded: timed
+// to the moment the application has loaded it (its back end announced),
+// not to the end of the event pass that loaded it, which may go on to work
+// the load posted.
 void BM_EditorPassToMainQmlLoaded(benchmark::State& state)
 {
     sEditorBenchHome home;
@@ -265,27 +268,35 @@ void BM_EditorPassToMainQmlLoaded(benchmark::State& state)
     EditorMain::InitEditorResources();
     cApplicationLauncher launcher;
     for (auto _ : state) {
-        launcher.StartPass();
         QElapsedTimer limit;
         limit.start();
+        launcher.StartPass();
+        qint64 loadedAt = -1;
         cApplication* app = cApplication::Instance();
-        while (app && !app->IsMainQmlLoaded() && limit.elapsed() < 60000) {
+        QMetaObject::Connection loadSeen;
+        if (app)
+            loadSeen = QObject::connect(
+                app, &cApplication::surfaceQmlBackEndChanged, app,
+                [&loadedAt, &limit, app] {
+                    if (loadedAt < 0 && app->IsMainQmlLoaded())
+                        loadedAt = limit.nsecsElapsed();
+                },
+                Qt::DirectConnection);
+        while (app && !app->IsMainQmlLoaded() && limit.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            app = cApplication::Instance();
-        }
-        state.PauseTiming();
-        const bool loaded = app && app->IsMainQmlLoaded();
+        QObject::disconnect(loadSeen);
+        const bool loaded = app && app->IsMainQmlLoaded() && loadedAt >= 0;
         launcher.EndPass();
         if (!loaded) {
             state.SkipWithError("main.qml did not load");
             break;
         }
-        state.ResumeTiming();
+        state.SetIterationTime(double(loadedAt) / 1e9);
     }
     if (installedPainters)
         UnInitGraphicsGlobals();
 }
-BENCHMARK(BM_EditorPassToMainQmlLoaded)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_EditorPassToMainQmlLoaded)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 // The baseline: the rack and surface roots alone, as the application builds
 // them (the rack answering the in-process discovery, then the metering
