@@ -40,18 +40,18 @@ void cQQuickWidgetWithOwnContext::resizeEvent(QResizeEvent* event)
     // A view hidden after its show lets its drawing go, and a resize must not
     // make it again while nobody sees it.
     if (!isVisible() && (!mShownOnce || mReleased)) {
-        mResizeWaiting = true;
-        // A view with nothing loaded has no scene to size: Qt's view is left
-        // alone, and its own show makes its context and framebuffer at the
-        // view's size and draws once. Given the empty size, it would stop
-        // drawing until given its size again at the show, and that resize
-        // and the show each drew the empty scene, waiting for the driver to
-        // finish each (a whole-window clear in software).
-        if (!rootObject())
+        // A view never shown with nothing loaded has no scene to size: Qt's
+        // view is left alone, and its own show makes its context and
+        // framebuffer at the view's size and draws once. Given the empty
+        // size, it would stop drawing until given its size again at the
+        // show, and that resize and the show each drew the empty scene,
+        // waiting for the driver to finish each (a whole-window clear in
+        // software).
+        if (!mShownOnce && !rootObject())
             return;
+        mResizeWaiting = true;
         // An empty size is the one Qt's view takes without drawing; the root
         // item is sized from the view's own.
-        mEmptySizeGiven = true;
         QResizeEvent sizeOnly(QSize(0, 0), event->oldSize());
         QQuickWidget::resizeEvent(&sizeOnly);
         return;
@@ -61,11 +61,7 @@ void cQQuickWidgetWithOwnContext::resizeEvent(QResizeEvent* event)
 
 void cQQuickWidgetWithOwnContext::GiveWaitingSize()
 {
-    const bool emptySizeGiven = mEmptySizeGiven;
     mResizeWaiting = false;
-    mEmptySizeGiven = false;
-    if (!emptySizeGiven)
-        return;
     QResizeEvent resize(size(), QSize());
     QQuickWidget::resizeEvent(&resize);
 }

@@ -39,16 +39,15 @@ protected:
 private:
     QQmlContext* mContext;
     bool mShownOnce = false;
-    // A size came while the view was never shown yet: it draws at its show.
+    // Qt's view was given the empty size for a size that came while the
+    // view drew nothing (it then stops drawing): its own size goes back to
+    // it at the show.
     bool mResizeWaiting = false;
-    // Qt's view was given the empty size for that one (it then stops
-    // drawing) and is given its own size back before the show.
-    bool mEmptySizeGiven = false;
     // Hidden after a show: its context, framebuffer and scene graph are gone.
     bool mReleased = false;
 
     void Restore();
-    // A size that came while the view drew nothing, given to Qt's view.
+    // The view's own size given back to Qt's view.
     void GiveWaitingSize();
     void RepaintCanvases();
     void SetReleased(bool released);
