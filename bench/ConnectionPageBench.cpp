@@ -2,9 +2,11 @@
 //  - 1,000 units found into the connection page's list (sorted by name,
 //    duplicates checked, a QML row object each), against inserting the same
 //    names into a sorted QList<QString>, in the same run;
-//  - the main window made and shown (its first frame drawn) with the System
-//    page, against the same window with an empty System tab.
+//  - the main window made and shown (its first frame drawn, then its System
+//    page made, as the program makes it once that frame is on the screen),
+//    against the same window with an empty System tab.
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/FirstFrameShown.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -154,7 +157,8 @@ struct sSystemTabBench {
     }
     QUrl EmptyTabWindow() const { return QUrl::fromLocalFile(mFolder.path() + "/mainWithEmptySystemTab.qml"); }
 
-    // Made, loaded, shown and its first frame drawn; false when it did not load.
+    // Made, loaded, shown and its first frame drawn, then told that frame is
+    // shown; false when it did not load.
     static bool ShowWindow(const QUrl& url)
     {
         cQQuickWidgetWithOwnContext view;
@@ -165,6 +169,7 @@ struct sSystemTabBench {
         view.show();
         const QImage frame = view.grabFramebuffer();
         benchmark::DoNotOptimize(frame.constBits());
+        view.rootObject()->setProperty(cFirstFrameShown::kRootProperty, true);
         return !frame.isNull();
     }
 

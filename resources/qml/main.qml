@@ -58,6 +58,29 @@ Item {
 
     RemoteConnectionManagerInterface { id: connectionInterface }
 
+    // Set by the application once the window's first whole frame is on the
+    // screen.
+    property bool firstFrameShown: false
+    // The "System" tab's page is hidden at the start: it is made once the
+    // first frame is on the screen, not in the window's load, unless it is
+    // needed before. Opening the tab makes it at once (a Tab makes its page
+    // as it shows). A connection under way (a pass started while connecting
+    // to a unit) has the page take the window to the tab and block the tab
+    // bar: it is made with the window, as it was. A change of the back end's
+    // state makes it at once too; the page starts in the state it reads. Not
+    // made yet, the back end is disconnected, where the page's state machine
+    // waits for the user's "Connect" on the page itself: it misses nothing.
+    function makeSystemPageIfWanted() {
+        if (tabView.count === 2 && (firstFrameShown
+                                    || connectionInterface.connectionState !== RemoteConnectionManagerInterface.Disconnected))
+            systemTab.active = true;
+    }
+    onFirstFrameShownChanged: makeSystemPageIfWanted()
+    Connections {
+        target: connectionInterface
+        function onConnectionStateChanged() { mainApplicationWindow.makeSystemPageIfWanted(); }
+    }
+
     Controls.TabView {
         id: tabView
         objectName: "tabView"
@@ -67,7 +90,7 @@ Item {
         // was made at no size and laid out again at each step of the view's
         // layout (five times, every text of the page and of its connection
         // tab with it).
-        onCountChanged: if (count === 2) systemTab.active = true
+        onCountChanged: mainApplicationWindow.makeSystemPageIfWanted()
         onCurrentIndexChanged: {
             if (currentIndex === 0 && mainTab.item)
                 mainTab.item.forceActiveFocus();
@@ -120,9 +143,10 @@ Item {
         Controls.Tab {
             id: systemTab
             title: qsTr("System")
-            // Made with the window (as the view takes its tabs, above): the
-            // connection page's state machine must run (and may ask for this
-            // tab) before the user ever opens it.
+            // Made after the window's first frame or when first needed
+            // (makeSystemPageIfWanted): the connection page's state machine
+            // must run (and may ask for this tab) before the user ever opens
+            // it.
             SystemSetupPage {
                 objectName: "systemSetupPage"
                 backEnd: connectionInterface

@@ -3,9 +3,12 @@
 // driven by mouse events on a real view and read from the items and drivers.
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/FirstFrameShown.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
+#include "KRX/KRXEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 #include "KRX/KRXEditor/SurfaceQmlBackEnd.h"
 #include "KRX/KRXEditor/SurfaceQmlModel.h"
+#include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "QZNet/Core/Syscall.h"
@@ -27,6 +30,7 @@
 #include <QQmlProperty>
 #include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -106,17 +110,41 @@ protected:
         Settle();
         return mView->rootObject();
     }
-    // The editor's main window at that size.
-    QQuickItem* LoadMainWindow(QSize size)
+    // The editor's main window at that size, loaded and not shown yet.
+    QQuickItem* LoadMainWindowHidden(QSize size)
     {
         mView = std::make_unique<cQQuickWidgetWithOwnContext>();
         mView->GetOwnContext()->setContextProperty("_application", &mApplication);
         mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
         mView->resize(size);
         EXPECT_TRUE(mView->setSource(QUrl("qrc:/qml/main.qml")));
+        return mView->rootObject();
+    }
+    QQuickItem* LoadMainWindow(QSize size)
+    {
+        LoadMainWindowHidden(size);
         mView->show();
         Settle();
         return mView->rootObject();
+    }
+    // The main window as the application loads it: watched for its first
+    // frame, and not shown yet. The touch screen's miniature, which has no
+    // dialog to copy here, is hidden: the frame is whole without it.
+    QQuickItem* LoadMainWindowWatched(QSize size)
+    {
+        LoadMainWindowHidden(size);
+        cFirstFrameShown::Watch(mView.get());
+        QQuickItem* root = mView->rootObject();
+        if (root)
+            for (auto* miniature : root->findChildren<cTouchScreenImageCopy*>())
+                miniature->setVisible(false);
+        return root;
+    }
+    int SystemPages() const
+    {
+        QList<QQuickItem*> pages;
+        Collect(mView->rootObject(), "systemSetupPage", pages);
+        return pages.size();
     }
     // Waits, within a bound, until no picture in the tree is still being
     // loaded (the graphics factory paints them off the GUI thread).
@@ -639,6 +667,91 @@ TEST_F(SurfaceQmlViewsTest, MainWindowHalvesAtHalfSizeAndFitsChannelBoxTexts)
     Drag(QPointF(100, 600), QPointF(100, 600));
     EXPECT_EQ(image->state(), "small");
     EXPECT_FALSE(FindItem(root, "blockingLayer")->isVisible());
+}
+
+// The "System" tab's page is hidden at the start and is not made in the
+// window's load: it is made once the window's first frame is on the screen,
+// or at once when it is needed before (the tab opened, the connection's
+// state changed, which may take the window to the tab), and only once, at
+// the size it is shown at.
+TEST_F(SurfaceQmlViewsTest, TheSystemTabsPageIsMadeAfterTheFirstFrameOrWhenFirstNeeded)
+{
+    const QSize size(1366, 1024);
+    const double tabBar = 89 * 1024.0 / 2048;
+    auto checkPage = [&] {
+        QQuickItem* page = FindItem(mView->rootObject(), "systemSetupPage");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(SystemPages(), 1);
+        EXPECT_DOUBLE_EQ(page->width(), size.width());
+        EXPECT_NEAR(page->height(), size.height() - tabBar, 1);
+        // Its connection page is made with it, and its state machine runs.
+        QQuickItem* connection = FindItem(page, "connectionTab");
+        ASSERT_NE(connection, nullptr);
+        EXPECT_FALSE(connection->property("stateName").toString().isEmpty());
+    };
+
+    // The first frame.
+    {
+        QQuickItem* root = LoadMainWindowWatched(size);
+        ASSERT_NE(root, nullptr);
+        Settle();
+        EXPECT_EQ(SystemPages(), 0) << "made in the load, or before any frame";
+        EXPECT_FALSE(root->property(cFirstFrameShown::kRootProperty).toBool());
+        mView->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return SystemPages() > 0; }, 10000)) << "not made after the first frame";
+        EXPECT_TRUE(root->property(cFirstFrameShown::kRootProperty).toBool());
+        Settle();
+        checkPage();
+        QQuickItem* connection = FindItem(root, "connectionTab");
+        ASSERT_NE(connection, nullptr);
+        EXPECT_EQ(connection->property("stateName").toString(), "disconnected");
+        // Made in the background: the window stays where it was.
+        EXPECT_EQ(FindItem(root, "tabView")->property("currentIndex").toInt(), 0);
+        EXPECT_FALSE(FindItem(root, "tabBarBlockingLayer")->isEnabled());
+        Settle();
+        EXPECT_EQ(SystemPages(), 1);
+    }
+
+    // The tab opened before the first frame: made at once, and not again
+    // once the frame has been shown.
+    {
+        QQuickItem* root = LoadMainWindowWatched(size);
+        ASSERT_NE(root, nullptr);
+        Settle();
+        ASSERT_EQ(SystemPages(), 0);
+        FindItem(root, "tabView")->setProperty("currentIndex", 1);
+        EXPECT_EQ(SystemPages(), 1);
+        Settle();
+        checkPage();
+        mView->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return root->property(cFirstFrameShown::kRootProperty).toBool(); }, 10000));
+        Settle();
+        EXPECT_EQ(SystemPages(), 1);
+        EXPECT_TRUE(FindItem(root, "systemSetupPage")->isVisible());
+    }
+
+    // A connection under way before the first frame: the page is made, takes
+    // the window to the "System" tab and blocks the tab bar.
+    {
+        QQuickItem* root = LoadMainWindowWatched(size);
+        ASSERT_NE(root, nullptr);
+        Settle();
+        ASSERT_EQ(SystemPages(), 0);
+        auto* backEnd = root->findChild<cRemoteConnectionManagerInterface*>();
+        ASSERT_NE(backEnd, nullptr);
+        backEnd->setConnectionState(cRemoteConnectionManagerInterface::Connecting);
+        EXPECT_EQ(SystemPages(), 1);
+        Settle();
+        checkPage();
+        EXPECT_EQ(FindItem(root, "connectionTab")->property("stateName").toString(), "idle");
+        EXPECT_EQ(FindItem(root, "tabView")->property("currentIndex").toInt(), 1);
+        EXPECT_TRUE(FindItem(root, "tabBarBlockingLayer")->isEnabled());
+        mView->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return root->property(cFirstFrameShown::kRootProperty).toBool(); }, 10000));
+        Settle();
+        EXPECT_EQ(SystemPages(), 1);
+        EXPECT_EQ(FindItem(root, "tabView")->property("currentIndex").toInt(), 1);
+    }
 }
 
 // The main window at full size. Its background is the window's own clear,

@@ -17,7 +17,7 @@
 #include "KRX/KRXQtGUIComponents/GraphicEQWidgetBase.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
-#include "KRX/KRXEditor/FirstFrameTrace.h"
+#include "KRX/KRXEditor/FirstFrameShown.h"
 #include "KRX/KRXEditor/CanvasFirstPaint.h"
 #include "KRX/KRXEditor/ComposeAfterRender.h"
 #include "KRX/KRXEditor/FirstRenderHold.h"
@@ -293,8 +293,10 @@ void cApplication::InitialEnquiryComplete()
     }
     if (mQmlView) {
         mMainQmlLoaded = mQmlView->setSource(QUrl(kMainQml));
-        if (mMainQmlLoaded && cFirstFrameTrace::Enabled())
-            new cFirstFrameTrace(mQmlView);
+        // The window's hidden "System" tab is made once the first whole
+        // frame is on the screen (and the trace's line written with it).
+        if (mMainQmlLoaded)
+            cFirstFrameShown::Watch(mQmlView);
         if (mMainQmlLoaded) {
             // Before the first frame, which would otherwise show the
             // window's canvases (the L outline's corners) missing.

@@ -35,14 +35,17 @@ bool EveryItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& ok)
 
 bool cFirstFrameTrace::Enabled() { return !qEnvironmentVariableIsEmpty(kEnvironmentName); }
 
+void cFirstFrameTrace::WriteToStandardError(const QByteArray& line)
+{
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+}
+
 cFirstFrameTrace::cFirstFrameTrace(QQuickWidget* view, tSink sink)
     : QObject(view), mView(view), mWindow(view->window()), mSink(std::move(sink))
 {
     if (!mSink)
-        mSink = [](const QByteArray& line) {
-            std::fputs(line.constData(), stderr);
-            std::fflush(stderr);
-        };
+        mSink = &cFirstFrameTrace::WriteToStandardError;
     // A view renders its scene on the GUI thread, into its own buffer; a
     // render counts once every picture it shows has loaded.
     connect(view->quickWindow(), &QQuickWindow::afterRendering, this,

@@ -19,6 +19,8 @@ public:
     using tSink = std::function<void(const QByteArray&)>;
 
     static bool Enabled();
+    // The sink used when none is given.
+    static void WriteToStandardError(const QByteArray& line);
     // Watches the view (whose source has just loaded) until its first whole
     // frame has been composed, then writes one line to the sink (standard
     // error when none is given) and deletes itself.
