@@ -25,6 +25,7 @@
 
 #include "EditorDriverSupport.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -103,6 +104,10 @@ int EditorIODriverMain(int argc, char** argv)
     eStep step = eWaitWindow;
     qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
     qint64 idleSince = 0;
+    // The form's last picture in this step and when it was taken: a grab is
+    // reported only once the picture stands still.
+    QImage picture;
+    qint64 pictureAt = 0;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -112,6 +117,8 @@ int EditorIODriverMain(int argc, char** argv)
                 step = s;
                 stepStart = now;
                 idleSince = 0;
+                picture = QImage();
+                pictureAt = 0;
             };
             cApplication* app = cApplication::Instance();
             if (!app || !app->IsMainQmlLoaded() || !app->GetQmlView() || !app->GetQmlView()->rootObject() ||
@@ -127,9 +134,31 @@ int EditorIODriverMain(int argc, char** argv)
             cPatchingMatrixWidget* widget = form ? form->GetPatchingMatrixWidget() : nullptr;
             QQuickItem* root = widget ? widget->rootObject() : nullptr;
             const bool shown = form && form->isVisible() && root;
+            // Whether the form's picture stands still: no animation of the
+            // matrix runs and the picture is the one taken at least 100 ms
+            // before. After a show or a tab change the matrix's blocks fade
+            // in and glide for 300 ms and the location tabs slide out for
+            // 400 ms; a picture taken meanwhile is one the screen shows for a
+            // frame, not the one it keeps, and the test's look at the screen
+            // would find it or not as its timing falls.
+            auto still = [&] {
+                for (QAbstractAnimation* animation : root->findChildren<QAbstractAnimation*>())
+                    if (animation->state() == QAbstractAnimation::Running) {
+                        pictureAt = 0;
+                        return false;
+                    }
+                if (pictureAt != 0 && now - pictureAt < 100)
+                    return false;
+                const QImage taken = widget->grab().toImage();
+                const bool same = pictureAt != 0 && taken == picture;
+                picture = taken;
+                pictureAt = now;
+                return same;
+            };
+            // The still picture, reported with the form's place on the screen.
             auto grab = [&](const QString& name) {
                 const QString file = QString("%1/io-%2.png").arg(out, name);
-                widget->grab().toImage().save(file);
+                picture.save(file);
                 return QString("%1 at %2").arg(file, IORectText(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())));
             };
             const bool settled = BuilderIdleFor(idleSince, now, 1000);
@@ -169,7 +198,7 @@ int EditorIODriverMain(int argc, char** argv)
                 CollectItems(root, "tab_Inputs", tabs);
                 QList<QQuickItem*> regions;
                 CollectItems(outputs, "ioCellRegion", regions);
-                if (tabs.isEmpty())
+                if (tabs.isEmpty() || !still())
                     return;
                 Say(QString("outputs texts %1 grids %2 scale %3 inputs %4 grab %5")
                         .arg(IOVisibleTexts(root))
@@ -188,7 +217,7 @@ int EditorIODriverMain(int argc, char** argv)
                     idleSince = 0;
                     return;
                 }
-                if (!settled)
+                if (!settled || !still())
                     return;
                 Say(QString("inputs row %1 crosspoint %2 grab %3")
                         .arg(matrix->RowToChannel(0)->name().replace(' ', '_'), cellAt(0, 0), grab("inputs")));
@@ -224,6 +253,8 @@ int EditorIODriverMain(int argc, char** argv)
                     confirmAsked = true;
                     return;
                 }
+                if (!still())
+                    return;
                 Say(QString("patched marks %1 tick %2 assigned %3 other %4 grab %5")
                         .arg(mark)
                         .arg(tick, matrix->RowToChannel(0)->AssignmentString().replace(' ', '_'), cellAt(0, 1),
@@ -239,7 +270,7 @@ int EditorIODriverMain(int argc, char** argv)
                 }
                 if (shownSince == 0)
                     shownSince = now;
-                if (!settled || now - shownSince < 1000)
+                if (!settled || now - shownSince < 1000 || !still())
                     return;
                 Say(QString("question title %1 patched %2 grab %3")
                         .arg(popup->property("title").toString())
@@ -259,7 +290,7 @@ int EditorIODriverMain(int argc, char** argv)
                 return;
             }
             case eWaitFull:
-                if (!form || !form->IsFullScreen() || !shown || !settled)
+                if (!form || !form->IsFullScreen() || !shown || !settled || !still())
                     return;
                 Say(QString("full form %1 %2 widget %3 %4 socket %5 grab %6")
                         .arg(form->width())
@@ -279,7 +310,7 @@ int EditorIODriverMain(int argc, char** argv)
                 }
                 if (shownSince == 0)
                     shownSince = now;
-                if (!settled || now - shownSince < 1000)
+                if (!settled || now - shownSince < 1000 || !still())
                     return;
                 Say(QString("socket texts %1 grab %2").arg(IOVisibleTexts(popup), grab("socket")));
                 next(eWaitPicture);
