@@ -7,6 +7,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "QtGUIComponents/qml/QmlSourcePreparation.h"
 #include "QZNet/QT/NetworkConnection.h"
 #include "EditorQmlFixture.h"
 #include "support/QZTestFixture.h"
@@ -128,6 +129,30 @@ TEST_F(ApplicationTest, UnwritableHostNameFileIsTracedAndTheShutdownStillHappens
     App()->SetTargetSurfaceHostName("desk");
     Pump();
     EXPECT_EQ(cApplication::Instance(), nullptr);
+}
+
+// main.qml's preparation belongs to its pass: a pass that ends before the
+// initial enquiry's completion (a shut-down, a restart) takes it away with
+// the view, and the next pass starts its own.
+TEST_F(ApplicationTest, APassEndedBeforeMainQmlsLoadLeavesNoPreparationBehind)
+{
+    // The types main.qml uses, registered as the program does before its
+    // first pass: the engine keeps what it compiled, errors too.
+    RegisterMetaTypes();
+    App()->PrepareMainQml();
+    const cQmlSourcePreparation* preparation = App()->GetMainQmlPreparation();
+    ASSERT_NE(preparation, nullptr);
+    EXPECT_EQ(preparation->GetUrl(), QUrl(cApplication::kMainQml));
+    QDeadlineTimer deadline(20000);
+    while (preparation->IsLoading() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(preparation->IsReady());
+    App()->StopApplication();
+    EXPECT_EQ(App()->GetMainQmlPreparation(), nullptr);
+    App()->PrepareMainQml();
+    EXPECT_NE(App()->GetMainQmlPreparation(), nullptr);
+    App()->StopApplication();
+    EXPECT_EQ(App()->GetMainQmlPreparation(), nullptr);
 }
 
 TEST_F(ApplicationTest, ScalingFollowsThePrimaryScreenHeight)

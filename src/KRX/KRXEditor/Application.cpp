@@ -39,6 +39,7 @@
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/NetworkConnection.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/qml/QmlSourcePreparation.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -162,6 +163,7 @@ cApplication::~cApplication()
     }
     DeleteSyscallThread();
     delete mRackHost;
+    delete mMainQmlPreparation;
 }
 
 void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManager* manager)
@@ -218,6 +220,20 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     mQmlView->show();
     if (mMainWindow)
         mMainWindow->show();
+    PrepareMainQml();
+}
+
+// main.qml's load at the initial enquiry's completion waited some 30 ms for
+// the loader thread to read and compile its files. Started as the pass ends,
+// the loader does that while this thread finishes the pass and serves the
+// loop until the enquiry is complete, and the load finds the type compiled.
+// Nothing of it is made here. Started before the rack root instead, it cost
+// the process more processor time than the load gained.
+void cApplication::PrepareMainQml()
+{
+    delete mMainQmlPreparation;
+    mMainQmlPreparation = new cQmlSourcePreparation(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl(kMainQml),
+                                                    QByteArray(kMainQmlImports));
 }
 
 void cApplication::CreateTouchScreen()
@@ -236,6 +252,8 @@ void cApplication::StopApplication()
     mUserInterfaceDialog = nullptr;
     delete mQmlView;
     mQmlView = nullptr;
+    delete mMainQmlPreparation;
+    mMainQmlPreparation = nullptr;
     mMainQmlLoaded = false;
     delete mSurfaceQmlBackEnd;
     mSurfaceQmlBackEnd = nullptr;
@@ -293,6 +311,9 @@ void cApplication::InitialEnquiryComplete()
     }
     if (mQmlView) {
         mMainQmlLoaded = mQmlView->setSource(QUrl(kMainQml));
+        // The view's component holds the compiled type now.
+        delete mMainQmlPreparation;
+        mMainQmlPreparation = nullptr;
         // The window's hidden "System" tab is made once the first whole
         // frame is on the screen (and the trace's line written with it).
         if (mMainQmlLoaded)

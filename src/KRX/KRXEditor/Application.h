@@ -32,6 +32,7 @@ class cHistogramManager;
 class cMixRackHost;
 class cNolbaBox;
 class cQQuickWidgetWithOwnContext;
+class cQmlSourcePreparation;
 class cRemoteConnectionManager;
 class cSurfaceQmlBackEnd;
 class cSurfaceQmlModel;
@@ -56,6 +57,15 @@ public:
     static constexpr const char* kVersionText = "V1.30 - Rev. 27648";
     static constexpr const char* kProductName = "Vorda Pellanor";
     static constexpr const char* kMainQml = "qrc:///qml/main.qml";
+    // The modules with plugins that main.qml and the files it uses import.
+    static constexpr const char* kMainQmlImports = "import QtQml 2.0\n"
+                                                   "import QtQml.StateMachine 1.0\n"
+                                                   "import QtQuick 2.3\n"
+                                                   "import QtQuick.Window 2.2\n"
+                                                   "import QtQuick.Controls 1.3\n"
+                                                   "import QtQuick.Layouts 1.1\n"
+                                                   "import QtQuick.Dialogs 1.2\n"
+                                                   "import QtQuick.PrivateWidgets 1.0\n";
     static constexpr const char* kApplicationProperty = "_application";
     static constexpr const char* kMeteringRepeaterName = "Metering Repeater";
     static constexpr int kHostNameLength = 16;
@@ -75,6 +85,10 @@ public:
     void InitialEnquiryComplete();
     void CheckFirmwareVersionCompatibility();
     void CreateTouchScreen();
+    // main.qml's compile started on the engine's loader thread; it is loaded
+    // at the initial enquiry's completion.
+    void PrepareMainQml();
+    const cQmlSourcePreparation* GetMainQmlPreparation() const { return mMainQmlPreparation; }
 
     // cApplicationBase
     void CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE device) override;
@@ -247,6 +261,8 @@ private:
     ULONG mSpareValue = 0;
     QWidget* mMainWindow = nullptr;
     cQQuickWidgetWithOwnContext* mQmlView = nullptr;
+    // Kept until main.qml's load, or the pass's end without it.
+    cQmlSourcePreparation* mMainQmlPreparation = nullptr;
     cUserInterfaceDialog* mUserInterfaceDialog = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;
     cSurfaceQmlBackEnd* mSurfaceQmlBackEnd = nullptr;
