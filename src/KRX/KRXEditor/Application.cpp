@@ -314,15 +314,15 @@ void cApplication::InitialEnquiryComplete()
         // The view's component holds the compiled type now.
         delete mMainQmlPreparation;
         mMainQmlPreparation = nullptr;
-        // The window's hidden "System" tab is made once the first whole
-        // frame is on the screen (and the trace's line written with it).
-        if (mMainQmlLoaded)
-            cFirstFrameShown::Watch(mQmlView);
         if (mMainQmlLoaded) {
+            // The window's hidden "System" tab is made once the first whole
+            // frame is on the screen (and the trace's line written with it).
+            cFirstFrameShown::Watch(mQmlView);
             // Before the first frame, which would otherwise show the
             // window's canvases (the L outline's corners) missing.
             cCanvasFirstPaint::PaintInFirstFrame(mQmlView->rootObject());
-            // After the trace: the hold sees the window's expose first.
+            // After the watch (the first-frame trace): the hold sees the
+            // window's expose first.
             cFirstRenderHold::HoldIfUseful(mQmlView);
             // A window on the screen already (a new pass in the same window)
             // is composed once the view has rendered main.qml, not before
