@@ -24,8 +24,8 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include "EditorDriverSupport.h"
+#include "EditorStillPicture.h"
 
-#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -35,19 +35,6 @@
 #include <QTimer>
 
 namespace {
-
-// Whether a picture of the view is still loading: the graphics factory's
-// pictures (the blocks' tiled grids among them) are painted on the engine's
-// own thread, and a grab taken before they come misses them for good.
-bool IOPictureLoading(QQuickItem* item)
-{
-    if ((item->inherits("QQuickImageBase") || item->inherits("QQuickLoader")) && item->property("status").toInt() == 2)
-        return true;
-    for (QQuickItem* child : item->childItems())
-        if (IOPictureLoading(child))
-            return true;
-    return false;
-}
 
 using namespace EditorDriverSupport;
 
@@ -104,10 +91,12 @@ int EditorIODriverMain(int argc, char** argv)
     eStep step = eWaitWindow;
     qint64 stepStart = QDateTime::currentMSecsSinceEpoch();
     qint64 idleSince = 0;
-    // The form's last picture in this step and when it was taken: a grab is
-    // reported only once the picture stands still.
-    QImage picture;
-    qint64 pictureAt = 0;
+    // A grab is reported only once the form's picture stands still: after a
+    // show or a tab change the matrix's blocks fade in and glide for 300 ms
+    // and the location tabs slide out for 400 ms, and the graphics factory's
+    // pictures (the blocks' tiled grids among them) are painted on the
+    // engine's own thread, so that a grab taken before they come misses them.
+    cEditorStillPicture picture;
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -117,8 +106,7 @@ int EditorIODriverMain(int argc, char** argv)
                 step = s;
                 stepStart = now;
                 idleSince = 0;
-                picture = QImage();
-                pictureAt = 0;
+                picture.Reset();
             };
             cApplication* app = cApplication::Instance();
             if (!app || !app->IsMainQmlLoaded() || !app->GetQmlView() || !app->GetQmlView()->rootObject() ||
@@ -134,31 +122,11 @@ int EditorIODriverMain(int argc, char** argv)
             cPatchingMatrixWidget* widget = form ? form->GetPatchingMatrixWidget() : nullptr;
             QQuickItem* root = widget ? widget->rootObject() : nullptr;
             const bool shown = form && form->isVisible() && root;
-            // Whether the form's picture stands still: no animation of the
-            // matrix runs and the picture is the one taken at least 100 ms
-            // before. After a show or a tab change the matrix's blocks fade
-            // in and glide for 300 ms and the location tabs slide out for
-            // 400 ms; a picture taken meanwhile is one the screen shows for a
-            // frame, not the one it keeps, and the test's look at the screen
-            // would find it or not as its timing falls.
-            auto still = [&] {
-                for (QAbstractAnimation* animation : root->findChildren<QAbstractAnimation*>())
-                    if (animation->state() == QAbstractAnimation::Running) {
-                        pictureAt = 0;
-                        return false;
-                    }
-                if (pictureAt != 0 && now - pictureAt < 100)
-                    return false;
-                const QImage taken = widget->grab().toImage();
-                const bool same = pictureAt != 0 && taken == picture;
-                picture = taken;
-                pictureAt = now;
-                return same;
-            };
+            auto still = [&] { return picture.Still(widget, now, [&] { return widget->grab().toImage(); }); };
             // The still picture, reported with the form's place on the screen.
             auto grab = [&](const QString& name) {
                 const QString file = QString("%1/io-%2.png").arg(out, name);
-                picture.save(file);
+                picture.Picture().save(file);
                 return QString("%1 at %2").arg(file, IORectText(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size())));
             };
             const bool settled = BuilderIdleFor(idleSince, now, 1000);
@@ -192,7 +160,7 @@ int EditorIODriverMain(int argc, char** argv)
             }
             case eWaitOutputs: {
                 QQuickItem* outputs = root ? IOPage(root, "ioOutputPage") : nullptr;
-                if (!shown || !outputs || !outputs->isVisible() || !matrix || !settled || IOPictureLoading(root))
+                if (!shown || !outputs || !outputs->isVisible() || !matrix || !settled)
                     return;
                 QList<QQuickItem*> tabs;
                 CollectItems(root, "tab_Inputs", tabs);

@@ -31,6 +31,7 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include "EditorDriverSupport.h"
+#include "EditorStillPicture.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -76,6 +77,9 @@ int EditorMeteringDriverMain(int argc, char** argv)
     qint64 lastReport = 0;
     const QString pictureTaken = QDir::tempPath() + "/metering-picture-taken";
     const QString rtaTaken = QDir::tempPath() + "/metering-rta-taken";
+    // A grab is reported once the main area stands still; meters that move
+    // at rest are grabbed as they are after 5 s.
+    cEditorStillPicture picture(100, 5000);
     return RunEditor(argc, argv, [&](cApplicationLauncher& launcher) {
         auto* timer = new QTimer(&launcher);
         timer->setInterval(20);
@@ -85,6 +89,7 @@ int EditorMeteringDriverMain(int argc, char** argv)
                 step = s;
                 stepStart = now;
                 idleSince = 0;
+                picture.Reset();
             };
             if (step != eDone && now - stepStart > limitMs) {
                 Say(QString("step %1 did not complete in time").arg(int(step)));
@@ -99,10 +104,15 @@ int EditorMeteringDriverMain(int argc, char** argv)
             const cQQuickWidgetWithOwnContext* view = app->GetQmlView();
             cFormHolder* main = dialog->GetFormAt(FORM_POSITION_MAIN);
             auto* meters = main && main->isVisible() ? qobject_cast<cParentMeteringForm*>(main->GetForm()) : nullptr;
-            // The main area as the screen shows it, through the dialog.
+            // The main area as the screen shows it, through the dialog, once it stands still.
+            auto still = [&] {
+                return picture.Still(main, now, [&] {
+                    return dialog->grab(QRect(main->mapTo(dialog, QPoint(0, 0)), main->size())).toImage();
+                });
+            };
             auto grabMain = [&](const QString& name) {
                 const QString file = QString("%1/%2.png").arg(out, name);
-                dialog->grab(QRect(main->mapTo(dialog, QPoint(0, 0)), main->size())).toImage().save(file);
+                picture.Picture().save(file);
                 return QString("%1 at %2").arg(file, MeteringRectText(MeteringGlobalRect(main)));
             };
             auto settledFor = [&](qint64 ms) {
@@ -131,7 +141,7 @@ int EditorMeteringDriverMain(int argc, char** argv)
             case eWaitMeters: {
                 auto* rtaTab = meters ? meters->findChild<QWidget*>("RTA Tab Styled") : nullptr;
                 if (!meters || !meters->GetInputPage() || !meters->GetInputPage()->isVisible() || !rtaTab ||
-                    !rtaTab->isVisible() || !settledFor(1000))
+                    !rtaTab->isVisible() || !settledFor(1000) || !still())
                     return;
                 QStringList labels;
                 for (cTab* tab : meters->GetTabGroup()->GetTabs())
@@ -161,7 +171,7 @@ int EditorMeteringDriverMain(int argc, char** argv)
             }
             case eWaitRTA: {
                 cRTAForm* rta = meters ? meters->GetRTAPage() : nullptr;
-                if (!rta || meters->GetActiveChildForm() != rta || !rta->isVisible() || !settledFor(1000))
+                if (!rta || meters->GetActiveChildForm() != rta || !rta->isVisible() || !settledFor(1000) || !still())
                     return;
                 cSigGenSettingsForm* generator = rta->GetSigGenSettingsForm();
                 Say(QString("rta bands %1 %2 generator %3 type %4 frequency %5 grab %6")
@@ -186,7 +196,7 @@ int EditorMeteringDriverMain(int argc, char** argv)
             case eWaitNoise: {
                 cRTAForm* rta = meters ? meters->GetRTAPage() : nullptr;
                 cSigGenSettingsForm* generator = rta ? rta->GetSigGenSettingsForm() : nullptr;
-                if (!generator || generator->GetFrequencyControl()->isVisible() || !settledFor(1000))
+                if (!generator || generator->GetFrequencyControl()->isVisible() || !settledFor(1000) || !still())
                     return;
                 Say(QString("noise type %1 frequency %2 place %3 grab %4")
                         .arg(generator->GetSignalTypeList()->GetSelectedItemText().replace(' ', '_'))

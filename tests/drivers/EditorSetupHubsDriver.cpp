@@ -72,6 +72,7 @@
 
 #include "EditorDriverSupport.h"
 #include "EditorHubPages.h"
+#include "EditorStillPicture.h"
 #include "EditorSettleWatch.h"
 
 #include <QCoreApplication>
@@ -259,18 +260,31 @@ private:
         const QString file = QString("%1/hubs-%2-taken").arg(mOut, name);
         Add(QString("the test's picture %1").arg(name), [file](const sTick&) { return QFile::exists(file); });
     }
-    // The touch screen as the dialog draws it, and where it stands.
-    QString GrabDialog(cUserInterfaceDialog* dialog, const char* name) const
+    // Whether the touch screen (and, with `view`, the window's picture)
+    // stands still: a milestone whose grab the test finds on the screen is
+    // reported only then, with the still pictures.
+    bool Still(const sTick& t, bool view = false)
+    {
+        const bool dialog = mDialogStill.Still(t.mDialog, t.mNow, [&] { return t.mDialog->grab().toImage(); });
+        const bool window =
+            !view || mViewStill.Still(t.mApp->GetQmlView(), t.mNow, [&] { return t.mApp->GetQmlView()->grab().toImage(); });
+        return dialog && window;
+    }
+    // The touch screen as the dialog draws it (its still picture, where
+    // Still() was asked), and where it stands.
+    QString GrabDialog(cUserInterfaceDialog* dialog, const char* name)
     {
         const QString file = QString("%1/hubs-%2.png").arg(mOut, name);
-        dialog->grab().toImage().save(file);
+        (mDialogStill.Picture().isNull() ? dialog->grab().toImage() : mDialogStill.Picture()).save(file);
+        mDialogStill.Reset();
         return QString("%1 at %2").arg(file, HubsRect(dialog));
     }
-    // The window's picture, and where it stands.
-    QString GrabView(cApplication* app, const char* name) const
+    // The window's still picture, and where it stands.
+    QString GrabView(cApplication* app, const char* name)
     {
         const QString file = QString("%1/hubs-%2-view.png").arg(mOut, name);
-        app->GetQmlView()->grab().toImage().save(file);
+        (mViewStill.Picture().isNull() ? app->GetQmlView()->grab().toImage() : mViewStill.Picture()).save(file);
+        mViewStill.Reset();
         return QString("%1 at %2").arg(file, HubsRect(app->GetQmlView()));
     }
     // The surface picture's strip of the bank shown on the strip page.
@@ -324,6 +338,10 @@ private:
     size_t mAt = 0;
     cEditorSettleWatch* mSettle = nullptr;
     bool mSettling = false;
+    // The touch screen and the window's picture, waiting to stand still; a
+    // page that moves at rest (a clock) is grabbed as it is after 5 s.
+    cEditorStillPicture mDialogStill{100, 5000};
+    cEditorStillPicture mViewStill{100, 5000};
     cPAFLForm* mPAFL = nullptr;
     cAudioSyncForm* mSync = nullptr;
     cTalkbackAssignmentForm* mTalkback = nullptr;
@@ -358,6 +376,8 @@ void cHubsMilestones::BuildAudio()
 {
     Open(mPAFL, TFT_SWITCH_SETUP_SURFACE, "Audio", "PAFL");
     Add("the PAFL report", [this](const sTick& t) {
+        if (!Still(t))
+            return false;
         const Ui_cPAFLForm& ui = mPAFL->GetUi();
         Say(QString("milestone pafl title %1 number %2 mains %3 bus %4 grab %5 settings %6 mainsPanel %7")
                 .arg(HubsText(ui.mSettingsPanel->GetTitle()), HubsText(ui.mPaflNumberLabel->GetText()),
@@ -372,7 +392,7 @@ void cHubsMilestones::BuildAudio()
     Open(mSync, TFT_SWITCH_SETUP_MIXRACK, "Audio", "Audio Sync");
     Add("the audio sync lock icon shown", [this](const sTick& t) {
         cLEDWidget* lock = mSync->GetLockLED();
-        if (!lock->isVisible())
+        if (!lock->isVisible() || !Still(t))
             return false;
         Say(QString("milestone sync source %1 lock %2 state %3 grab %4 list %5 lockAt %6")
                 .arg(HubsText(mSync->GetClockSourceList()->GetSelectedItemText()))
@@ -387,7 +407,7 @@ void cHubsMilestones::BuildAudio()
     Open(mTalkback, TFT_SWITCH_SETUP_MIXRACK, "Talkback", "Assign");
     Add("the talkback grid's tiles", [this](const sTick& t) {
         cChannelStripAssignContainerWidget* grid = mTalkback->GetContainer();
-        if (!grid || grid->GetTiles().isEmpty())
+        if (!grid || grid->GetTiles().isEmpty() || !Still(t))
             return false;
         Say(QString("milestone talkback tiles %1 grab %2 grid %3")
                 .arg(grid->GetTiles().size())
@@ -398,6 +418,8 @@ void cHubsMilestones::BuildAudio()
 
     Open(mUSB, TFT_SWITCH_SETUP_SURFACE, "Audio", "USB Audio");
     Add("the USB audio report", [this](const sTick& t) {
+        if (!Still(t))
+            return false;
         Say(QString("milestone usb status %1 grab %2 page %3")
                 .arg(HubsText(mUSB->GetUSBStatusText()), GrabDialog(t.mDialog, "usb"), HubsRectIn(t.mDialog, mUSB)));
         return true;
@@ -409,6 +431,8 @@ void cHubsMilestones::BuildControl()
 {
     Open(mSoftkeys, TFT_SWITCH_SETUP_SURFACE, "Control", "SoftKeys");
     Add("the soft key report", [this](const sTick& t) {
+        if (!Still(t))
+            return false;
         const Ui_cSoftkeySetupForm* ui = mSoftkeys->GetUI();
         Say(QString("milestone softkeys keys %1 function %2 functions %3 apply %4 grab %5 list %6 dropdown %7")
                 .arg(ui->mSoftkeyListbox->GetItems().size())
@@ -430,7 +454,7 @@ void cHubsMilestones::BuildControl()
     });
     Add("the channel picker of Mute", [this](const sTick& t) {
         const Ui_cSoftkeySetupForm* ui = mSoftkeys->GetUI();
-        if (ui->mChannelSelectFrame->isHidden() || !BuilderIdleFor(t.mIdleSince, t.mNow, 300))
+        if (ui->mChannelSelectFrame->isHidden() || !BuilderIdleFor(t.mIdleSince, t.mNow, 300) || !Still(t))
             return false;
         Say(QString("milestone mute key %1 function %2 picker %3 dirty %4 valid %5 apply %6 grab %7 pickerAt %8 "
                     "applyAt %9 dropdownAt %10")
@@ -495,7 +519,7 @@ void cHubsMilestones::BuildControl()
         cChannelStripDropReceiverBase* onto = mStrips->GetBankWidget(mBank)->GetLayer(0)->GetReceiver(0);
         const sChannelStripKey input5(eInputChannelStrip, 4);
         if (!(onto->GetKey() == input5) || !onto->GetTile() || !(onto->GetTile()->GetGivenKey() == input5) ||
-            PictureName(t.mApp, 0) == mNameBefore || !BuilderIdleFor(t.mIdleSince, t.mNow, 500))
+            PictureName(t.mApp, 0) == mNameBefore || !BuilderIdleFor(t.mIdleSince, t.mNow, 500) || !Still(t, true))
             return false;
         Say(QString("milestone assigned key %1 %2 tile %3 picture %4 was %5 grab %6 tileAt %7 view %8 strip %9")
                 .arg(int(onto->GetKey().mType))
@@ -529,7 +553,7 @@ void cHubsMilestones::BuildControl()
         for (int n = 0; n < kColouredStrips; ++n)
             if (PictureColour(t.mApp, n) != eLCDBacklightMagenta)
                 return false;
-        if (!BuilderIdleFor(t.mIdleSince, t.mNow, 500))
+        if (!BuilderIdleFor(t.mIdleSince, t.mNow, 500) || !Still(t, true))
             return false;
         Say(QString("milestone coloured range %1 %2 selected %3 strips %4 was %5 grab %6 colours %7 view %8 "
                     "strip %9")
@@ -548,6 +572,8 @@ void cHubsMilestones::BuildConfig()
 {
     Open(mMixer, TFT_SWITCH_SETUP_MIXRACK, "Config", "Mixer Config");
     Add("the mixer configuration report", [this](const sTick& t) {
+        if (!Still(t))
+            return false;
         const Ui_cMixerConfigForm& ui = *mMixer->GetUi();
         int fields = 0;
         for (int f = 0; f < cMixerConfigForm::NUMBER_OF_FIELDS; ++f)
@@ -605,7 +631,7 @@ void cHubsMilestones::BuildConfig()
     Add("the wait closed and the apply done", [this](const sTick& t) {
         const Ui_cMixerConfigForm& ui = *mMixer->GetUi();
         if (mMixer->GetWaitPopup()->IsDisplaying() || mMixer->GetTaskState() != cMixerConfigForm::TASK_IDLE ||
-            !BuilderIdleFor(t.mIdleSince, t.mNow, 1000))
+            !BuilderIdleFor(t.mIdleSince, t.mNow, 1000) || !Still(t))
             return false;
         Say(QString("milestone applied auxes %1 mixes %2 apply %3 cancel %4 grab %5 remaining %6 applyAt %7")
                 .arg(mMixer->GetEditedConfiguration().mNumberOfStereoAuxes)
@@ -621,7 +647,7 @@ void cHubsMilestones::BuildConfig()
     Open(mNetwork, TFT_SWITCH_SETUP_MIXRACK, "Config", "Network");
     Add("the offline notice", [this](const sTick& t) {
         cUnavailableNetworkForm* notice = mNetwork->GetUnavailableNetworkForm();
-        if (!notice || !notice->isVisible())
+        if (!notice || !notice->isVisible() || !Still(t))
             return false;
         Say(QString("milestone network notice %1 grab %2 text %3")
                 .arg(HubsText(notice->GetUi()->mUnavailableLabel->GetText()), GrabDialog(t.mDialog, "network"),
@@ -632,6 +658,8 @@ void cHubsMilestones::BuildConfig()
 
     Open(mUsers, TFT_SWITCH_SETUP_MIXRACK, "Config", "User Profiles");
     Add("the user profiles report", [this](const sTick& t) {
+        if (!Still(t))
+            return false;
         const cKRXListboxWidget* list = mUsers->GetUi()->mUserProfileSelect;
         Say(QString("milestone profiles rows %1 rowHeight %2 grab %3 list %4")
                 .arg(list->GetItems().size())

@@ -59,6 +59,7 @@
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
 #include "EditorDriverSupport.h"
+#include "EditorStillPicture.h"
 #include "EditorTouchScreenFX.h"
 #include "EditorTouchScreenScenes.h"
 
@@ -247,11 +248,13 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
     qint64 lastReport = 0;
     int grabs = 0;
     sShown shown;
-    // The state waiting for its page to stop changing, and its last grab.
+    // The state waiting for its page to stand still, and its pictures. A page
+    // fills in after it is shown (pictures decoded on Qt's image thread,
+    // values arriving over its links), so the state is told once nothing on
+    // the page moves and two grabs 300 ms apart agree, or after 5 s whatever
+    // the page shows.
     sShown pendingFor;
-    QImage pending;
-    qint64 pendingStart = 0;
-    qint64 pendingAt = 0;
+    cEditorStillPicture pending(300, 5000);
     EditorTouchScreenFX::cProgramRequest programRequest(out + "/fx-program");
     EditorTouchScreenFX::cSettledPlaces sendPlaces;
     bool patched = false;
@@ -308,11 +311,12 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                         step = eWaitInterface;
                     return;
                 }
-                if (!settled)
+                if (!settled || !pending.Still(full, now, [&] { return full->grab().toImage(); }))
                     return;
                 cListboxWidget* list = login->GetUi().mUserProfileSelect;
                 const QString grab = out + "/login.png";
-                full->grab().save(grab);
+                pending.Picture().save(grab);
+                pending.Reset();
                 Say(QString("login grab %7 dialog %1 list %2 rowheight %3 selected %4 rows %5 key %6")
                         .arg(RectText(GlobalRect(dialog)), RectText(GlobalRect(list)))
                         .arg(list->GetItemHeight())
@@ -440,29 +444,18 @@ int EditorTouchScreenDriverMain(int argc, char** argv)
                                   now.mScenes != shown.mScenes || EditorTouchScreenFX::PageOf(now.mFX) != EditorTouchScreenFX::PageOf(shown.mFX) ||
                                   (now.mLarge != shown.mLarge && now.mFX.contains("fxpage=c")))) {
                     // As the screen shows it: the main widget's background through the holder.
-                    // A page fills in after it is shown (pictures decoded on Qt's image thread,
-                    // values arriving over its links), so the state is told once two grabs
-                    // 300 ms apart agree, or after 5 s whatever the page shows.
-                    const qint64 t = QDateTime::currentMSecsSinceEpoch();
                     if (!(pendingFor == now)) {
                         pendingFor = now;
-                        pendingStart = t;
-                        pendingAt = 0;
-                        pending = QImage();
+                        pending.Reset();
                     }
-                    if (t - pendingAt < 300)
-                        return;
-                    const QImage image =
-                        dialog->grab(QRect(main->mapTo(dialog, QPoint(0, 0)), main->size())).toImage();
-                    const bool steady = !pending.isNull() && image == pending;
-                    pending = image;
-                    pendingAt = t;
-                    if (!steady && t - pendingStart < 5000)
+                    if (!pending.Still(main, QDateTime::currentMSecsSinceEpoch(), [&] {
+                            return dialog->grab(QRect(main->mapTo(dialog, QPoint(0, 0)), main->size())).toImage();
+                        }))
                         return;
                     grab = QString("%1/main-%2.png").arg(out).arg(++grabs);
-                    image.save(grab);
+                    pending.Picture().save(grab);
                     pendingFor = sShown();
-                    pending = QImage();
+                    pending.Reset();
                 }
                 shown = now;
                 Say(QString("state tft=%1 main=%2 led=%3 channel=%4 nw=%5 large=%6 %10 %11%12 at %7 grab %8 keys %9")
