@@ -4,8 +4,7 @@
 // page again), against hiding and showing the same two holders directly, with
 // the same turn of the event loop after each, and against the same after the
 // two queued crossings the dialog is built on.
-#include "BenchNullEventLogger.h"
-#include "UIManagers/HolderPeersStandIn.h"
+#include "UnifiedDialogBenchSupport.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -44,38 +43,11 @@ public:
     }
 };
 
-void PollUntilIdle()
-{
-    for (int round = 0; round < 1000000; ++round) {
-        const int count = gRegistryRouter->SyscallPollSome(INT_MAX);
-        if (count == 0 && !gSystemBuilder->IsBusy())
-            break;
-    }
-}
-
-// A Unified touch screen with its interface built, on the tests' stand-ins
-// for the surface and rack objects it links to; links to objects that are
-// not here are dropped.
-struct sModeKeyBench {
+// The dialog with a key sender, and both the home and the metering holders
+// in the main widget.
+struct sModeKeyBench : sUnifiedDialogBench {
     sModeKeyBench()
     {
-        cEventLogger::SetInstance(&logger);
-        InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
-        cScreenScaling::SetScalingFactor(1.0);
-        cTouchScreenFontManager::Init(1.0f);
-        InitGraphicsGlobals();
-        identification = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeMavrelSurface);
-        identification->SetBootStatus(eHardwareOK);
-        cSurfaceDiscovery::Instance()->Connect("", nullptr);
-        PollUntilIdle();
-        peers = std::make_unique<sHolderPeersStandIn>();
-        // The Admin logged in: no login page before the interface.
-        peers->mManagerPeers.mUserIdentification.SetParameter(0x1000, {0, 0}, false);
-        cUIManagerHolder::Instance()->InitialEnquiryComplete();
-        Settle();
-        dialog = std::make_unique<cUserInterfaceDialog>(eTouchScreenUnified, nullptr);
-        dialog->InitialEnquiryComplete();
-        Settle();
         sender = std::make_unique<cModeKeySender>();
         // Each page shown once, so both holders stand in the main widget.
         dialog->TFTSwitchStateChanged(TFT_SWITCH_METERS);
@@ -86,37 +58,10 @@ struct sModeKeyBench {
     }
     ~sModeKeyBench()
     {
-        {
-            cSyscallPollLocker lock;
-            sender.reset();
-        }
-        dialog.reset();
-        cUIManagerHolder::DeleteInstance();
-        peers.reset();
-        cSurfaceDiscovery::DeleteInstance();
-        identification.reset();
-        PollUntilIdle();
-        UnInitGraphicsGlobals();
-        cImageManager::DeleteInstance();
-        cTouchScreenFontManager::Cleanup();
-        UninitialiseSyscall();
-        cEventLogger::SetInstance(nullptr);
-    }
-    void Settle()
-    {
-        for (int round = 0; round < 50; ++round) {
-            gRegistryRouter->SyscallPollSome(INT_MAX);
-            QCoreApplication::processEvents();
-        }
-        gSystemBuilder->AbortAllLinksAndExitbusy();
-        PollUntilIdle();
-        QCoreApplication::processEvents();
+        cSyscallPollLocker lock;
+        sender.reset();
     }
 
-    cBenchNullEventLogger logger;
-    std::unique_ptr<cSurfaceIdentification> identification;
-    std::unique_ptr<sHolderPeersStandIn> peers;
-    std::unique_ptr<cUserInterfaceDialog> dialog;
     std::unique_ptr<cModeKeySender> sender;
     cFormHolder* home = nullptr;
     cFormHolder* meters = nullptr;

@@ -12,7 +12,12 @@
 #include "KRX/KRXQtGUIComponents/CompactValueWidget.h"
 #include "KRX/KRXQtGUIComponents/CustomValueWidget.h"
 #include "KRX/KRXQtGUIComponents/LabelledPEQWidget.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
+#include "KRX/KRXQtGUIComponents/ValueFormats.h"
+#include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthPEQBand.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/RepresentedData.h"
 #include "KRX/KRXQtGUIComponents/SinglePEQWidget.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigBase.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigModel.h"
@@ -39,6 +44,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +53,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -711,6 +719,91 @@ TEST_F(SouthPEQViewsTest, EveryNumberAndCaptionReadsWholeAtEveryValue)
             EXPECT_EQ(place.height(), p.given.height());
         }
     }
+}
+
+// The widest texts the values view fits its numbers to, found by measuring
+// each text written at every 16th code of each range, as a display measures
+// it: the reference the quicker search must match to the pixel.
+int EveryTextsWidest(const cQZCCFormat& format, UWORD lower, UWORD upper,
+                     const cSouthValueDisplay::tAdvance& advance)
+{
+    double widest = 0;
+    for (int code = lower;; code = std::min(code + 16, int(upper))) {
+        const cValueUnitStrings texts = format.InterpretValue(UWORD(code), 1.0);
+        widest = std::max(widest, std::ceil(advance(texts.Value())) + std::ceil(advance(texts.Units())));
+        if (code >= upper)
+            break;
+    }
+    return int(widest);
+}
+
+std::array<int, 3> EveryTextsWidest(const cSouthValueDisplay::tAdvance& advance)
+{
+    double width = 0;
+    const sRepresentedData* widths = cProjectUIUtility::GetPEQWidthRepresentedData();
+    for (UWORD k = 0; k < widths->mCount; ++k)
+        width = std::max(width, std::ceil(advance(widths->mTexts[k])));
+    // The gain's range: -15 dB to +15 dB.
+    return {int(width),
+            EveryTextsWidest(FORMAT_FREQ_HZ, cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper, advance),
+            EveryTextsWidest(FORMAT_GAIN_OFFSET_DB, 0x7100, 0x8F00, advance)};
+}
+
+// The frequency's and gain's thousands of texts write a few dozen patterns:
+// in a font whose digits are interchangeable each pattern is measured once,
+// and the widths are those of measuring every text; digits of different
+// widths, or a digit kerned against its neighbour, are measured text by text.
+TEST_F(SouthPEQViewsTest, TheWidestTextsMeasureEachPatternOnceAndMatchEveryText)
+{
+    cSouthValueView* values = MakeValues(5);
+    const QFont shown = values->GetPanel(0)->GetValueDisplay()->GetWidthValue()->GetTextDisplay()->GetFontStyle()
+                            .mFont->mQFont;
+    QFont dejaVu(QStringLiteral("DejaVu Sans"));
+    dejaVu.setPixelSize(17);
+    const QFontMetricsF shownMetrics(shown);
+    const QFontMetricsF dejaVuMetrics(dejaVu);
+    auto in = [](const QFontMetricsF& metrics) {
+        return [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    };
+    auto kerned = [&](const char* pair, qreal by) {
+        return [&, pair, by](const QString& text) {
+            return shownMetrics.horizontalAdvance(text) + by * text.count(QLatin1String(pair));
+        };
+    };
+    const struct {
+        const char* name;
+        cSouthValueDisplay::tAdvance advance;
+        bool byPattern;
+    } cases[] = {
+        {"the values' own font", in(shownMetrics), true},
+        {"DejaVu Sans", in(dejaVuMetrics), true},
+        // Each wider than the rest where it stands, so that measuring one
+        // text of its pattern would miss it.
+        {"a wide 9", [&](const QString& text) { return shownMetrics.horizontalAdvance(text) + 1.5 * text.count('9'); },
+         false},
+        {"7 kerned after 1", kerned("17", 2.25), false},
+        {"5 kerned after the point", kerned(".5", 1.75), false},
+        {"the point kerned after 4", kerned("4.", 3.0), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int measured = 0;
+        int everyText = 0;
+        const std::array<int, 3> reference = EveryTextsWidest([&](const QString& text) {
+            ++everyText;
+            return c.advance(text);
+        });
+        const std::array<int, 3> found = cSouthValueDisplay::WidestTexts([&](const QString& text) {
+            ++measured;
+            return c.advance(text);
+        });
+        EXPECT_EQ(found, reference);
+        EXPECT_GT(everyText, 3000);
+        if (c.byPattern)
+            EXPECT_LT(measured, everyText / 10);
+    }
+    // The program's own measure, in the values' font.
+    EXPECT_EQ(cSouthValueDisplay::WidestTexts(shown), EveryTextsWidest(in(shownMetrics)));
 }
 
 // The columns of a rendering that hold any ink.

@@ -335,6 +335,41 @@ TEST_F(UserInterfaceDialogTest, TheBackgroundKeepsOnlyItsScaledPicture)
     EXPECT_GT(QPixmap(file).cacheKey(), marker.cacheKey());
 }
 
+// The not-connected screens show the same file's picture: the main widget
+// built when they go takes theirs, not a second read of the file, and a
+// rebuild after a recall, with no such screens before it, reads the file.
+TEST_F(UserInterfaceDialogTest, TheMainWidgetTakesTheNotConnectedScreensBackground)
+{
+    StartHolder(true);
+    mDialog = std::make_unique<cUserInterfaceDialog>(eTouchScreenUnified, nullptr);
+    ASSERT_NE(mDialog->GetUnconnectedDisplayDriver(), nullptr);
+    const QPixmap unconnected = mDialog->GetUnconnectedDisplayDriver()->GetBackground();
+    const QImage file(cUnconnectedDisplayDriver::kBackground);
+    ASSERT_FALSE(unconnected.isNull());
+    EXPECT_EQ(unconnected.toImage(), QPixmap::fromImage(file).toImage());
+    mDialog->InitialEnquiryComplete();
+    Pump();
+    DropLinks();
+    ASSERT_EQ(mDialog->GetUnconnectedDisplayDriver(), nullptr);
+    ASSERT_NE(mDialog->GetMainWidget(), nullptr);
+    const QPixmap shown = mDialog->GetMainWidget()->GetPixmap();
+    EXPECT_EQ(shown.cacheKey(), unconnected.cacheKey());
+    EXPECT_EQ(shown.toImage(), QPixmap::fromImage(file).toImage());
+
+    // Recalled: the new main widget reads the file itself.
+    mDialog->NewMixerConfiguration(true, false);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    mDialog->RecallShowComplete();
+    Pump();
+    DropLinks();
+    EXPECT_FALSE(mDialog->IsShowRecallInProgress());
+    ASSERT_NE(mDialog->GetMainWidget(), nullptr);
+    const QPixmap rebuilt = mDialog->GetMainWidget()->GetPixmap();
+    EXPECT_NE(rebuilt.cacheKey(), unconnected.cacheKey());
+    EXPECT_EQ(rebuilt.toImage(), QPixmap::fromImage(file).toImage());
+}
+
 TEST_F(UserInterfaceDialogTest, WithoutAPixmapTheDialogPaintsItsFill)
 {
     cUserInterfaceDialog dialog(eTouchScreenUnified, nullptr);

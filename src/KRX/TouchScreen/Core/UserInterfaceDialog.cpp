@@ -53,6 +53,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -542,10 +543,14 @@ void cUserInterfaceDialog::CreateMainWidget()
 {
     mMainWidget = new cImageWidget(this);
     mMainWidget->setObjectName("mMainWidget");
-    // Read past the toolkit's pixmap cache: a file read as a QPixmap stays
-    // there, and at any scale but one only the scaled copy is shown, so the
-    // cache kept the file's 3 MB picture for nobody.
-    QPixmap background = QPixmap::fromImage(QImage(":/Backgrounds/Background01.png"));
+    // The not-connected screens' picture of the same file when they have
+    // just gone (taken, so that only the copy shown is kept); else read past
+    // the toolkit's pixmap cache: a file read as a QPixmap stays there, and
+    // at any scale but one only the scaled copy is shown, so the cache kept
+    // the file's 3 MB picture for nobody.
+    QPixmap background = std::exchange(mHandedOnBackground, QPixmap());
+    if (background.isNull())
+        background = QPixmap::fromImage(QImage(cUnconnectedDisplayDriver::kBackground));
     if (!background.isNull())
         background = background.scaled(DialogRoundScaled(background.width()), DialogRoundScaled(background.height()),
                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -756,6 +761,8 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
         return;
     mProfileInquiryHandled = true;
     // The interface replaces the not-connected screens.
+    if (mUnconnectedDisplayDriver)
+        mHandedOnBackground = mUnconnectedDisplayDriver->GetBackground();
     delete mUnconnectedDisplayDriver;
     mUnconnectedDisplayDriver = nullptr;
     SyscallSetStartTicks(true);

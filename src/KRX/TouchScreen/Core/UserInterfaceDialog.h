@@ -265,6 +265,10 @@ private:
     cTFTSoftRotaryManager* mSoftRotaryManager = nullptr;
     eTouchScreenType mType;
     cUnconnectedDisplayDriver* mUnconnectedDisplayDriver = nullptr;
+    // The not-connected screens' background, read from the same file as the
+    // main widget's: handed on when they go, so that the main widget built
+    // next does not read and decode the file again.
+    QPixmap mHandedOnBackground;
     int mMixerChanges = 0;
     int mInputChanges = 0;
 

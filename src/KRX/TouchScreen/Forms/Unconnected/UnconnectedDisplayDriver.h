@@ -42,6 +42,9 @@ public:
     eScreenKind GetCurrentScreen() const { return mCurrentScreen; }
     qint32 GetCurrentSubType() const { return mCurrentSubType; }
     cLayeredWidgetLayout* GetLayout() const { return mLayout; }
+    // The background file's picture as read, unscaled (it is stretched
+    // when painted).
+    QPixmap GetBackground() const { return GetPixmap(); }
 
 private:
     void Show(cFormBase* form, const char* holderName, eScreenKind kind, qint32 subType);

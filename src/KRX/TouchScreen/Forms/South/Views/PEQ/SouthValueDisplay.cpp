@@ -22,6 +22,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <QString>
 #include <QHBoxLayout>
 
@@ -43,31 +45,99 @@ constexpr int kMeasureStep = 16;
 // Pixels kept between a number's widest text and either of its edges.
 constexpr int kTextClearance = 2;
 
+using tAdvance = cSouthValueDisplay::tAdvance;
+
+bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The text with each of its digits read as '0'.
+QString Pattern(QString text)
+{
+    for (QChar& c : text)
+        if (IsDigit(c))
+            c = QLatin1Char('0');
+    return text;
+}
+
+// Whether every text is exactly as wide as any other of its pattern: the ten
+// digits equally wide, and no digit set closer to or further from a
+// character it stands beside in the texts (a kerning pair) than '0' is.
+// Every pair that decides it is measured, so that a font whose digits differ
+// is measured text by text.
+bool DigitsInterchangeable(const QStringList& texts, const tAdvance& advance)
+{
+    const qreal zero = advance(QStringLiteral("0"));
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (advance(QString(QLatin1Char(digit))) != zero)
+            return false;
+    // The characters seen before and after a digit, digits as '0'.
+    QSet<QChar> before;
+    QSet<QChar> after;
+    for (const QString& text : texts)
+        for (int k = 0; k + 1 < text.size(); ++k) {
+            if (IsDigit(text[k + 1]))
+                before.insert(IsDigit(text[k]) ? QLatin1Char('0') : text[k]);
+            if (IsDigit(text[k]))
+                after.insert(IsDigit(text[k + 1]) ? QLatin1Char('0') : text[k + 1]);
+        }
+    const auto sameAsZero = [&](const QString& pair, const QString& withZero) {
+        return advance(pair) == advance(withZero);
+    };
+    const QString zeroText = QStringLiteral("0");
+    for (char d = '0'; d <= '9'; ++d) {
+        const QString digit = QString(QLatin1Char(d));
+        for (QChar c : before)
+            if (c != QLatin1Char('0') && !sameAsZero(QString(c) + digit, QString(c) + zeroText))
+                return false;
+        for (QChar c : after)
+            if (c != QLatin1Char('0') && !sameAsZero(digit + c, zeroText + c))
+                return false;
+        // Two digits side by side, each pair against "00".
+        if (before.contains(QLatin1Char('0')))
+            for (char e = '0'; e <= '9'; ++e)
+                if (!sameAsZero(digit + QLatin1Char(e), QStringLiteral("00")))
+                    return false;
+    }
+    return true;
+}
+
 // The width of the widest value and units pair the format writes for the
 // codes from `lower` to `upper`, each text rounded up as its display is.
-int WidestText(const cQZCCFormat& format, UWORD lower, UWORD upper, const QFontMetricsF& metrics)
+int WidestText(const cQZCCFormat& format, UWORD lower, UWORD upper, const tAdvance& advance)
 {
-    // A range writes only a few units texts ("Hz", "kHz", "dB"), one beside
-    // every value: each is measured once, not once per value.
-    QHash<QString, double> unitsWidths;
-    double widest = 0;
+    QStringList values;
+    QStringList units;
     for (int code = lower;; code = std::min(code + kMeasureStep, int(upper))) {
         const cValueUnitStrings texts = format.InterpretValue(UWORD(code), 1.0);
-        auto units = unitsWidths.constFind(texts.Units());
-        if (units == unitsWidths.constEnd())
-            units = unitsWidths.insert(texts.Units(), std::ceil(metrics.horizontalAdvance(texts.Units())));
-        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(texts.Value())) + *units);
+        values.append(texts.Value());
+        units.append(texts.Units());
         if (code >= upper)
             break;
+    }
+    // Thousands of values write a few dozen patterns and a few units texts
+    // ("Hz", "kHz", "dB"): each is measured once, not once per value, when
+    // the font's digits are interchangeable; else each distinct text once.
+    const bool byPattern = DigitsInterchangeable(values, advance);
+    QHash<QString, double> valueWidths;
+    QHash<QString, double> unitsWidths;
+    double widest = 0;
+    for (int k = 0; k < values.size(); ++k) {
+        const QString key = byPattern ? Pattern(values[k]) : values[k];
+        auto value = valueWidths.constFind(key);
+        if (value == valueWidths.constEnd())
+            value = valueWidths.insert(key, std::ceil(advance(values[k])));
+        auto unit = unitsWidths.constFind(units[k]);
+        if (unit == unitsWidths.constEnd())
+            unit = unitsWidths.insert(units[k], std::ceil(advance(units[k])));
+        widest = std::max(widest, *value + *unit);
     }
     return int(widest);
 }
 
-int WidestText(const sRepresentedData* data, const QFontMetricsF& metrics)
+int WidestText(const sRepresentedData* data, const tAdvance& advance)
 {
     double widest = 0;
     for (UWORD k = 0; data && !data->IsEmpty() && k < data->mCount; ++k)
-        widest = std::max(widest, std::ceil(metrics.horizontalAdvance(data->mTexts[k])));
+        widest = std::max(widest, std::ceil(advance(data->mTexts[k])));
     return int(widest);
 }
 
@@ -145,11 +215,16 @@ void cSouthValueDisplay::FitValue(cCustomValueWidget* value, cLabeledComponent* 
 
 std::array<int, 3> cSouthValueDisplay::WidestTexts(const QFont& font)
 {
-    using namespace SouthValueDisplayLocal;
     const QFontMetricsF metrics(font);
-    return {WidestText(cProjectUIUtility::GetPEQWidthRepresentedData(), metrics),
-            WidestText(FORMAT_FREQ_HZ, cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper, metrics),
-            WidestText(FORMAT_GAIN_OFFSET_DB, kGainLower, kGainUpper, metrics)};
+    return WidestTexts([&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+}
+
+std::array<int, 3> cSouthValueDisplay::WidestTexts(const tAdvance& advance)
+{
+    using namespace SouthValueDisplayLocal;
+    return {WidestText(cProjectUIUtility::GetPEQWidthRepresentedData(), advance),
+            WidestText(FORMAT_FREQ_HZ, cSouthPEQBand::kFullRangeLower, cSouthPEQBand::kFullRangeUpper, advance),
+            WidestText(FORMAT_GAIN_OFFSET_DB, kGainLower, kGainUpper, advance)};
 }
 
 void cSouthValueDisplay::FitValuesToTheirTexts()

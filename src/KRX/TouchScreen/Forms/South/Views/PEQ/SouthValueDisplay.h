@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QFont;
 class cCustomValueWidget;
@@ -43,6 +44,9 @@ public:
     // The widths, in the font, of the widest texts of the width, the
     // frequency and the gain, each rounded up as its display rounds it.
     static std::array<int, 3> WidestTexts(const QFont& font);
+    // The same, with `advance` giving each text's width.
+    using tAdvance = std::function<qreal(const QString&)>;
+    static std::array<int, 3> WidestTexts(const tAdvance& advance);
 
     cLabeledComponent* GetWidthLabel() const { return mWidthLabel; }
     cLabeledComponent* GetFreqLabel() const { return mFreqLabel; }
