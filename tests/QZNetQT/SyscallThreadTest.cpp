@@ -1,4 +1,7 @@
+#include "support/HeapRoom.h"
 #include "support/QZTestFixture.h"
+
+#include "Common/Qt/ThreadHeapReserve.h"
 
 #include "QZNet/Core/NetObject.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -9,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -37,6 +41,28 @@ class cParent : public cActionTickParent
 public:
     void TickEvent() override { mEvents.fetch_add(1); }
     std::atomic<int> mEvents{0};
+};
+
+// Reads, on the dispatch thread, how much of that thread's heap is open past
+// a block it allocates there.
+class cHeapRoomProbe : public cNetObject
+{
+public:
+    cHeapRoomProbe() : cNetObject("Heap Room Probe", 1, false, false) {}
+    ~cHeapRoomProbe() override { Unregister(); }
+    void EntrypointMessage(cQZNetMessage& message) override
+    {
+        if (message.mMethod != 0x1000) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        void* block = std::calloc(1, 64);
+        mRoom.store(OpenHeapRoomAfter(block));
+        std::free(block);
+        mRead.store(true);
+    }
+    std::atomic<std::size_t> mRoom{0};
+    std::atomic<bool> mRead{false};
 };
 
 template <typename Predicate> bool WaitFor(Predicate predicate, int timeoutMs)
@@ -102,6 +128,24 @@ TEST_F(SyscallThreadTest, TheDispatchThreadDeliversEveryPostWithoutLosingAWakeUp
     }
     EXPECT_EQ(gSyscallWaitCondition.load(), nullptr);
     gRegistryRouter->SetSyscallPollCanRun(true);
+}
+
+TEST_F(SyscallThreadTest, TheDispatchThreadOpensItsHeapBeforeItsFirstDelivery)
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the allocator gives threads no heaps of their own to open";
+#endif
+    cHeapRoomProbe probe;
+    {
+        cSyscallThread thread;
+        thread.StartSyscall();
+        Post(probe.GetHandle());
+        ASSERT_TRUE(WaitFor([&] { return probe.mRead.load(); }, 10000));
+        thread.QuitSyscallAndWait();
+    }
+    gRegistryRouter->SetSyscallPollCanRun(true);
+    // Opened a page at a time it would hold a few pages past the block.
+    EXPECT_GE(probe.mRoom.load(), ThreadHeapReserve::kDispatchThreadBytes / 2);
 }
 
 TEST_F(SyscallThreadTest, APostWakesTheSleepingDispatchThreadAtOnce)

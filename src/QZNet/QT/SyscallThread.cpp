@@ -1,5 +1,6 @@
 #include "QZNet/QT/SyscallThread.h"
 
+#include "Common/Qt/ThreadHeapReserve.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 
@@ -42,6 +43,9 @@ void cSyscallThread::QuitSyscallAndWait()
 
 void cSyscallThread::run()
 {
+    // Its first deliveries build most of the mix rack's and the surface's
+    // objects: their heap is opened in a few steps, not a page at a time.
+    ThreadHeapReserve::Reserve(ThreadHeapReserve::kDispatchThreadBytes);
     while (mRunning.load()) {
         if (gRegistryRouter)
             gRegistryRouter->SyscallPoll();
