@@ -5,13 +5,13 @@
 // values view fits its numbers to, found by pattern, against measuring every
 // text of the ranges as each first values view did.
 #include "UnifiedDialogBenchSupport.h"
+#include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXQtGUIComponents/ValueFormats.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthPEQBand.h"
 #include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthValueDisplay.h"
-#include "KRX/TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/RepresentedData.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -54,7 +54,7 @@ BENCHMARK(BM_MainScreen_BuiltOnTheProfileEnquiry)->Unit(benchmark::kMillisecond)
 void BM_MainScreen_BackgroundReadBaseline(benchmark::State& state)
 {
     for (auto _ : state) {
-        QPixmap background = QPixmap::fromImage(QImage(cUnconnectedDisplayDriver::kBackground));
+        QPixmap background = QPixmap::fromImage(QImage(BACKGROUND_MAIN));
         benchmark::DoNotOptimize(background);
         if (background.isNull())
             state.SkipWithError("no background picture");

@@ -3,6 +3,7 @@
 // failures and its pages, the hardware failure texts, and the driver that
 // shows one of them at a time.
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
@@ -447,12 +448,12 @@ TEST_F(UnconnectedRootFormTest, DriverBackgroundGoesWithTheDriver)
         const QPixmap shown = driver.GetPixmap();
         ASSERT_FALSE(shown.isNull());
         EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32),
-                  QImage(cUnconnectedDisplayDriver::kBackground).convertToFormat(QImage::Format_ARGB32));
+                  QImage(BACKGROUND_MAIN).convertToFormat(QImage::Format_ARGB32));
         shownKey = shown.cacheKey();
     }
     // A pixmap read through the cache after the driver is gone would be the
     // driver's own, still held.
-    EXPECT_NE(QPixmap(cUnconnectedDisplayDriver::kBackground).cacheKey(), shownKey);
+    EXPECT_NE(QPixmap(BACKGROUND_MAIN).cacheKey(), shownKey);
 }
 
 TEST_F(UnconnectedRootFormTest, DriverTruncatesAndHoldersRound)

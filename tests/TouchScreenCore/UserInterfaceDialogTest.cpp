@@ -13,6 +13,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/HelpViewer.h"
@@ -344,7 +345,7 @@ TEST_F(UserInterfaceDialogTest, TheMainWidgetTakesTheNotConnectedScreensBackgrou
     mDialog = std::make_unique<cUserInterfaceDialog>(eTouchScreenUnified, nullptr);
     ASSERT_NE(mDialog->GetUnconnectedDisplayDriver(), nullptr);
     const QPixmap unconnected = mDialog->GetUnconnectedDisplayDriver()->GetBackground();
-    const QImage file(cUnconnectedDisplayDriver::kBackground);
+    const QImage file(BACKGROUND_MAIN);
     ASSERT_FALSE(unconnected.isNull());
     EXPECT_EQ(unconnected.toImage(), QPixmap::fromImage(file).toImage());
     mDialog->InitialEnquiryComplete();

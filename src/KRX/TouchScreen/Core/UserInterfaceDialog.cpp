@@ -19,6 +19,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/HelpViewer.h"
@@ -550,7 +551,7 @@ void cUserInterfaceDialog::CreateMainWidget()
     // the file's 3 MB picture for nobody.
     QPixmap background = std::exchange(mHandedOnBackground, QPixmap());
     if (background.isNull())
-        background = QPixmap::fromImage(QImage(cUnconnectedDisplayDriver::kBackground));
+        background = QPixmap::fromImage(QImage(BACKGROUND_MAIN));
     if (!background.isNull())
         background = background.scaled(DialogRoundScaled(background.width()), DialogRoundScaled(background.height()),
                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

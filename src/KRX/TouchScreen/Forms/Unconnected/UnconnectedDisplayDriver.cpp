@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/TouchScreen/Forms/Unconnected/ConnectionSplashScreens.h"
 #include "KRX/TouchScreen/Forms/Unconnected/LostCommsForm.h"
@@ -21,7 +22,7 @@ cUnconnectedDisplayDriver::cUnconnectedDisplayDriver(eTouchScreenType screenType
     // Read past the toolkit's pixmap cache: the driver goes once the
     // interface is up, and the cache would keep its 3 MB background for
     // the rest of the program's life.
-    SetPixmap(QPixmap::fromImage(QImage(kBackground)), STRETCHED);
+    SetPixmap(QPixmap::fromImage(QImage(BACKGROUND_MAIN)), STRETCHED);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

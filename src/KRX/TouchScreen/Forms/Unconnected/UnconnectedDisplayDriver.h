@@ -15,8 +15,6 @@ class cUnconnectedDisplayDriver : public cImageWidget
 {
     Q_OBJECT
 public:
-    static constexpr const char* kBackground = ":/Backgrounds/Background01.png";
-
     // Which screen is up; the sub type only for a failed connection.
     enum eScreenKind : qint32 {
         SCREEN_NONE = 0,
