@@ -356,6 +356,19 @@ TEST_F(UserInterfaceDialogTest, TheMainWidgetTakesTheNotConnectedScreensBackgrou
     const QPixmap shown = mDialog->GetMainWidget()->GetPixmap();
     EXPECT_EQ(shown.cacheKey(), unconnected.cacheKey());
     EXPECT_EQ(shown.toImage(), QPixmap::fromImage(file).toImage());
+    // What the main widget draws of its own (its children left out), to
+    // compare with the one that reads the file.
+    const auto drawn = [this] {
+        QWidget* main = mDialog->GetMainWidget();
+        QImage image(main->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        main->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return image;
+    };
+    const QImage drawnHandedOn = drawn();
+    QImage blank(drawnHandedOn.size(), QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    ASSERT_NE(drawnHandedOn, blank) << "the main widget draws no background";
 
     // Recalled: the new main widget reads the file itself.
     mDialog->NewMixerConfiguration(true, false);
@@ -369,6 +382,8 @@ TEST_F(UserInterfaceDialogTest, TheMainWidgetTakesTheNotConnectedScreensBackgrou
     const QPixmap rebuilt = mDialog->GetMainWidget()->GetPixmap();
     EXPECT_NE(rebuilt.cacheKey(), unconnected.cacheKey());
     EXPECT_EQ(rebuilt.toImage(), QPixmap::fromImage(file).toImage());
+    // The screen shows the same background either way.
+    EXPECT_EQ(drawn(), drawnHandedOn);
 }
 
 TEST_F(UserInterfaceDialogTest, WithoutAPixmapTheDialogPaintsItsFill)
