@@ -14,6 +14,26 @@ protected:
         return mPoints->GetReceivePoint(type, UWORD(number));
     }
     sAudioSource StartOf(cChannel* channel) const { return SourceOf(channel->GetChannelStart()); }
+    // The channel sources' patch as the engine would send it now.
+    std::vector<UBYTE> CurrentInputPatch() const
+    {
+        std::vector<UBYTE> patch;
+        for (int i = 0; i < 128; ++i) {
+            const cAudioSendPoint* source = Receive(TARGET_INPUT_CHANNEL_SOURCE, i)->GetSendPoint();
+            patch.push_back(UBYTE(source->GetAudioSource().meType));
+            patch.push_back(UBYTE(source->GetAudioSource().mNumber >> 8));
+            patch.push_back(UBYTE(source->GetAudioSource().mNumber));
+        }
+        return patch;
+    }
+    // The engine's patch of the channel sources reaching the manager.
+    void DeliverInputPatch(const std::vector<UBYTE>& patch)
+    {
+        cQZNetMessage message(UWORD(patch.size()));
+        message.mMethod = cAudioSendReceivePointManager::GetParameterOfTargetType(TARGET_INPUT_CHANNEL_SOURCE);
+        message.SetData(patch.data(), UWORD(patch.size()));
+        mPoints->EntrypointMessage(message);
+    }
 };
 
 TEST_F(ChannelPatchTest, ClaimsThePointsOfItsStrip)
@@ -98,18 +118,9 @@ TEST_F(ChannelPatchTest, AValidationFromTheEngineIsSentOnce)
     // The engine patches only the left input; the right follows, and only
     // the channel source patch goes back, once, on the next tick.
     cProbeNetObject* probe = Listen(cAudioSendReceivePointManager::GetParameterOfTargetType(TARGET_INPUT_CHANNEL_SOURCE));
-    std::vector<UBYTE> patch;
-    for (int i = 0; i < 128; ++i) {
-        const cAudioSendPoint* source = Receive(TARGET_INPUT_CHANNEL_SOURCE, i)->GetSendPoint();
-        patch.push_back(UBYTE(source->GetAudioSource().meType));
-        patch.push_back(UBYTE(source->GetAudioSource().mNumber >> 8));
-        patch.push_back(UBYTE(source->GetAudioSource().mNumber));
-    }
+    std::vector<UBYTE> patch = CurrentInputPatch();
     patch[2] = 40;    // input 1 (the left) from local input 41
-    cQZNetMessage message(UWORD(patch.size()));
-    message.mMethod = cAudioSendReceivePointManager::GetParameterOfTargetType(TARGET_INPUT_CHANNEL_SOURCE);
-    message.SetData(patch.data(), UWORD(patch.size()));
-    mPoints->EntrypointMessage(message);
+    DeliverInputPatch(patch);
     EXPECT_EQ(StartOf(Input(1)), sAudioSource(SOURCE_MIXRACK_LOCAL_INPUT, 41));
     // The incoming patch itself is passed on to other listeners at once.
     Pump();
@@ -119,6 +130,45 @@ TEST_F(ChannelPatchTest, AValidationFromTheEngineIsSentOnce)
     const auto sent = probe->DataReceivedWithMethod(4096);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][5], 41);
+}
+
+TEST_F(ChannelPatchTest, ASocketMadeAfterTheEnginesPatchGivesTheChannelItFeedsItsPreamp)
+{
+    // The program makes the sockets after the channels, and the engine's patch
+    // can arrive in between: rack socket 41 has not claimed its point yet when
+    // the engine feeds input 5 from it.
+    cSocket* socket = RackInput(40);
+    socket->ReleaseAllSendPoints();
+    cProbeNetObject* probe = Listen(cAudioSendReceivePointManager::GetParameterOfTargetType(TARGET_INPUT_CHANNEL_SOURCE));
+    std::vector<UBYTE> patch = CurrentInputPatch();
+    patch[3 * 4 + 2] = 40;
+    DeliverInputPatch(patch);
+    Pump();
+    Tick(2);
+    ASSERT_EQ(StartOf(Input(4)), sAudioSource(SOURCE_MIXRACK_LOCAL_INPUT, 40));
+    ASSERT_EQ(Input(4)->GetPreampSocket(), nullptr);
+    ASSERT_FALSE(Input(4)->HasPreamp());
+    probe->ClearReceived();
+
+    auto preamp = Count(Input(4), &cChannel::HasPreampChanged);
+    auto start = Count(Input(4), &cChannel::ChannelStartReceivePointUpdated);
+    auto feed = Count(Receive(TARGET_INPUT_CHANNEL_SOURCE, 4), &cAudioReceivePoint::SendPointHasChanged);
+    socket->ClaimAudioParentage();
+    EXPECT_EQ(Input(4)->GetPreampSocket(), socket);
+    EXPECT_TRUE(Input(4)->HasPreamp());
+    EXPECT_EQ(*preamp, 1);
+    // Told as of a patch change: the forms that follow the channel's start read it again.
+    EXPECT_EQ(*start, 1);
+    EXPECT_EQ(*feed, 1);
+    // The socket's preamp changes reach the channel from now on.
+    socket->setExists(false);
+    EXPECT_FALSE(Input(4)->HasPreamp());
+    EXPECT_EQ(*preamp, 2);
+    // The patch is the one the engine sent: nothing goes back.
+    Tick(2);
+    EXPECT_TRUE(probe->DataReceivedWithMethod(4096).empty());
+    // The phantom power link the socket undid and made again.
+    LinkAll();
 }
 
 TEST_F(ChannelPatchTest, MonoInsertOnAnFXUnitFeedsBothInputsAndFreesItsOldInsert)

@@ -33,6 +33,8 @@ void cAudioSendPoint::SetParent(cAudioSendPointParent* parent, bool validateOnCh
     if (parent && mParent)
         QZ_ERROR("Parent already set");
     StoreParent(parent, validateOnChange);
+    if (parent && parent->GetParentType() == PARENT_SOCKET)
+        mManager->SendPointClaimedBySocket(this);
 }
 
 void cAudioSendPoint::ReportChange()

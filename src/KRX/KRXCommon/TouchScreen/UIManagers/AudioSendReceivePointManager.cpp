@@ -7,7 +7,9 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/Syscall.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -82,6 +84,11 @@ template <typename T> void GiveBackRoom(QList<T>& told, QList<T>& gathering)
         return;
     told.erase(told.begin(), told.end());
     gathering.swap(told);
+}
+
+bool FeedsAnOwnedPoint(const QList<cAudioReceivePoint*>& fed)
+{
+    return std::any_of(fed.begin(), fed.end(), [](cAudioReceivePoint* point) { return point->GetParent(); });
 }
 
 } // namespace
@@ -517,6 +524,32 @@ void cAudioSendReceivePointManager::ChangedParent(cAudioReceivePointParent* pare
 {
     if (mTrackChangesToParents)
         AppendOnce(mChangedReceivePointParents, parent);
+}
+
+void cAudioSendReceivePointManager::SendPointClaimedBySocket(cAudioSendPoint* sendPoint)
+{
+    // The sockets are made after the channels, and the engine's first patch
+    // can arrive in between: a channel it fed from a socket's point then took
+    // no preamp socket from it, and nothing else would tell it again. A point
+    // that feeds nothing owned yet, as at a start whose patch comes later,
+    // costs no lock.
+    if (!FeedsAnOwnedPoint(sendPoint->GetReceivePoints()))
+        return;
+    // The dispatch thread tells its patches under the poll lock: held, the
+    // owners are never told from two threads at once.
+    cSyscallPollLocker poll;
+    mPointMutex.lock();
+    ++mTaskDepth;
+    mTrackChangesToParents = true;
+    mTrackReceivePointsForUI = true;
+    // Told as the interface is told of a patch; the patch itself is the same,
+    // so nothing is marked for the network.
+    for (cAudioReceivePoint* point : sendPoint->GetReceivePoints())
+        if (cAudioReceivePointParent* parent = point->GetParent()) {
+            AppendOnce(mUIChangedReceivePoints, point);
+            AppendOnce(mChangedReceivePointParents, parent);
+        }
+    EndBatch();
 }
 
 void cAudioSendReceivePointManager::ParentWantsToValidate(cAudioSendPointParent* parent)

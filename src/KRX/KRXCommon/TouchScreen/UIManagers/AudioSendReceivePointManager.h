@@ -120,6 +120,10 @@ public:
     void ChangedParent(cAudioReceivePointParent* parent);
     void ParentWantsToValidate(cAudioSendPointParent* parent);
     void ParentWantsToValidate(cAudioReceivePointParent* parent);
+    // A socket has claimed the point: whatever the point already feeds is told
+    // as of a patch change, since what its owners read of their feed (a
+    // channel's preamp socket) was read while the point had no owner.
+    void SendPointClaimedBySocket(cAudioSendPoint* sendPoint);
 
     void StartTrackingChangesToParents() { mTrackChangesToParents = true; }
     void StartTrackingChangesToReceivePointsForUI() { mTrackReceivePointsForUI = true; }
