@@ -149,6 +149,13 @@ const QList<cAudioReceivePoint*> cAudioSendPoint::GetReceivePoints() const
     return mReceivePoints;
 }
 
+bool cAudioSendPoint::FeedsAnOwnedPoint() const
+{
+    QMutexLocker lock(&mReceivePointsMutex);
+    return std::any_of(mReceivePoints.cbegin(), mReceivePoints.cend(),
+                       [](const cAudioReceivePoint* point) { return point->GetParent() != nullptr; });
+}
+
 cAudioReceivePoint* cAudioSendPoint::GetFirstReceivePoint() const
 {
     QMutexLocker lock(&mReceivePointsMutex);

@@ -37,6 +37,8 @@ public:
     // share the manager's one placeholder list).
     const QList<cAudioReceivePoint*> GetReceivePoints() const;
     cAudioReceivePoint* GetFirstReceivePoint() const;
+    // Whether a point this one feeds has an owner, read in place.
+    bool FeedsAnOwnedPoint() const;
     QString GetReceivePointsParentBasedName() const;
     QString GetConcatenatedReceivePointDescriptions() const;
 

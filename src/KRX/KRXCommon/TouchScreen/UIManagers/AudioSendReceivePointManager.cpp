@@ -9,7 +9,6 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -84,11 +83,6 @@ template <typename T> void GiveBackRoom(QList<T>& told, QList<T>& gathering)
         return;
     told.erase(told.begin(), told.end());
     gathering.swap(told);
-}
-
-bool FeedsAnOwnedPoint(const QList<cAudioReceivePoint*>& fed)
-{
-    return std::any_of(fed.begin(), fed.end(), [](cAudioReceivePoint* point) { return point->GetParent(); });
 }
 
 } // namespace
@@ -533,7 +527,7 @@ void cAudioSendReceivePointManager::SendPointClaimedBySocket(cAudioSendPoint* se
     // no preamp socket from it, and nothing else would tell it again. A point
     // that feeds nothing owned yet, as at a start whose patch comes later,
     // costs no lock.
-    if (!FeedsAnOwnedPoint(sendPoint->GetReceivePoints()))
+    if (!sendPoint->FeedsAnOwnedPoint())
         return;
     // The dispatch thread tells its patches under the poll lock: held, the
     // owners are never told from two threads at once.
