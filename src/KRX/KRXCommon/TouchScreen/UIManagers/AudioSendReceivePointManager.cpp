@@ -532,18 +532,15 @@ void cAudioSendReceivePointManager::SendPointClaimedBySocket(cAudioSendPoint* se
     // The dispatch thread tells its patches under the poll lock: held, the
     // owners are never told from two threads at once.
     cSyscallPollLocker poll;
-    mPointMutex.lock();
-    ++mTaskDepth;
-    mTrackChangesToParents = true;
-    mTrackReceivePointsForUI = true;
     // Told as the interface is told of a patch; the patch itself is the same,
     // so nothing is marked for the network.
-    for (cAudioReceivePoint* point : sendPoint->GetReceivePoints())
-        if (cAudioReceivePointParent* parent = point->GetParent()) {
-            AppendOnce(mUIChangedReceivePoints, point);
-            AppendOnce(mChangedReceivePointParents, parent);
-        }
-    EndBatch();
+    RunBatch([&] {
+        for (cAudioReceivePoint* point : sendPoint->GetReceivePoints())
+            if (cAudioReceivePointParent* parent = point->GetParent()) {
+                AppendOnce(mUIChangedReceivePoints, point);
+                AppendOnce(mChangedReceivePointParents, parent);
+            }
+    });
 }
 
 void cAudioSendReceivePointManager::ParentWantsToValidate(cAudioSendPointParent* parent)
