@@ -148,6 +148,37 @@ TEST_F(WestProcessingFormTest, EachKindOfChannelShowsItsControls)
     EXPECT_FALSE(Shown(mForm->GetLPFGraph()));
 }
 
+TEST_F(WestProcessingFormTest, ASocketMadeAfterTheEnginesPatchShowsTheGainOfTheInputItFeeds)
+{
+    // The panel of an input whose socket is made after the engine fed the
+    // input from it, drawn against a fresh panel of the same input.
+    cChannel* input = Input(6);
+    cSocket* socket = SocketAt(cSocket::LOC_MIXRACK_LOCAL, 8);
+    cAudioSendPoint* point = socket->GetSendPoint();
+    socket->ReleaseAllSendPoints();
+    input->SetInputSource(point, nullptr);
+    ASSERT_EQ(input->GetInputSource(), point);
+    ASSERT_EQ(input->GetPreampSocket(), nullptr);
+    Select(input);
+    Form();
+    EXPECT_FALSE(Shown(mForm->GetGainRotary()));
+    const QImage without = mForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    socket->ClaimAudioParentage();
+    Settle();
+    EXPECT_EQ(input->GetPreampSocket(), socket);
+    EXPECT_TRUE(Shown(mForm->GetGainRotary()));
+    const QImage with = mForm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(with, without);
+
+    // A panel made now for the same input draws the same.
+    mHolder.reset();
+    mForm = nullptr;
+    EXPECT_EQ(with, Form()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    // The phantom power link the socket undid and made again.
+    LinkAll();
+}
+
 TEST_F(WestProcessingFormTest, TheDualStageModelShowsItsMeterAndMovesTheTrimMeter)
 {
     Select(Input(4));
