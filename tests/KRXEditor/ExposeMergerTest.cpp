@@ -111,6 +111,20 @@ TEST_F(ExposeMergerTest, AnotherWindowsExposesAndTheWindowAfterTheMergerIsGoneAr
     EXPECT_EQ(mRecorder->mRegions.size(), 1u);
 }
 
+// The merger is found among the window's other objects, and nothing is taken
+// for one on a window that has other objects but no merger.
+TEST_F(ExposeMergerTest, TheMergerOfAWindowIsItselfNotAnotherObjectOfTheWindow)
+{
+    QWidget other;
+    other.winId();
+    auto* plain = new QObject(other.windowHandle());
+    EXPECT_EQ(cExposeMerger::Of(other.windowHandle()), nullptr);
+    auto* merger = new cExposeMerger(other.windowHandle());
+    EXPECT_EQ(cExposeMerger::Of(other.windowHandle()), merger);
+    delete plain;
+    EXPECT_EQ(cExposeMerger::Of(mWindow.windowHandle()), mMerger);
+}
+
 // Asks a widget drawn through OpenGL for a repaint as the window system's
 // first expose of a window comes, ahead of the merger (the application's
 // filters run newest first): the window's repaint request is then pending

@@ -20,6 +20,7 @@
 #include "KRX/KRXEditor/FirstFrameShown.h"
 #include "KRX/KRXEditor/CanvasFirstPaint.h"
 #include "KRX/KRXEditor/ComposeAfterRender.h"
+#include "KRX/KRXEditor/ComposeEachRender.h"
 #include "KRX/KRXEditor/FirstRenderHold.h"
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
@@ -208,6 +209,9 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     mQmlView = new cQQuickWidgetWithOwnContext(nullptr);
     mQmlView->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The touch screen's host is a native window in the same window, with
+    // views of its own: the view's renders must reach the screen all the same.
+    cComposeEachRender::Watch(mQmlView);
     if (mMainWindow) {
         if (mMainWindow->layout())
             mMainWindow->layout()->addWidget(mQmlView);

@@ -28,6 +28,7 @@ class QWindow;
 
 class cExposeMerger : public QObject
 {
+    Q_OBJECT
 public:
     // Watches the window until either is deleted.
     explicit cExposeMerger(QWindow* window);
