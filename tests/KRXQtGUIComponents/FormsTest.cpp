@@ -12,6 +12,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "support/QZTestFixture.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
@@ -55,6 +56,38 @@ public:
     }
 
     QStringList* mLog;
+};
+
+// What a form that floats a widget on its holder's layer saw as it went.
+struct sTeardownSeen
+{
+    bool holderWhole = false;
+    int onLayerBefore = -1;
+    int onLayerAfter = -1;
+};
+
+// Takes its floating widget off the holder's layer in its destructor, as the
+// pages with a library or a popup do.
+class PopupOwningForm : public cFormBase
+{
+public:
+    explicit PopupOwningForm(sTeardownSeen* seen) : cFormBase(nullptr), mSeen(seen) {}
+    ~PopupOwningForm() override
+    {
+        // Cast from the QWidget: the holder's dynamic type tells whether more
+        // than its QWidget part is left.
+        cFormHolder* holder = dynamic_cast<cFormHolder*>(static_cast<QWidget*>(GetFormHolder()));
+        mSeen->holderWhole = holder != nullptr;
+        if (!holder || !mPopup)
+            return;
+        mSeen->onLayerBefore = holder->GetLayout()->LayerWidgets(UI_LAYER_POPUP).count(mPopup);
+        RemoveFromLocalLayer(mPopup);
+        mSeen->onLayerAfter = holder->GetLayout()->LayerWidgets(UI_LAYER_POPUP).count(mPopup);
+    }
+    QWidget* mPopup = nullptr;
+
+private:
+    sTeardownSeen* mSeen;
 };
 
 // Refuses every change until told to go ahead.
@@ -166,6 +199,35 @@ TEST_F(FormsTest, HolderWrapsTheFormAsItsBase)
     EXPECT_EQ(mHolder->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(mForm->ListSelectionWidgetParentWidth(), mHolder->geometry().width());
     EXPECT_EQ(mForm->ListSelectionWidgetParentHeight(), 300);
+}
+
+TEST_F(FormsTest, AHolderDeletesItsFormWhileItIsWholeAndAFormDeletedFirstOnlyOnce)
+{
+    sTeardownSeen seen;
+    auto* form = new PopupOwningForm(&seen);
+    auto* holder = new cFormHolder(eTouchScreenUnified, form, QSize(400, 300));
+    holder->AboutToShowForm();
+    holder->show();
+    auto* popup = new QWidget;
+    form->mPopup = popup;
+    form->AddToLocalLayer(popup, QRect(10, 10, 50, 50), UI_LAYER_POPUP, false);
+    ASSERT_EQ(holder->GetLayout()->LayerWidgets(UI_LAYER_POPUP).count(popup), 1);
+    QPointer<QWidget> popupLeft(popup);
+    delete holder;
+    EXPECT_TRUE(seen.holderWhole);
+    EXPECT_EQ(seen.onLayerBefore, 1);
+    EXPECT_EQ(seen.onLayerAfter, 0);
+    EXPECT_TRUE(popupLeft.isNull());
+
+    // A form deleted before its holder is not deleted again by it.
+    sTeardownSeen alone;
+    auto* first = new PopupOwningForm(&alone);
+    auto* second = new cFormHolder(eTouchScreenUnified, first, QSize(400, 300));
+    delete first;
+    EXPECT_TRUE(alone.holderWhole);
+    EXPECT_EQ(second->GetForm(), nullptr);
+    EXPECT_TRUE(second->GetLayout()->LayerWidgets(0).isEmpty());
+    delete second;
 }
 
 TEST_F(FormsTest, LocalLayerWidgetReachesTheHolderOncePerShow)

@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -225,6 +226,24 @@ TEST_F(GateFormTest, TappingTheSourceButtonShowsThePopupAndTheLibraryButtonOpens
     EXPECT_FALSE(mPage->GetLibraryForm()->IsPopupOpen());
     Tap(mPage->GetLibraryButton());
     EXPECT_TRUE(mPage->GetLibraryForm()->IsPopupOpen());
+}
+
+// The program ends its screens holder first: the page, deleted with its
+// holder, closes the library it left open through that holder (under the
+// sanitizers a use of the holder's deleted layout before the holder took its
+// page first).
+TEST_F(GateFormTest, AHolderDeletedWithThePagesLibraryOpenTakesThePageWithIt)
+{
+    Select(Input(6));
+    MakePage();
+    Tap(mPage->GetLibraryButton());
+    ASSERT_TRUE(mPage->GetLibraryForm()->IsPopupOpen());
+    QPointer<cGateForm> page(mPage);
+    QPointer<QWidget> library(mPage->GetLibraryForm());
+    mPage = nullptr;
+    mHolder.reset();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(library.isNull());
 }
 
 } // namespace

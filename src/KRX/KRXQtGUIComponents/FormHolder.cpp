@@ -22,6 +22,18 @@ cFormHolder::cFormHolder(eTouchScreenType type, QSize size)
     cUIUtility::SetTransparent(this);
 }
 
+cFormHolder::~cFormHolder()
+{
+    // The form goes first, while this holder is whole: its teardown takes the
+    // widgets it floats on the holder's layers (a library left open, a popup)
+    // off them through the holder. Left to QWidget's deletion of children, it
+    // ran once only the QWidget part of the holder was left, its layout
+    // already deleted, and the program crashed on leaving with a page's
+    // library open.
+    if (mForm && isAncestorOf(mForm))
+        delete mForm.data();
+}
+
 void cFormHolder::SetForm(cFormBase* form)
 {
     mForm = form;

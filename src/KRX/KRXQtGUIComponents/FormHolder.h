@@ -4,6 +4,7 @@
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class cDragAndDropFramework;
@@ -19,6 +20,7 @@ public:
     // form with its own style sheet moved into its holder afterwards would
     // have its whole widget tree polished again.
     cFormHolder(eTouchScreenType type, QSize size);
+    ~cFormHolder() override;
     void SetForm(cFormBase* form);
 
     void CanClose(cMenuHandlerBase* handler, int formIndex);
@@ -46,7 +48,8 @@ private slots:
     void RemoveingFromLayer(QWidget* Widget);
 
 private:
-    cFormBase* mForm;
+    // Guarded: a form deleted before its holder is not deleted again.
+    QPointer<cFormBase> mForm;
     cLayeredWidgetLayout* mLayout;
     eTouchScreenType mTouchScreenType;
 };
