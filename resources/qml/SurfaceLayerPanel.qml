@@ -26,6 +26,11 @@ Item {
                     width: (layerPanel.smallView ? 28 : 91) * layerPanel.lm
                     height: (layerPanel.smallView ? 16 : 52) * layerPanel.lm
                     driver: qtObject
+                    // The console's layer key never switches its layer off:
+                    // switched off from here, the layer group would go back
+                    // to the layer before while the key reports this layer
+                    // pressed, which the touch screen's bank view follows.
+                    keepsOn: true
                     styleText: "BUTTON_EDITOR_GREEN_WHITE_RECT_BUTTON"
                     buttonName: layerPanel.smallView ? "" : String.fromCharCode("A".charCodeAt(0) + index)
                     textComponent.font.pixelSize: Math.max(1, 32 * layerPanel.lm)

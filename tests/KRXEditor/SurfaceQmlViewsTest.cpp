@@ -305,6 +305,45 @@ TEST_F(SurfaceQmlViewsTest, LargeStripKeysWorkAndNothingSelectsTheStrip)
     EXPECT_TRUE(strip->GetMuteSwitchDriver()->GetValue());
 }
 
+// The console's layer key only ever switches on: a click on the lit key of
+// another bank's third layer leaves it lit (switched off, the surface's layer
+// group went back to the layer before while the touch screen's bank view
+// followed the press), and a click on an unlit key switches it on.
+TEST_F(SurfaceQmlViewsTest, AClickOnTheLitLayerKeyLeavesItLit)
+{
+    QQuickItem* root = Load("Item {\n"
+                            "  SurfaceStripBank { anchors.fill: parent; smallView: false;"
+                            "    bank: _application.surfaceQmlBackEnd.bankList.get(1) }\n"
+                            "}\n",
+                            QSize(1001, 671));
+    cSurfaceQmlBank* bank = mBackEnd->GetBankList()->at(1);
+    QObject* keys = root->findChild<QObject*>("layerKeys");
+    ASSERT_NE(keys, nullptr);
+    auto key = [&](int layer) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(keys, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, layer));
+        return item;
+    };
+    auto lit = [&](int layer) { return bank->GetLayerSwitchDrivers()->at(layer)->GetValue() != 0; };
+    for (int layer = 0; layer < 6; ++layer)
+        bank->GetLayerSwitchDrivers()->at(layer)->SetValue(layer == 2 ? 1 : 0);
+    Settle();
+    ASSERT_NE(key(2), nullptr);
+    EXPECT_EQ(key(2)->property("buttonName").toString(), "C");
+    for (int click = 0; click < 2; ++click) {
+        Drag(Centre(key(2)), Centre(key(2)));
+        EXPECT_TRUE(lit(2)) << click;
+        EXPECT_TRUE(key(2)->property("on").toBool()) << click;
+    }
+    Drag(Centre(key(4)), Centre(key(4)));
+    EXPECT_TRUE(lit(4));
+    // Only the layer keys: any other latching key still toggles.
+    QQuickItem* mute = FindItem(root, "muteKey");
+    Drag(Centre(mute), Centre(mute));
+    Drag(Centre(mute), Centre(mute));
+    EXPECT_FALSE(Strip(1, 0)->GetMuteSwitchDriver()->GetValue());
+}
+
 TEST_F(SurfaceQmlViewsTest, StripShowsNameColourModesAndPeak)
 {
     QQuickItem* root = Load("Item {\n"

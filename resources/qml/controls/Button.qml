@@ -8,6 +8,9 @@ Item {
     // here, it would be made for every key, and nearly every key replaces it.
     property var driver
     property bool latching: true
+    // A latching key that a press only ever switches on, as the console's
+    // layer keys: a press on the lit key leaves it lit.
+    property bool keepsOn: false
     property bool nonLatchingActivateOnRelease: false
     property alias buttonName: label.text
     property bool on: driver ? driver.value : false
@@ -137,7 +140,7 @@ Item {
             if (!button.latching)
                 button.setValue(false);
             else if (isInside && button.driver)
-                button.setValue(!button.driver.value);
+                button.setValue(button.keepsOn || !button.driver.value);
         }
     }
 }
