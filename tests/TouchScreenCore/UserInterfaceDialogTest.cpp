@@ -1,6 +1,7 @@
 // The touch-screen dialog: what each kind of screen builds and where, the
 // login before the interface, the main area following the screen-select
-// state and the channel selection, help, show recall and a lost connection.
+// state and the channel selection, help, show recall and a lost connection,
+// and the notices the interface's managers ask for on the screen's popup.
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
@@ -11,12 +12,14 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneUpdateKeyServices.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/HelpViewer.h"
+#include "KRX/KRXQtGUIComponents/NotificationPopupWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
@@ -1007,6 +1010,63 @@ TEST_F(UserInterfaceDialogTest, TheTalkAssignSwitchPutsTheDialogsFormOnLayerSeve
     dialog->RecallShowComplete();
     Pump();
     DropLinks();
+}
+
+TEST_F(UserInterfaceDialogTest, TheCopyPasteResetNoticesSlideUpOnTheScreen)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cNotificationPopupWidget* popup = dialog->GetNotificationPopupManager()->GetPersistentPopup();
+    ASSERT_NE(popup, nullptr);
+    const QRect place(popup->GetVisiblePosition(), popup->size());
+    ASSERT_TRUE(dialog->rect().contains(place));
+    // What the screen shows there without a notice.
+    const QImage background = dialog->grab(place).toImage().convertToFormat(QImage::Format_ARGB32);
+    // A slide takes a quarter of a second of real time: ended here at once.
+    auto settle = [&] {
+        Pump();
+        QPropertyAnimation* slide = popup->GetPositionAnimation();
+        if (slide->state() == QAbstractAnimation::Running)
+            slide->setCurrentTime(slide->totalDuration());
+        Pump();
+    };
+    // The same place drawn over by a fresh popup with that text and look.
+    auto expected = [&](const QString& text, const sNotificationLookAndFeel& look) {
+        cNotificationPopupWidget fresh(0);
+        fresh.SetLookAndFeel(look);
+        fresh.SetText(text);
+        QImage image = background;
+        QPainter painter(&image);
+        // Without its window background: the screen shows through the corners.
+        fresh.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    auto shown = [&] { return dialog->grab(place).toImage().convertToFormat(QImage::Format_ARGB32); };
+
+    sNotificationLookAndFeel copied;
+    copied.mTaskType = eNotificationTaskType(eCPRTaskCopy);
+    copied.mColour = cUICopyPasteResetManager::kCopyColour;
+    struct sCase {
+        const char* mWhat;
+        cProbeNetObject* mFrom;
+        UWORD mParameter;
+        std::vector<UBYTE> mData;
+        QString mText;
+        sNotificationLookAndFeel mLook;
+    } cases[] = {
+        {"Copy key", &mPeers->mCopyPasteResetInterpreter, 0x1018, {eCPRTaskCopy}, "Copy...", {}},
+        {"copy done", &mPeers->mCopyPasteResetManager, 0x1003, {eCPRTaskCopy, 11, 0, 9}, "Copied Gate", copied},
+        {"paste refused", &mPeers->mCopyPasteResetManager, 0x1004, {3}, "Cannot paste here!", {}},
+    };
+    for (const sCase& c : cases) {
+        c.mFrom->SetParameter(c.mParameter, c.mData, true);
+        settle();
+        EXPECT_EQ(popup->GetTextDisplay()->GetText(), c.mText) << c.mWhat;
+        EXPECT_TRUE(shown() == expected(c.mText, c.mLook)) << c.mWhat;
+    }
+    // The task ended: the notice slides away and the screen is as it was.
+    mPeers->mCopyPasteResetInterpreter.SetParameter(0x1018, {eCPRTaskNone}, true);
+    settle();
+    EXPECT_TRUE(shown() == background);
 }
 
 TEST_F(UserInterfaceDialogTest, ShutDownAndRestartsRunOnTheNextTurnOfTheEventLoop)

@@ -43,6 +43,10 @@ cNotificationPopupManager::cNotificationPopupManager(eTouchScreenType type, cLay
                     &cUIListenManager::NotificationPopupManagerReady);
         }
     }
+    // Every part of the interface asks for its notices through the holder's
+    // proxy, so a screen made without one of its own listens to that one.
+    if (!proxy && cUIManagerHolder::HasInstance())
+        proxy = cUIManagerHolder::Instance()->GetNotificationPopupProxy();
     if (proxy) {
         connect(proxy, &cNotificationPopupProxy::NewTimedPopup, this, &cNotificationPopupManager::NewTimedPopup);
         connect(proxy, &cNotificationPopupProxy::ShowMessageSignal, this, &cNotificationPopupManager::ShowMessage);

@@ -30,7 +30,8 @@ public:
     static constexpr UWORD M_HIDE_NOTICE = 0x1001;
     static constexpr int kPopupLayer = 7;
 
-    // The proxy, when given, is how the rest of the interface reaches this screen.
+    // The proxy is how the rest of the interface reaches this screen; without
+    // one given, the UI manager holder's, when there is a holder.
     cNotificationPopupManager(eTouchScreenType type, cLayeredWidgetLayout* layout,
                               cNotificationPopupProxy* proxy = nullptr);
     ~cNotificationPopupManager() override;
