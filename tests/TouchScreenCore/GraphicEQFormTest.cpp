@@ -2,8 +2,10 @@
 // place of the surface's channel selector and the metering repeater: its
 // names, the fader skin each GEQ type gives (restyled on the GUI thread only),
 // what GEQ out shows, the meter's width and the guard of each kind of mix,
-// and the rotary let go when the guard blocks.
+// the rotary let go when the guard blocks, and a dragged band fader as the X
+// server shows it.
 #include "FrontEndPageTestSupport.h"
+#include "PageOnScreenSupport.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FaderStyleNames.h"
 #include "KRX/KRXQtGUIComponents/FaderStyles.h"
@@ -12,10 +14,15 @@
 #include "KRX/KRXQtGUIComponents/GraphicEQWidget.h"
 #include "KRX/TouchScreen/Forms/LibraryForm.h"
 #include "KRX/TouchScreen/Forms/Processing/GraphicEQForm.h"
+#include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -256,6 +263,81 @@ TEST_F(GraphicEQFormRotaryTest, AChannelWhoseGuardBlocksTakesTheRotaryFromThePag
     Select(Mix(eStereoAuxChannelStrip));
     EXPECT_TRUE(mPage->GetPermissionBlock()->IsBlocking());
     EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
+}
+
+// The page read back from the X server, not drawn afresh for the test.
+class GraphicEQFormOnScreenTest : public cPageOnScreenTest<GraphicEQFormTest>
+{
+protected:
+    void DestroyPages() override
+    {
+        mScreenHolder.reset();
+        GraphicEQFormTest::DestroyPages();
+    }
+    // The page on the screen with its values shown. Without a listen manager
+    // nobody tells the page's Listen highlight that listening is off, and it
+    // would lie over the faders.
+    cGraphicEQForm* ShowPage()
+    {
+        ShowOnScreen([] { return new cGraphicEQForm(nullptr); }, QSize(790, 600));
+        auto* page = static_cast<cGraphicEQForm*>(ScreenPage());
+        if (auto* listen = page->findChild<cListenHighlightWidget*>())
+            listen->hide();
+        SettleScreen();
+        return page;
+    }
+    static void Mouse(QWidget* widget, QEvent::Type type, QPoint at)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+};
+
+TEST_F(GraphicEQFormOnScreenTest, ADraggedBandFaderShowsItsKnobWhereAFreshPageWithThatGainDoes)
+{
+    if (!HasScreen())
+        GTEST_SKIP() << "the screen is read back from the X server";
+    constexpr int kBand = 15; // 1 kHz
+    constexpr UWORD kBandGain = UWORD(4178 + kBand);
+    Select(Mix(eMonoAuxChannelStrip));
+    cGraphicEQForm* page = ShowPage();
+    cFaderWidget* fader = page->GetGEQWidget()->GetFader(kBand);
+    ASSERT_NE(fader, nullptr);
+    const QImage before = SettledOnScreen();
+
+    // The knob taken at its middle and drawn up a quarter of its travel, from
+    // 0 to +6 dB, in small steps, each step's events and repaints delivered
+    // as they come. A whole quarter puts the knob on the pixel a value from
+    // the engine puts it on: a drag rounds the knob's place, a value
+    // truncates it.
+    ASSERT_EQ(fader->GetTravel() % 4, 0);
+    const int rise = fader->GetTravel() / 4;
+    mSelector->ClearReceived();
+    QPoint at = fader->GetFaderBounds().center();
+    Mouse(fader, QEvent::MouseButtonPress, at);
+    for (int moved = 0; moved < rise;) {
+        const int step = std::min(5, rise - moved);
+        at.ry() -= step;
+        moved += step;
+        Mouse(fader, QEvent::MouseMove, at);
+        SettleScreen();
+    }
+    Mouse(fader, QEvent::MouseButtonRelease, at);
+    SettleScreen();
+    const QImage dragged = SettledOnScreen();
+
+    // The gain the drag gave the band, as the engine now holds it.
+    const std::vector<UBYTE> gain = LastSentToSelector(kBandGain);
+    ASSERT_EQ(gain, (std::vector<UBYTE>{0x86, 0x00})) << "+6 dB";
+    // The fresh page, drawn whole once its values are in, is what the
+    // screen must show.
+    mSelector->SetParameter(kBandGain, gain, false);
+    ShowPage()->update();
+    const QImage fresh = SettledOnScreen();
+    SavePageGrabs("GEQ band fader drag", {{"before", before}, {"after", dragged}, {"fresh", fresh}});
+    EXPECT_NE(before, fresh) << "the band's gain shows nothing on the page";
+    EXPECT_EQ(dragged, fresh) << "the dragged knob is not drawn where its gain puts it";
 }
 
 } // namespace

@@ -203,6 +203,8 @@ TEST_F(ScreenAfterNetworkValueTest, EveryPageShowsTheNewValueAsAFreshPageShowsIt
          {0x80, 0x00}, {0x70, 0x00}},
         {"GEQ page type", [] { return new cGraphicEQForm(nullptr); }, page, mix, selector, 4207, {0},
          {1}},
+        {"GEQ page 1 kHz band gain", [] { return new cGraphicEQForm(nullptr); }, page, mix, selector, 4178 + 15,
+         {0x80, 0x00}, {0x86, 0x00}},
         {"input overview trim", [] { return new cInputOverviewForm(nullptr, nullptr); }, page, input, selector,
          4104, {0x80, 0x00}, {0x85, 0x50}},
         {"mix overview compressor threshold", [] { return new cMixOverviewForm(nullptr, nullptr); }, page, mix,

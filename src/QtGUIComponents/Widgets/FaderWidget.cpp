@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QCursor>
 #include <QLinearGradient>
@@ -138,17 +139,30 @@ void cFaderWidget::SetFaderKnobHeight(int height)
     mKnobHeight = quint8(height);
     mTravel = this->height() - mKnobHeight;
     UpdateToPos(GetPosition());
+    // A new travel moves the knob even where its offset stays the same.
+    Repaint();
 }
 
 void cFaderWidget::ReScale()
 {
     mTravel = height() - mKnobHeight;
     UpdateToPos(GetPosition());
+    Repaint();
 }
 
 QRect cFaderWidget::GetFaderBounds() const
 {
     return QRect(0, mTravel - GetKnobOffset(), width(), mKnobHeight);
+}
+
+void cFaderWidget::Repaint()
+{
+    cDrawingUtility::Update(this);
+    // The hook asks the toolkit for nothing: without this, a knob moved by a
+    // drag or by the network, or a new look, stays off the screen until
+    // something else (the page shown again, a restyle of the bank behind)
+    // repaints that area.
+    RequestWidgetRepaint(this);
 }
 
 void cFaderWidget::UpdatePixmaps()
@@ -157,7 +171,7 @@ void cFaderWidget::UpdatePixmaps()
         mImageData->CreateFader();
         mImageData->CreateBackground();
     }
-    cDrawingUtility::Update(this);
+    Repaint();
 }
 
 void cFaderWidget::RequestUpdate()
@@ -176,9 +190,13 @@ void cFaderWidget::SetBypassed(bool bypassed)
 void cFaderWidget::UpdateToPos(float position)
 {
     StorePosition(position);
-    const int offset = int(float(mTravel) * position);
-    mKnobOffset.store(std::clamp(offset, 0, std::max(mTravel, 0)), std::memory_order_relaxed);
+    const int offset = std::clamp(int(float(mTravel) * position), 0, std::max(mTravel, 0));
+    const int before = mKnobOffset.exchange(offset, std::memory_order_relaxed);
     cDrawingUtility::Update(this);
+    // Drivers give the value again on every message: only a knob that moved
+    // asks for a repaint (queued to the GUI thread from the syscall thread).
+    if (offset != before)
+        RequestWidgetRepaint(this);
 }
 
 void cFaderWidget::SetCurrentPos(float position)
@@ -196,7 +214,7 @@ void cFaderWidget::RebuildKnobAndSlot()
         mImageData->CreateFader();
         mImageData->CreateBackground();
     }
-    cDrawingUtility::Update(this);
+    Repaint();
 }
 
 void cFaderWidget::mousePressEvent(QMouseEvent* event)
@@ -236,7 +254,7 @@ void cFaderWidget::mouseMoveEvent(QMouseEvent* event)
     mKnobOffset.store(int(float(mTravel) * position + 0.5f), std::memory_order_relaxed);
     if (position != old) {
         emit PositionChanged(position);
-        cDrawingUtility::Update(this);
+        Repaint();
     }
 }
 
@@ -271,7 +289,8 @@ void cFaderWidget::resizeEvent(QResizeEvent*)
 
 void cFaderWidget::changeEvent(QEvent*)
 {
-    cDrawingUtility::Update(this);
+    // The knob shows or hides with the enabled state.
+    Repaint();
 }
 
 void cFaderWidget::paintEvent(QPaintEvent*)

@@ -3,7 +3,8 @@
 // moves only when the knob itself is grabbed, one pixel of knob per pixel of
 // pointer (an eighth with Control held), with the pointer hidden meanwhile.
 // The look comes from a replaceable image object; painting only stretches its
-// ready pixmaps.
+// ready pixmaps. A moved knob or a new look asks for the fader's own repaint,
+// from whichever thread moved it.
 #include "QtGUIComponents/Widgets/UserControl.h"
 
 #include <QPixmap>
@@ -87,6 +88,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The repaint hook, then a repaint of the fader itself asked of the toolkit.
+    void Repaint();
     void RebuildKnobAndSlot();
     // The part of a pixmap that is not fully transparent, found once per pixmap.
     QRect PaintedArea(const QPixmap& pixmap) const;
