@@ -205,56 +205,93 @@ TEST_F(ShowRoundTripTest, TheRackTakesBackTheStoredConfigurationsAndTheShowName)
     EXPECT_EQ(mManager->GetCurrentShowName(), "Round Trip");
 }
 
+// A restart after "Encore" was recalled: the show file manager comes back
+// first, while the rack's manager is not there to link to, and the rack's
+// manager comes back later with the name it kept.
+class ShowRoundTripRestartTest : public ShowRoundTripTest
+{
+protected:
+    void LinkClient()
+    {
+        CreateAssignmentsUtility("Show File Manager", 0x1004, "Show Client", 0x1004, false, 0, 0);
+        LinkAll();
+    }
+    void RecallEncoreAndRestartWithoutTheRack()
+    {
+        LinkClient();
+        std::vector<UBYTE> complete(18, 0);
+        memcpy(complete.data() + 1, "Encore", 6);
+        mClient->Send(0, mManager->GetHandle(), 0x1004, complete);
+        Pump();
+        EXPECT_EQ(mLastShow->GetLastShowName(), "Encore");
+        EXPECT_EQ(ReadFile(cFileLocations::StageBoxLastRecalledShowFilePath()), QByteArray("Encore\n"));
+
+        AllowError("Can't find = Last Show Recalled Manager");
+        AllowError("mSourcePath = Last Show Recalled Manager");
+        AllowError("SourceParam: 4096");
+        AllowError("SourceParam: 4097");
+        mManager.reset();
+        mLastShow.reset();
+        LinkAll();
+        tShowArchiverList areas;
+        mManager = std::make_unique<cShowFileManager>(this, this, std::move(areas));
+        // Its own links to the rack wait for an object that is not there: they
+        // are dropped, as a connection that is not made yet leaves them.
+        Pump();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    // The client asks for the lists, as it does once it has found the manager.
+    void SynchroniseClient()
+    {
+        mClient->ClearReceived();
+        mClient->Send(0, mManager->GetHandle(), 256, {});
+        Pump();
+        ASSERT_FALSE(mClient->DataReceivedWithMethod(0x1004).empty());
+        EXPECT_EQ(mClient->DataReceivedWithMethod(0x1004).back().at(1), 0) << "no name yet";
+        mClient->ClearReceived();
+    }
+    // The rack's manager is back with the name it kept, and is linked as a
+    // unit's is once the editor has connected to it.
+    void BringBackTheRack()
+    {
+        mLastShow = std::make_unique<cLastShowRecalledManager>();
+        EXPECT_EQ(mLastShow->GetLastShowName(), "Encore");
+        CreateAssignmentsUtility("Last Show Recalled Manager", 0x1000, "Show File Manager", 0x1004, true, 0, 0);
+        CreateAssignmentsUtility("Last Show Recalled Manager", 0x1001, "Show File Manager", 0x1005, false, 0, 1);
+        LinkAll();
+        EXPECT_EQ(mManager->GetCurrentShowName(), "Encore");
+    }
+    void ExpectClientToldEncoreOnce()
+    {
+        const auto told = mClient->DataReceivedWithMethod(0x1004);
+        ASSERT_EQ(told.size(), 1u) << "the client is told the name once";
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(told[0].data() + 1)), "Encore");
+        EXPECT_EQ(ReadFile(cFileLocations::StageBoxLastRecalledShowFilePath()), QByteArray("Encore\n"));
+    }
+};
+
 // The name of the show last recalled outlives a restart of the rack's
 // manager and the show file manager, and reaches a client that synchronised
 // before the rack's manager was back and was told no name then.
-TEST_F(ShowRoundTripTest, TheLastShowsNameOutlivesARestartAndReachesAnEarlySynchronisedClient)
+TEST_F(ShowRoundTripRestartTest, TheLastShowsNameOutlivesARestartAndReachesAnEarlySynchronisedClient)
 {
-    CreateAssignmentsUtility("Show File Manager", 0x1004, "Show Client", 0x1004, false, 0, 0);
-    LinkAll();
-    std::vector<UBYTE> complete(18, 0);
-    memcpy(complete.data() + 1, "Encore", 6);
-    mClient->Send(0, mManager->GetHandle(), 0x1004, complete);
-    Pump();
-    EXPECT_EQ(mLastShow->GetLastShowName(), "Encore");
-    EXPECT_EQ(ReadFile(cFileLocations::StageBoxLastRecalledShowFilePath()), QByteArray("Encore\n"));
+    RecallEncoreAndRestartWithoutTheRack();
+    LinkClient();
+    SynchroniseClient();
+    BringBackTheRack();
+    ExpectClientToldEncoreOnce();
+}
 
-    // Both go; the show file manager comes back first, while the rack's
-    // manager is not there to link to, and a client links and asks it.
-    AllowError("Can't find = Last Show Recalled Manager");
-    AllowError("mSourcePath = Last Show Recalled Manager");
-    AllowError("SourceParam: 4096");
-    AllowError("SourceParam: 4097");
-    mManager.reset();
-    mLastShow.reset();
-    LinkAll();
-    tShowArchiverList areas;
-    mManager = std::make_unique<cShowFileManager>(this, this, std::move(areas));
-    // Its own links to the rack wait for an object that is not there: they
-    // are dropped, as a connection that is not made yet leaves them.
-    Pump();
-    gSystemBuilder->AbortAllLinksAndExitbusy();
-    CreateAssignmentsUtility("Show File Manager", 0x1004, "Show Client", 0x1004, false, 0, 0);
-    LinkAll();
-    mClient->ClearReceived();
-    mClient->Send(0, mManager->GetHandle(), 256, {});
-    Pump();
-    ASSERT_FALSE(mClient->DataReceivedWithMethod(0x1004).empty());
-    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1004).back().at(1), 0) << "no name yet";
-    mClient->ClearReceived();
-
-    // The rack's manager is back with the name it kept, and is linked as a
-    // unit's is once the editor has connected to it.
-    mLastShow = std::make_unique<cLastShowRecalledManager>();
-    EXPECT_EQ(mLastShow->GetLastShowName(), "Encore");
-    CreateAssignmentsUtility("Last Show Recalled Manager", 0x1000, "Show File Manager", 0x1004, true, 0, 0);
-    CreateAssignmentsUtility("Last Show Recalled Manager", 0x1001, "Show File Manager", 0x1005, false, 0, 1);
-    LinkAll();
-    EXPECT_EQ(mManager->GetCurrentShowName(), "Encore");
-    const auto told = mClient->DataReceivedWithMethod(0x1004);
-    ASSERT_EQ(told.size(), 1u) << "the client is told the name once";
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(told[0].data() + 1)), "Encore");
-    EXPECT_EQ(ReadFile(cFileLocations::StageBoxLastRecalledShowFilePath()), QByteArray("Encore\n"));
+// As at the program's start: the client finds the manager and synchronises
+// while its own link commands still wait in the system builder's queue, the
+// rack's name comes, and only then is the client linked.
+TEST_F(ShowRoundTripRestartTest, TheLastShowsNameReachesAClientSynchronisedBeforeItsLinksWereMade)
+{
+    RecallEncoreAndRestartWithoutTheRack();
+    SynchroniseClient();
+    BringBackTheRack();
+    LinkClient();
+    ExpectClientToldEncoreOnce();
 }
 
 } // namespace

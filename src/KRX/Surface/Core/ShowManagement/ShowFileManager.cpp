@@ -313,6 +313,19 @@ void cShowFileManager::Sync(UWORD connectionId, UWORD handle)
             SendKey(connectionId, handle, M_SHOW_ADDED, show->GetShowKey());
     }
     SendShowCompleteMessage(false, connectionId, handle, mCurrentShowName);
+    const std::pair<UWORD, UWORD> client(connectionId, handle);
+    if (std::find(mSynchronisedClients.begin(), mSynchronisedClients.end(), client) == mSynchronisedClients.end())
+        mSynchronisedClients.push_back(client);
+}
+
+void cShowFileManager::ConnectionTerminated(UWORD connectionId)
+{
+    mSynchronisedClients.erase(std::remove_if(mSynchronisedClients.begin(), mSynchronisedClients.end(),
+                                              [connectionId](const std::pair<UWORD, UWORD>& client) {
+                                                  return client.first == connectionId;
+                                              }),
+                               mSynchronisedClients.end());
+    cNetObject::ConnectionTerminated(connectionId);
 }
 
 void cShowFileManager::ShowCompleteReceived(cQZNetMessage& message)
@@ -336,13 +349,13 @@ void cShowFileManager::LastShowNameReceived(const cQZNetMessage& message)
         return;
     mCurrentShowName = name;
     // The rack's name can come after a client has synchronised and taken the
-    // empty one: the clients are told, as the rack's own message, so that the
-    // rack does not hear it back.
-    cQZNetMessage complete(kShowCompleteLength);
-    FillShowComplete(complete, name, 0);
-    complete.mConnectionId = message.mConnectionId;
-    complete.mSource = message.mSource;
-    InformOtherObjects(complete);
+    // empty one, and before that client's links are made: a client finds this
+    // object and asks for the lists while its link commands still wait in the
+    // system builder's queue. So each client that synchronised is told
+    // directly, not through the links; the rack is no such client and does
+    // not hear its name back.
+    for (const auto& client : mSynchronisedClients)
+        SendShowCompleteMessage(false, client.first, client.second, name);
 }
 
 void cShowFileManager::USBHotplugChanged()

@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class cInputConfigurationArchiverRestorer;
@@ -105,6 +106,7 @@ public:
 
     void ActionTick() override;
     void EntrypointMessage(cQZNetMessage& message) override;
+    void ConnectionTerminated(UWORD connectionId) override;
     void ProgressUpdate(qint64 done, qint64 total) override;
     void Finished() override;
 
@@ -193,6 +195,9 @@ private:
     std::vector<std::unique_ptr<cShow>> mUSBShows;
     std::vector<std::unique_ptr<cShow>> mInternalShows;
     QString mCurrentShowName;
+    // Connection and handle of each requester that asked for the lists and
+    // was told the current show name then.
+    std::vector<std::pair<UWORD, UWORD>> mSynchronisedClients;
     sShowKey mShowKey;
     UWORD mTotalArchiveSteps;
     UWORD mTotalRestoreSteps;
