@@ -200,6 +200,15 @@ protected:
         Mouse(QEvent::MouseMove, to);
         Mouse(QEvent::MouseButtonRelease, to);
     }
+    // The second bank's large view, as the window enlarges it.
+    QQuickItem* LoadLargeSecondBank()
+    {
+        return Load("Item {\n"
+                    "  SurfaceStripBank { anchors.fill: parent; smallView: false;"
+                    "    bank: _application.surfaceQmlBackEnd.bankList.get(1) }\n"
+                    "}\n",
+                    QSize(1001, 671));
+    }
     static QPointF Centre(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
     cSurfaceQmlStrip* Strip(int bank, int strip) const
     {
@@ -288,11 +297,7 @@ TEST_F(SurfaceQmlViewsTest, SmallStripTapsSelectSwipesChangeLayerAndRightClickTo
 
 TEST_F(SurfaceQmlViewsTest, LargeStripKeysWorkAndNothingSelectsTheStrip)
 {
-    QQuickItem* root = Load("Item {\n"
-                            "  SurfaceStripBank { anchors.fill: parent; smallView: false;"
-                            "    bank: _application.surfaceQmlBackEnd.bankList.get(1) }\n"
-                            "}\n",
-                            QSize(1001, 671));
+    QQuickItem* root = LoadLargeSecondBank();
     EXPECT_FALSE(FindItem(root, "stripTouchArea")->isVisible());
     QQuickItem* frame = FindItem(root, "selectionFrame");
     ASSERT_NE(frame, nullptr);
@@ -311,11 +316,7 @@ TEST_F(SurfaceQmlViewsTest, LargeStripKeysWorkAndNothingSelectsTheStrip)
 // followed the press), and a click on an unlit key switches it on.
 TEST_F(SurfaceQmlViewsTest, AClickOnTheLitLayerKeyLeavesItLit)
 {
-    QQuickItem* root = Load("Item {\n"
-                            "  SurfaceStripBank { anchors.fill: parent; smallView: false;"
-                            "    bank: _application.surfaceQmlBackEnd.bankList.get(1) }\n"
-                            "}\n",
-                            QSize(1001, 671));
+    QQuickItem* root = LoadLargeSecondBank();
     cSurfaceQmlBank* bank = mBackEnd->GetBankList()->at(1);
     QObject* keys = root->findChild<QObject*>("layerKeys");
     ASSERT_NE(keys, nullptr);
