@@ -26,6 +26,11 @@ Rectangle {
         objectName: "channelNameText"
         anchors.verticalCenter: parent.verticalCenter
         x: implicitWidth > display.width ? 0 : (display.width - implicitWidth) / 2
+        // A name wider than the display is cut at its right edge rather than
+        // drawn past it; only such a name clips, so that the strips' names
+        // stay in one batch.
+        width: Math.min(implicitWidth, display.width)
+        clip: implicitWidth > display.width
         text: display.channelName
         color: display.textColor
         font.family: display.fontFamily

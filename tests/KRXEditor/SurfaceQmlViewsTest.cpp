@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -200,6 +201,18 @@ protected:
         Mouse(QEvent::MouseMove, to);
         Mouse(QEvent::MouseButtonRelease, to);
     }
+    // One strip's large view, 147 wide at the left of a view of the given size.
+    QQuickItem* LoadLargeStrip(int bank, int strip, QSize view)
+    {
+        return Load(QString("Item {\n"
+                            "  SurfaceStrip { width: 147; height: parent.height; smallView: false;"
+                            "    channel: _application.surfaceQmlBackEnd.bankList.get(%1).channelStripList.get(%2) }\n"
+                            "}\n")
+                        .arg(bank)
+                        .arg(strip)
+                        .toUtf8(),
+                    view);
+    }
     // The second bank's large view, as the window enlarges it.
     QQuickItem* LoadLargeSecondBank()
     {
@@ -345,13 +358,35 @@ TEST_F(SurfaceQmlViewsTest, AClickOnTheLitLayerKeyLeavesItLit)
     EXPECT_FALSE(Strip(1, 0)->GetMuteSwitchDriver()->GetValue());
 }
 
+// A name wider than its display is cut at the display's right edge: the
+// window outside the display is the same as with no name at all.
+TEST_F(SurfaceQmlViewsTest, ANameWiderThanItsDisplayIsNotDrawnPastIt)
+{
+    // The strip with room beside it, as it has its neighbours in the bank.
+    QQuickItem* root = LoadLargeStrip(1, 2, QSize(441, 1337));
+    cSurfaceQmlStrip* strip = Strip(1, 2);
+    // Black text on a yellow display: seen on the view's white beside it.
+    strip->GetChannelColorDriver()->SetValue(3);
+    QQuickItem* display = FindItem(root, "nameDisplay");
+    ASSERT_NE(display, nullptr);
+    const QRectF inside = display->mapRectToScene(QRectF(0, 0, display->width(), display->height()));
+    auto outside = [&](const QString& name) {
+        strip->GetChannelNameDriver()->SetValue(name);
+        Settle();
+        QImage frame = mView->grabFramebuffer();
+        QPainter blank(&frame);
+        blank.fillRect(inside.toAlignedRect(), Qt::black);
+        return frame;
+    };
+    const QImage without = outside("");
+    const QImage wide = outside("WWWWWW");
+    EXPECT_GT(FindItem(root, "channelNameText")->implicitWidth(), display->width()) << "the name fits";
+    EXPECT_EQ(wide, without);
+}
+
 TEST_F(SurfaceQmlViewsTest, StripShowsNameColourModesAndPeak)
 {
-    QQuickItem* root = Load("Item {\n"
-                            "  SurfaceStrip { anchors.fill: parent; smallView: false;"
-                            "    channel: _application.surfaceQmlBackEnd.bankList.get(0).channelStripList.get(0) }\n"
-                            "}\n",
-                            QSize(147, 1337));
+    QQuickItem* root = LoadLargeStrip(0, 0, QSize(147, 1337));
     cSurfaceQmlStrip* strip = Strip(0, 0);
     strip->GetChannelNameDriver()->SetValue("Kick Drum");
     strip->GetChannelColorDriver()->SetValue(3);

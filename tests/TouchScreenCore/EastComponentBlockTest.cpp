@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Forms/East/EastComponentBlock.h"
 #include "KRX/TouchScreen/Forms/East/EastSpecialBlock.h"
 #include "QZNet/Core/RegistryRouter.h"
@@ -122,6 +123,32 @@ TEST_F(EastComponentBlockTest, ControlsLinkByBehaviour)
     ExpectError("SetChannelNameInfo Unknown behaviour: 7");
     Make(Block(2, 7));
     EXPECT_FALSE(mBlock->IsControlLinked(1));
+}
+
+// A name wider than its place shows its start, cut at the right: the block's
+// name display draws what a fresh left-aligned display of that name does.
+TEST_F(EastComponentBlockTest, ALongChannelNameIsCutAtItsRight)
+{
+    Select(Input(7));
+    Make(Block(1, eSoftRotaryFollowSel));
+    auto* name = mBlock->findChild<cTextDisplay*>("mChannelName");
+    ASSERT_NE(name, nullptr);
+    mBlock->ChannelNameChanged("KickDrum");
+    Settle();
+    // The text alone, on black: neither widget's background.
+    auto drawn = [](QWidget* widget) {
+        QImage image(widget->size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    cTextDisplay fresh("KickDrum", cProjectFontManager::Instance()->mStyleArial10_D1D3D4);
+    fresh.SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fresh.resize(name->size());
+    EXPECT_EQ(drawn(name), drawn(&fresh));
+    cTextDisplay centred("KickDrum", cProjectFontManager::Instance()->mStyleArial10_D1D3D4);
+    centred.resize(name->size());
+    EXPECT_NE(drawn(name), drawn(&centred)) << "the name fits: the check tells nothing";
 }
 
 TEST_F(EastComponentBlockTest, LinkingDrivesTheSurfaceAndUnlinkingDarkensIt)

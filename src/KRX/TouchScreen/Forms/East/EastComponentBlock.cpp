@@ -154,6 +154,9 @@ cEastComponentBlock::cEastComponentBlock(UBYTE page, bool upper, sSoftControlBlo
     mTitle->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mChannelName = new cTextDisplay(QString(), fonts->mStyleArial10_D1D3D4, this);
     mChannelName->setObjectName("mChannelName");
+    // A name wider than its place is cut at its right, as names are on the
+    // touch screen: centred, it lost its first letters too.
+    mChannelName->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mChannelTypeNumber = new cTextDisplay(QString(), fonts->mStyleArial10_D1D3D4, this);
     mChannelTypeNumber->setObjectName("mChannelTypeNumber");
     mChannelTypeNumber->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
