@@ -29,6 +29,8 @@
 #include "EditorQmlFixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QImage>
 #include <QQmlContext>
 
 #include <memory>
@@ -64,11 +66,7 @@ protected:
         Pump();
         mChannels = mHolder->GetChannelManager();
         ASSERT_NE(mChannels, nullptr);
-        mModel = std::make_unique<cUIManagerSurfaceQmlModel>(mHolder);
-        cSurfaceQmlModel::SetCurrent(mModel.get());
-        SyscallMessagesPollLock();
-        mBackEnd = std::make_unique<cSurfaceQmlBackEnd>();
-        SyscallMessagesPollUnLock();
+        MakePicture();
         mSurfaceSide = std::make_unique<cProbeNetObject>("Surface Side Of The Test");
         // The surface the managers found: its left bank in the picture.
         ASSERT_EQ(mModel->GetSurfaceHardware()->GetNumberOfStripsForBank(eBankLeft), kStrips);
@@ -93,6 +91,47 @@ protected:
         cEditorQmlTest::TearDown();
         const QStringList messages = cQmlMessageCatcher::Take();
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    }
+
+    // The picture's model and back end, as the program makes them once the
+    // holder is complete.
+    void MakePicture()
+    {
+        mModel = std::make_unique<cUIManagerSurfaceQmlModel>(mHolder);
+        cSurfaceQmlModel::SetCurrent(mModel.get());
+        SyscallMessagesPollLock();
+        mBackEnd = std::make_unique<cSurfaceQmlBackEnd>();
+        SyscallMessagesPollUnLock();
+    }
+    // The picture taken down and made anew over the same managers.
+    void RemakePicture()
+    {
+        mView.reset();
+        mBackEnd.reset();
+        ReleasePictureLinks();
+        mModel.reset();
+        MakePicture();
+    }
+    // The left bank's first strip drawn large, as the enlarged bank shows it.
+    QImage GrabLeftStrip()
+    {
+        mStripApplication.mBackEnd = mBackEnd.get();
+        mView = std::make_unique<cQQuickWidgetWithOwnContext>();
+        mView->GetOwnContext()->setContextProperty("_application", &mStripApplication);
+        mView->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView->resize(147, 1337);
+        const QString path = TempPath() + QString("/strip%1.qml").arg(++mLoads);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick 2.3\nimport \"qrc:/qml\"\n"
+                   "SurfaceStrip { smallView: false;"
+                   " channel: _application.surfaceQmlBackEnd.bankList.get(0).channelStripList.get(0) }\n");
+        file.close();
+        EXPECT_TRUE(mView->setSource(QUrl::fromLocalFile(path)));
+        mView->show();
+        for (int pass = 0; pass < 10; ++pass)
+            QCoreApplication::processEvents();
+        return mView->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     }
 
     // What the surface reports to the bank switcher manager.
@@ -125,7 +164,9 @@ protected:
     std::unique_ptr<cUIManagerSurfaceQmlModel> mModel;
     std::unique_ptr<cSurfaceQmlBackEnd> mBackEnd;
     std::unique_ptr<cProbeNetObject> mSurfaceSide;
+    cViewApplication mStripApplication;
     std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
+    int mLoads = 0;
 };
 
 TEST_F(UIManagerSurfaceQmlModelTest, StripsShowTheAssignedChannelsOfTheReportedLayerWithTheirSendHighlights)
@@ -172,6 +213,35 @@ TEST_F(UIManagerSurfaceQmlModelTest, StripsShowTheAssignedChannelsOfTheReportedL
     // The name the strip's channel shows is the channel model's.
     Channel(input.mType, input.mNumber)->SetName("Kick");
     EXPECT_EQ(LeftStrip(0)->GetChannel()->property("name").toString(), "Kick");
+}
+
+// The surface reports a bank's layer when the manager links to it and then
+// only on a change, and the program makes the picture once the holder is
+// complete, which can be after those reports: a picture made then shows the
+// reported layer's channels with their sends to the selected aux, drawn as a
+// picture that took the report itself.
+TEST_F(UIManagerSurfaceQmlModelTest, APictureMadeAfterTheLayerReportDrawsItsChannelsSendHighlights)
+{
+    const sChannelStripKey input(eInputChannelStrip, 2);
+    cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
+    ASSERT_NE(aux, nullptr);
+    ReportLeftTable(cBanks::M_STRIP_SETTINGS, {{input}});
+    Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {0});
+    const QImage plain = GrabLeftStrip();
+    mHolder->SetCurrentMixChannel(aux);
+    Pump();
+    ASSERT_TRUE(LeftStrip(0)->GetHighlightLevel());
+    ASSERT_TRUE(LeftStrip(0)->GetHighlightPrePostOn());
+    const QImage seen = GrabLeftStrip();
+    // The highlights are on the screen.
+    ASSERT_TRUE(seen != plain) << "the send highlights draw nothing";
+
+    RemakePicture();
+    EXPECT_EQ(LeftStrip(0)->GetChannel(), Channel(input.mType, input.mNumber));
+    EXPECT_EQ(LeftStrip(0)->GetMixChannel(), aux);
+    EXPECT_TRUE(LeftStrip(0)->GetHighlightLevel());
+    EXPECT_TRUE(LeftStrip(0)->GetHighlightPrePostOn());
+    EXPECT_TRUE(GrabLeftStrip() == seen) << "the picture made after the report draws the strip otherwise";
 }
 
 TEST_F(UIManagerSurfaceQmlModelTest, TabSelectsTheNextVisibleStripsChannelThroughTheSurface)

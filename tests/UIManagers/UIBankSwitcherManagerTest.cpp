@@ -265,6 +265,11 @@ TEST_F(UIBankSwitcherManagerTest, LayersAndLayerLinksGoBothWays)
     Pump();
     EXPECT_EQ(links, (std::vector<std::pair<int, bool>>{{1, true}, {2, true}}));
     EXPECT_EQ(layers, (std::vector<std::pair<int, int>>{{2, 4}}));
+    // The reported layers are kept for views made later: the left bank's as
+    // its switcher answered the link, the right bank's as it changed.
+    EXPECT_EQ(mManager->GetBankLayer(eBankLeft), 0);
+    EXPECT_EQ(mManager->GetBankLayer(eBankRight), 4);
+    EXPECT_EQ(mManager->GetBankLayer(eBank(3)), -1);
     EXPECT_EQ(pressed, (std::vector<std::pair<int, int>>{{0, 2}}));
     EXPECT_EQ(home, std::vector<int>{1});
     EXPECT_TRUE(mManager->GetBankLayerDeselected(eBankMiddle));
@@ -284,6 +289,8 @@ TEST_F(UIBankSwitcherManagerTest, LayersAndLayerLinksGoBothWays)
     Pump();
     EXPECT_EQ(Sent(2, 0x1004), std::vector<std::vector<UBYTE>>({{3}}));
     EXPECT_EQ(layers.size(), 1u);
+    // Only the surface's report moves it.
+    EXPECT_EQ(mManager->GetBankLayer(eBankRight), 4);
 
     ExpectError("Invalid bank 3");
     mManager->SetBankLayerLinked(3, true);

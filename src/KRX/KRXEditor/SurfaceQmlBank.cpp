@@ -19,8 +19,15 @@ cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, QObject* parent)
     UpdateChannelStripList();
     UpdateLayerSwitchDrivers();
     UpdatePeakLEDDrivers();
-    connect(cSurfaceQmlModel::Current(), &cSurfaceQmlModel::BankSwitcherLayerChange, this,
-            &cSurfaceQmlBank::BankSwitcherLayerChange);
+    const cSurfaceQmlModel* model = cSurfaceQmlModel::Current();
+    connect(model, &cSurfaceQmlModel::BankSwitcherLayerChange, this, &cSurfaceQmlBank::BankSwitcherLayerChange);
+    // The surface reports its layer once when linked and then only on a
+    // change, and the program makes the picture once the holder is complete,
+    // which may be after that first report: the strips start on the layer
+    // reported last.
+    const int layer = model->GetBankLayer(mBank);
+    if (layer >= 0)
+        BankSwitcherLayerChange(mBank, UBYTE(layer));
 }
 
 cSurfaceQmlBank::~cSurfaceQmlBank()

@@ -49,6 +49,8 @@ QObject* cSurfaceQmlModel::GetAssignedChannel(eBank, UBYTE, UBYTE) const { retur
 
 QObject* cSurfaceQmlModel::GetTabTargetChannel(eBank, UBYTE, UBYTE) const { return nullptr; }
 
+int cSurfaceQmlModel::GetBankLayer(eBank) const { return -1; }
+
 void cSurfaceQmlModel::SelectChannel(QObject*) {}
 
 QObject* cSurfaceQmlModel::GetMixChannel() const { return nullptr; }

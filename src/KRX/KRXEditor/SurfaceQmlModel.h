@@ -42,6 +42,8 @@ public:
     // The channel visible on a strip position of a layer when it is valid and
     // the left-hand side of its pair, else null: a target of Tab.
     virtual QObject* GetTabTargetChannel(eBank bank, UBYTE layer, UBYTE strip) const;
+    // The layer the surface last reported for the bank, or -1.
+    virtual int GetBankLayer(eBank bank) const;
     // Asks the surface to select the channel.
     virtual void SelectChannel(QObject* channel);
 

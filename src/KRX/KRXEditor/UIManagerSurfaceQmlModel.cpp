@@ -68,6 +68,12 @@ QObject* cUIManagerSurfaceQmlModel::GetTabTargetChannel(eBank bank, UBYTE layer,
     return channel && channel->IsVisible() ? channel : nullptr;
 }
 
+int cUIManagerSurfaceQmlModel::GetBankLayer(eBank bank) const
+{
+    cUIBankSwitcherManager* banks = mHolder->GetUIBankSwitcherManager();
+    return banks ? banks->GetBankLayer(bank) : -1;
+}
+
 void cUIManagerSurfaceQmlModel::SelectChannel(QObject* channel)
 {
     auto* selected = qobject_cast<cChannel*>(channel);

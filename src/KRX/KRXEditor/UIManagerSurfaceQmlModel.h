@@ -24,6 +24,7 @@ public:
     const cSurfaceHardwareDiscoveryBase* GetSurfaceHardware() const override;
     QObject* GetAssignedChannel(eBank bank, UBYTE layer, UBYTE strip) const override;
     QObject* GetTabTargetChannel(eBank bank, UBYTE layer, UBYTE strip) const override;
+    int GetBankLayer(eBank bank) const override;
     void SelectChannel(QObject* channel) override;
 
     QObject* GetMixChannel() const override;

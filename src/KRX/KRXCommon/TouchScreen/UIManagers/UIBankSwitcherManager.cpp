@@ -188,8 +188,13 @@ void cUIBankSwitcherManager::EntrypointMessage(cQZNetMessage& message)
     } else if (method >= M_STRIP_SETTINGS_WITH_FREEZE && method < M_STRIP_SETTINGS_WITH_FREEZE + 3) {
         NewBankChannelStripSettingsWithFreeze(eBank(method - M_STRIP_SETTINGS_WITH_FREEZE), message);
     } else if (method >= M_CURRENT_LAYER && method < M_CURRENT_LAYER + 3) {
-        if (message.RequireLength(1, mObjectName))
-            emit BankSwitcherLayerChange(eBank(method - M_CURRENT_LAYER), message.GetDataBufferUBYTE(0));
+        if (message.RequireLength(1, mObjectName)) {
+            const UBYTE layer = message.GetDataBufferUBYTE(0);
+            // The surface reports a layer when linked and then only on a
+            // change: kept for the views made after the report.
+            mBankLayers[method - M_CURRENT_LAYER].store(layer);
+            emit BankSwitcherLayerChange(eBank(method - M_CURRENT_LAYER), layer);
+        }
     } else if (method >= M_LAYER_PRESSED && method < M_LAYER_PRESSED + 3) {
         if (message.RequireLength(1, mObjectName))
             emit BankSwitcherLayerPressed(eBank(method - M_LAYER_PRESSED), message.GetDataBufferUBYTE(0));

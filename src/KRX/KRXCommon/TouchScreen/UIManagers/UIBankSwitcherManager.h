@@ -130,6 +130,9 @@ public:
     bool GetBankLayerLinked(UBYTE bank);
     bool GetBankLayerDeselected(eBank bank);
     bool GetNoSendsOnFaders() const { return mNoSendsOnFaders; }
+    // The layer the surface last reported for the bank, -1 before its first
+    // report (and for a bank out of range).
+    int GetBankLayer(eBank bank) const { return bank < kNumberOfBanks ? mBankLayers[bank].load() : -1; }
 
     UWORD GetBankStripSettingsParameter(eBank bank) const { return UWORD(M_STRIP_SETTINGS + BankOffset(bank)); }
     UWORD GetBankStripSettingsWithFreezeParameter(eBank bank) const
@@ -208,6 +211,8 @@ private:
     bool mLayerLinked[cSurfaceHardwareDiscoveryBase::kNumberOfBanks] = {false, false, false};
     QMap<eBank, bool> mLayerDeselected;
     bool mNoSendsOnFaders = false;
+    // Written on the message thread, read by views as they are made.
+    std::atomic<int> mBankLayers[kNumberOfBanks] = {-1, -1, -1};
 };
 
 Q_DECLARE_METATYPE(cUIBankSwitcherManager::sUIStripAssignmentEvent)
