@@ -206,6 +206,23 @@ TEST_F(FXImagesTest, TheLaterFamiliesSetsHaveTheirOwnShapes)
     EXPECT_EQ(mImages.GetBeatDelayNoteImages(), mImages.GetBeatDelayNoteImages());
 }
 
+// The multiband compressor's attack box is the ground its attack and release
+// fields and their names lie on; a word of its own would show between them.
+TEST_F(FXImagesTest, TheAttackBoxesAreBareGround)
+{
+    for (const QImage& box : {mImages.GetMultiBCompLFAttackBox(), mImages.GetMultiBCompLMAttackBox(),
+                              mImages.GetMultiBCompMFAttackBox(), mImages.GetMultiBCompHMAttackBox(),
+                              mImages.GetMultiBCompHFAttackBox()}) {
+        ASSERT_FALSE(box.isNull());
+        const QImage image = box.convertToFormat(QImage::Format_ARGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        EXPECT_EQ(colours.size(), 1);
+    }
+}
+
 TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)
 {
     EXPECT_EQ(mImages.GetFXUnitLogo(1).cacheKey(), mImages.GetZorel1Logo().cacheKey());

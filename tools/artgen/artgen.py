@@ -1407,7 +1407,10 @@ def fx_pointer(width, height, mark=True, grating=False):
 
 
 def fx_switch(width, height, label, lit, colour=(60, 200, 90, 255)):
-    """A switch face with its lamp and label, lit or dark."""
+    """A switch face with its lamp and label, lit or dark. A switch whose
+    screen writes its own label on it gets its face without one: the two
+    texts would lie over each other. Only a switch the screen leaves bare
+    carries its meaning in the picture."""
     c = Canvas(width, height, (36, 38, 42, 255))
     c.frame(0, 0, width, height, (130, 132, 136, 255), 1)
     lamp = colour if lit else (60, 62, 66, 255)
@@ -1628,9 +1631,10 @@ def fx_pictures():
     out += fx_family(zorel, "Zorel", "ZOREL", "ZOREL", logo="Zorel_Logo.png",
                      rear=("Zorel_Rear_04.png", "Zorel_Rear_04_02.png"),
                      buttons=("Zorel_Button_OFF.png", "Zorel_Button_ON.png"), background="p2.png")
-    out += [(zorel + "Zorel1ExpertButton_light.png", fx_switch(86, 45, "EXPERT", False)),
-            (zorel + "Zorel1PageButton_light.png", fx_switch(86, 45, "PAGE", False)),
-            (zorel + "Zorel1PageButtonActive_light.png", fx_switch(86, 45, "PAGE", True)),
+    # The reverb screen labels its expert and page keys itself.
+    out += [(zorel + "Zorel1ExpertButton_light.png", fx_switch(86, 45, "", False)),
+            (zorel + "Zorel1PageButton_light.png", fx_switch(86, 45, "", False)),
+            (zorel + "Zorel1PageButtonActive_light.png", fx_switch(86, 45, "", True)),
             (zorel + "Zorel1PageButtonDisabled_light.png", fx_switch(86, 45, "", False)),
             (zorel + "Zorel1PageNameSpacer_light.png", fx_meter(33, 15, False, label="")),
             (zorel + "Zorel1TFTControl_light.png", fx_value(92, 62, "normal")),
@@ -1862,8 +1866,10 @@ def fx_later_family_sets():
 
     mbc = ":/FXIMBCompDynEQ/MultiBandCompressor/"
     out += [(mbc + "AttackRelPanelFade.png", fx_shade(180, 90)), (mbc + "BandPanelFade.png", fx_shade(180, 200))]
+    # The attack box is the plain ground of the band's attack and release
+    # fields, which the screen names itself.
     for band in ("HF", "HM", "LF", "LM", "MF"):
-        out.append((mbc + band + "AttackBox.png", fx_label(90, 40, band + " ATTACK")))
+        out.append((mbc + band + "AttackBox.png", fx_label(90, 40, "")))
     out += [(mbc + "LargeGraphBackground.png", fx_value(500, 160, "normal")),
             (mbc + "MultiBCompGreyButton.png", fx_switch(60, 30, "", False)),
             (mbc + "MultiBCompGreenButton.png", fx_switch(60, 30, "", True)),
@@ -1891,10 +1897,11 @@ def fx_later_family_sets():
             (deq + "DynEQGreyButton.png", fx_switch(60, 30, "", False)),
             (deq + "DynEQGreenButton.png", fx_switch(60, 30, "", True)),
             (deq + "DynEQRedButton.png", fx_switch(60, 30, "", True, colour=(220, 50, 40, 255))),
-            (deq + "DynEQInButtonOff.png", fx_switch(50, 30, "IN", False)),
-            (deq + "DynEQInButtonOn.png", fx_switch(50, 30, "IN", True)),
-            (deq + "ReleaseButtonUp.png", fx_switch(60, 30, "REL", False)),
-            (deq + "ReleaseButtonDown.png", fx_switch(60, 30, "REL", True)),
+            # The band-in and release keys carry the screen's own labels.
+            (deq + "DynEQInButtonOff.png", fx_switch(50, 30, "", False)),
+            (deq + "DynEQInButtonOn.png", fx_switch(50, 30, "", True)),
+            (deq + "ReleaseButtonUp.png", fx_switch(60, 30, "", False)),
+            (deq + "ReleaseButtonDown.png", fx_switch(60, 30, "", True)),
             (deq + "Above.png", fx_switch(60, 30, "ABOVE", True)), (deq + "Below.png", fx_switch(60, 30, "BELOW", True)),
             (deq + "Pot/Base_Off.png", fx_pot_base(56, 56, face, False)),
             (deq + "Pot/Base_On.png", fx_pot_base(56, 56, face, True))]
