@@ -223,6 +223,29 @@ TEST_F(FXImagesTest, TheAttackBoxesAreBareGround)
     }
 }
 
+// The multiband compressors' and the dynamic EQ's screens fill the panel's
+// top with keys, fields and the graph: a name there would show cut between
+// them, so their faces have none (a plain strip under the top edge).
+TEST_F(FXImagesTest, TheFacesOfTheScreensWithAFullTopHaveNoName)
+{
+    // The pixels of the strip under the top edge unlike its left end, row by row.
+    const auto marks = [](const QImage& face) {
+        const QImage image = face.convertToFormat(QImage::Format_ARGB32);
+        int marked = 0;
+        for (int y = 10; y < 34; ++y)
+            for (int x = 20; x < 770; ++x)
+                marked += image.pixel(x, y) != image.pixel(20, y);
+        return marked;
+    };
+    for (const QImage& face : {mImages.GetMultiBCompThreeFXUnitBackground(),
+                               mImages.GetMultiBCompFourFXUnitBackground(), mImages.GetDynamicEQFXUnitBackground()}) {
+        ASSERT_EQ(face.size(), QSize(790, 272));
+        EXPECT_EQ(marks(face), 0);
+    }
+    // A screen that leaves its top free keeps its name there.
+    EXPECT_GT(marks(mImages.GetEchoFXUnitBackground()), 0);
+}
+
 TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)
 {
     EXPECT_EQ(mImages.GetFXUnitLogo(1).cacheKey(), mImages.GetZorel1Logo().cacheKey());

@@ -1516,8 +1516,10 @@ def fx_vu_frame(width, height, k, frames):
 
 
 def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
-              buttons=None, background=None):
-    """The six pictures most families have: logo, back panels, buttons, screen."""
+              buttons=None, background=None, titled=True):
+    """The six pictures most families have: logo, back panels, buttons, screen.
+    An untitled screen face has no name: its screen's keys, fields or graph
+    fill the panel's top, where the name would show cut between them."""
     face = FX_FAMILY_FACES[key]
     out = []
     prefix = prefix or short
@@ -1529,7 +1531,7 @@ def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rea
     off, on = buttons
     out.append((folder + off, fx_plate(56, 45, short, face, False)))
     out.append((folder + on, fx_plate(56, 45, short, face, True)))
-    out.append((folder + background, fx_panel(long_name, face)))
+    out.append((folder + background, fx_panel(long_name if titled else "", face)))
     return out
 
 
@@ -1754,7 +1756,8 @@ def fx_pictures():
         out += fx_family(folder, word, short, long_name, logo=logo,
                          rear=(word + "_Rear.png", word + "_Rear_02.png"),
                          buttons=(word + "FXUnitButton_OFF.png", word + "FXUnitButton_ON.png"),
-                         background=word + "FXUnitBackground.png")
+                         background=word + "FXUnitBackground.png",
+                         titled=word not in ("MultiBCompThree", "MultiBCompFour", "DynamicEQ"))
     out += fx_later_family_sets()
     return [(resource, resource[2:], data) for resource, data in out]
 
