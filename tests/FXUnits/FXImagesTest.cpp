@@ -224,8 +224,10 @@ TEST_F(FXImagesTest, TheAttackBoxesAreBareGround)
 }
 
 // The multiband compressors' and the dynamic EQ's screens fill the panel's
-// top with keys, fields and the graph: a name there would show cut between
-// them, so their faces have none (a plain strip under the top edge).
+// top with keys, fields and the graph, and the parameter screen of the types
+// without a screen of their own its first row of fields over the empty
+// unit's face: a name there would show cut between them, so those faces have
+// none (a plain strip under the top edge).
 TEST_F(FXImagesTest, TheFacesOfTheScreensWithAFullTopHaveNoName)
 {
     // The pixels of the strip under the top edge unlike its left end, row by row.
@@ -238,7 +240,8 @@ TEST_F(FXImagesTest, TheFacesOfTheScreensWithAFullTopHaveNoName)
         return marked;
     };
     for (const QImage& face : {mImages.GetMultiBCompThreeFXUnitBackground(),
-                               mImages.GetMultiBCompFourFXUnitBackground(), mImages.GetDynamicEQFXUnitBackground()}) {
+                               mImages.GetMultiBCompFourFXUnitBackground(), mImages.GetDynamicEQFXUnitBackground(),
+                               mImages.GetNullFXUnitBackground()}) {
         ASSERT_EQ(face.size(), QSize(790, 272));
         EXPECT_EQ(marks(face), 0);
     }

@@ -1556,7 +1556,9 @@ def fx_pictures():
             (null + "Null_OFF.png", fx_plate(56, 45, "EMPTY", face, False)),
             (null + "Number_OFF.png", fx_plate(25, 45, "", face, False)),
             (null + "Number_ON.png", fx_plate(25, 45, "", face, True)),
-            (null + "NullFXUnitBackground.png", fx_panel("EMPTY RACK", face, back=True)),
+            # Without a name: the parameter screen of the types without a screen
+            # of their own lays its first row of fields over this face's top.
+            (null + "NullFXUnitBackground.png", fx_panel("", face, back=True)),
             (null + "NullFXThumbnail.png", fx_plate(138, 48, "EMPTY RACK", face, False))]
 
     dd = ":/FXIDigitalDelay/DigitalDelay/"
