@@ -206,6 +206,49 @@ TEST_F(FXImagesTest, TheLaterFamiliesSetsHaveTheirOwnShapes)
     EXPECT_EQ(mImages.GetBeatDelayNoteImages(), mImages.GetBeatDelayNoteImages());
 }
 
+// The multiband compressor's attack box is the ground its attack and release
+// fields and their names lie on; a word of its own would show between them.
+TEST_F(FXImagesTest, TheAttackBoxesAreBareGround)
+{
+    for (const QImage& box : {mImages.GetMultiBCompLFAttackBox(), mImages.GetMultiBCompLMAttackBox(),
+                              mImages.GetMultiBCompMFAttackBox(), mImages.GetMultiBCompHMAttackBox(),
+                              mImages.GetMultiBCompHFAttackBox()}) {
+        ASSERT_FALSE(box.isNull());
+        const QImage image = box.convertToFormat(QImage::Format_ARGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(image.pixel(x, y));
+        EXPECT_EQ(colours.size(), 1);
+    }
+}
+
+// The multiband compressors' and the dynamic EQ's screens fill the panel's
+// top with keys, fields and the graph, and the parameter screen of the types
+// without a screen of their own its first row of fields over the empty
+// unit's face: a name there would show cut between them, so those faces have
+// none (a plain strip under the top edge).
+TEST_F(FXImagesTest, TheFacesOfTheScreensWithAFullTopHaveNoName)
+{
+    // The pixels of the strip under the top edge unlike its left end, row by row.
+    const auto marks = [](const QImage& face) {
+        const QImage image = face.convertToFormat(QImage::Format_ARGB32);
+        int marked = 0;
+        for (int y = 10; y < 34; ++y)
+            for (int x = 20; x < 770; ++x)
+                marked += image.pixel(x, y) != image.pixel(20, y);
+        return marked;
+    };
+    for (const QImage& face : {mImages.GetMultiBCompThreeFXUnitBackground(),
+                               mImages.GetMultiBCompFourFXUnitBackground(), mImages.GetDynamicEQFXUnitBackground(),
+                               mImages.GetNullFXUnitBackground()}) {
+        ASSERT_EQ(face.size(), QSize(790, 272));
+        EXPECT_EQ(marks(face), 0);
+    }
+    // A screen that leaves its top free keeps its name there.
+    EXPECT_GT(marks(mImages.GetEchoFXUnitBackground()), 0);
+}
+
 TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)
 {
     EXPECT_EQ(mImages.GetFXUnitLogo(1).cacheKey(), mImages.GetZorel1Logo().cacheKey());

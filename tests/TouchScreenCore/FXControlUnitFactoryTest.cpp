@@ -27,7 +27,9 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/Zorel1FXControlUnit.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
@@ -137,6 +139,56 @@ TEST_F(FXControlUnitFactoryTest, EveryEffectTypeGetsItsScreenAndAllButTheEmptyRa
         EXPECT_FALSE(mScreen->isVisible()) << type;
         mScreen.reset();
     }
+}
+
+// A key the screen writes its own label on: its pictures, up and down in
+// every state, carry no text of their own under that label, else the two
+// texts lie over each other. Text shows as a change of colour along a row of
+// the key's middle; a plain face, even shaded top to bottom, has none.
+TEST_F(FXControlUnitFactoryTest, AKeyTheScreenLabelsShowsNoTextOfItsOwnUnderTheLabel)
+{
+    const auto textInMiddle = [](const QPixmap& pixmap) {
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = image.height() / 3; y < image.height() * 4 / 5; ++y)
+            for (int x = image.width() / 5; x < image.width() * 4 / 5; ++x)
+                if (image.pixel(x, y) != image.pixel(image.width() / 5, y))
+                    return true;
+        return false;
+    };
+    QSet<QString> checked;
+    for (int type = 0; type <= 35; ++type) {
+        const int program = ProgramOf(type);
+        if (program < 0)
+            continue;
+        Load(eIFXDSPProgType(program));
+        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
+        // Shown, so that the keys drawn in a named style have their pictures.
+        mScreen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mScreen.get())) << type;
+        // Each labelled key with its pictures, of either kind of switch.
+        std::vector<std::pair<QString, cSwitchImages*>> keys;
+        for (cSwitchWidget* key : mScreen->findChildren<cSwitchWidget*>())
+            if (key->GetLabel() && !key->GetLabelText().isEmpty())
+                keys.emplace_back(key->GetLabelText(), key->GetSwitchImages());
+        for (cUserControlSwitch* key : mScreen->findChildren<cUserControlSwitch*>())
+            if (key->GetLabel() && !key->GetLabel()->GetText().isEmpty())
+                keys.emplace_back(key->GetLabel()->GetText(), key->GetSwitchImages());
+        for (const auto& key : keys) {
+            const QString name = QString("%1 %2").arg(type).arg(key.first);
+            ASSERT_NE(key.second, nullptr) << qPrintable(name);
+            checked.insert(name);
+            for (UBYTE state = 0; state < key.second->GetNumberOfStates(); ++state) {
+                EXPECT_FALSE(textInMiddle(key.second->GetUpPixmap(state))) << qPrintable(name) << " up " << int(state);
+                EXPECT_FALSE(textInMiddle(key.second->GetDownPixmap(state)))
+                    << qPrintable(name) << " down " << int(state);
+            }
+        }
+        mScreen.reset();
+    }
+    // The reverb's expert and page keys and the dynamic EQ's band-in and
+    // release keys are among them.
+    for (const char* key : {"1 Expert", "1 Page", "25 In", "25 Std9"})
+        EXPECT_TRUE(checked.contains(key)) << key;
 }
 
 TEST_F(FXControlUnitFactoryTest, MilestoneUnitOneShowsOverdriveThenAReverb)

@@ -1407,7 +1407,10 @@ def fx_pointer(width, height, mark=True, grating=False):
 
 
 def fx_switch(width, height, label, lit, colour=(60, 200, 90, 255)):
-    """A switch face with its lamp and label, lit or dark."""
+    """A switch face with its lamp and label, lit or dark. A switch whose
+    screen writes its own label on it gets its face without one: the two
+    texts would lie over each other. Only a switch the screen leaves bare
+    carries its meaning in the picture."""
     c = Canvas(width, height, (36, 38, 42, 255))
     c.frame(0, 0, width, height, (130, 132, 136, 255), 1)
     lamp = colour if lit else (60, 62, 66, 255)
@@ -1513,8 +1516,10 @@ def fx_vu_frame(width, height, k, frames):
 
 
 def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
-              buttons=None, background=None):
-    """The six pictures most families have: logo, back panels, buttons, screen."""
+              buttons=None, background=None, titled=True):
+    """The six pictures most families have: logo, back panels, buttons, screen.
+    An untitled screen face has no name: its screen's keys, fields or graph
+    fill the panel's top, where the name would show cut between them."""
     face = FX_FAMILY_FACES[key]
     out = []
     prefix = prefix or short
@@ -1526,7 +1531,7 @@ def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rea
     off, on = buttons
     out.append((folder + off, fx_plate(56, 45, short, face, False)))
     out.append((folder + on, fx_plate(56, 45, short, face, True)))
-    out.append((folder + background, fx_panel(long_name, face)))
+    out.append((folder + background, fx_panel(long_name if titled else "", face)))
     return out
 
 
@@ -1551,7 +1556,9 @@ def fx_pictures():
             (null + "Null_OFF.png", fx_plate(56, 45, "EMPTY", face, False)),
             (null + "Number_OFF.png", fx_plate(25, 45, "", face, False)),
             (null + "Number_ON.png", fx_plate(25, 45, "", face, True)),
-            (null + "NullFXUnitBackground.png", fx_panel("EMPTY RACK", face, back=True)),
+            # Without a name: the parameter screen of the types without a screen
+            # of their own lays its first row of fields over this face's top.
+            (null + "NullFXUnitBackground.png", fx_panel("", face, back=True)),
             (null + "NullFXThumbnail.png", fx_plate(138, 48, "EMPTY RACK", face, False))]
 
     dd = ":/FXIDigitalDelay/DigitalDelay/"
@@ -1628,9 +1635,10 @@ def fx_pictures():
     out += fx_family(zorel, "Zorel", "ZOREL", "ZOREL", logo="Zorel_Logo.png",
                      rear=("Zorel_Rear_04.png", "Zorel_Rear_04_02.png"),
                      buttons=("Zorel_Button_OFF.png", "Zorel_Button_ON.png"), background="p2.png")
-    out += [(zorel + "Zorel1ExpertButton_light.png", fx_switch(86, 45, "EXPERT", False)),
-            (zorel + "Zorel1PageButton_light.png", fx_switch(86, 45, "PAGE", False)),
-            (zorel + "Zorel1PageButtonActive_light.png", fx_switch(86, 45, "PAGE", True)),
+    # The reverb screen labels its expert and page keys itself.
+    out += [(zorel + "Zorel1ExpertButton_light.png", fx_switch(86, 45, "", False)),
+            (zorel + "Zorel1PageButton_light.png", fx_switch(86, 45, "", False)),
+            (zorel + "Zorel1PageButtonActive_light.png", fx_switch(86, 45, "", True)),
             (zorel + "Zorel1PageButtonDisabled_light.png", fx_switch(86, 45, "", False)),
             (zorel + "Zorel1PageNameSpacer_light.png", fx_meter(33, 15, False, label="")),
             (zorel + "Zorel1TFTControl_light.png", fx_value(92, 62, "normal")),
@@ -1750,7 +1758,8 @@ def fx_pictures():
         out += fx_family(folder, word, short, long_name, logo=logo,
                          rear=(word + "_Rear.png", word + "_Rear_02.png"),
                          buttons=(word + "FXUnitButton_OFF.png", word + "FXUnitButton_ON.png"),
-                         background=word + "FXUnitBackground.png")
+                         background=word + "FXUnitBackground.png",
+                         titled=word not in ("MultiBCompThree", "MultiBCompFour", "DynamicEQ"))
     out += fx_later_family_sets()
     return [(resource, resource[2:], data) for resource, data in out]
 
@@ -1862,8 +1871,10 @@ def fx_later_family_sets():
 
     mbc = ":/FXIMBCompDynEQ/MultiBandCompressor/"
     out += [(mbc + "AttackRelPanelFade.png", fx_shade(180, 90)), (mbc + "BandPanelFade.png", fx_shade(180, 200))]
+    # The attack box is the plain ground of the band's attack and release
+    # fields, which the screen names itself.
     for band in ("HF", "HM", "LF", "LM", "MF"):
-        out.append((mbc + band + "AttackBox.png", fx_label(90, 40, band + " ATTACK")))
+        out.append((mbc + band + "AttackBox.png", fx_label(90, 40, "")))
     out += [(mbc + "LargeGraphBackground.png", fx_value(500, 160, "normal")),
             (mbc + "MultiBCompGreyButton.png", fx_switch(60, 30, "", False)),
             (mbc + "MultiBCompGreenButton.png", fx_switch(60, 30, "", True)),
@@ -1891,10 +1902,11 @@ def fx_later_family_sets():
             (deq + "DynEQGreyButton.png", fx_switch(60, 30, "", False)),
             (deq + "DynEQGreenButton.png", fx_switch(60, 30, "", True)),
             (deq + "DynEQRedButton.png", fx_switch(60, 30, "", True, colour=(220, 50, 40, 255))),
-            (deq + "DynEQInButtonOff.png", fx_switch(50, 30, "IN", False)),
-            (deq + "DynEQInButtonOn.png", fx_switch(50, 30, "IN", True)),
-            (deq + "ReleaseButtonUp.png", fx_switch(60, 30, "REL", False)),
-            (deq + "ReleaseButtonDown.png", fx_switch(60, 30, "REL", True)),
+            # The band-in and release keys carry the screen's own labels.
+            (deq + "DynEQInButtonOff.png", fx_switch(50, 30, "", False)),
+            (deq + "DynEQInButtonOn.png", fx_switch(50, 30, "", True)),
+            (deq + "ReleaseButtonUp.png", fx_switch(60, 30, "", False)),
+            (deq + "ReleaseButtonDown.png", fx_switch(60, 30, "", True)),
             (deq + "Above.png", fx_switch(60, 30, "ABOVE", True)), (deq + "Below.png", fx_switch(60, 30, "BELOW", True)),
             (deq + "Pot/Base_Off.png", fx_pot_base(56, 56, face, False)),
             (deq + "Pot/Base_On.png", fx_pot_base(56, 56, face, True))]

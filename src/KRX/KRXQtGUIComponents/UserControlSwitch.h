@@ -44,6 +44,7 @@ public:
     bool IsPressed() const { return mPressed; }
     bool IsInverted() const { return mInverted; }
     cTextDisplay* GetLabel() const { return mLabel; }
+    cSwitchImages* GetSwitchImages() const { return mSwitchImages; }
     int GetOffsetTop() const { return mOffsetTop; }
     int GetOffsetRight() const { return mOffsetRight; }
     int GetOffsetBottom() const { return mOffsetBottom; }
