@@ -131,11 +131,16 @@ TEST_F(RoutingManagerTest, TypesThatFeedAndControl)
     EXPECT_EQ(P::ChannelTypeToStripType(P::ROUTING_MONITOR),
               (QList<eChannelStripType>{eStereoIEMChannelStrip, eMonoWedgeChannelStrip}));
 
-    // A strip without a routing type routes nowhere, logged.
-    ExpectError("No routing for channel strip types 16 and 1");
-    const sRoutingParams none = Routing()->GetRoutingInfo(mChannels->GetMIDIStripChannels()[0], Input(2));
-    EXPECT_EQ(none.mOnBase, 0);
-    EXPECT_EQ(none.mMixType, P::ROUTING_NONE);
+    // A strip without a routing type routes nowhere, on either side, and
+    // says nothing: the surface's highlights ask it of every strip of a layer
+    // (a MIDI strip beside the inputs) against the current mix.
+    cChannel* midi = mChannels->GetMIDIStripChannels()[0];
+    for (const auto& pair : {std::make_pair(midi, Input(2)), std::make_pair(Input(2), midi)}) {
+        const sRoutingParams none = Routing()->GetRoutingInfo(pair.first, pair.second);
+        EXPECT_EQ(none.mOnBase, 0);
+        EXPECT_EQ(none.mLevelBase, 0);
+        EXPECT_EQ(none.mMixType, P::ROUTING_NONE);
+    }
 }
 
 } // namespace

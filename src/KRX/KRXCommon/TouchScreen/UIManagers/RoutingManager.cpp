@@ -229,11 +229,11 @@ sRoutingParams cRoutingManager::GetRoutingInfo(cChannel* channel, cChannel* mix)
     }
     const sRoutingParams::eChannelType a = RoutingManagerLocal::TypeOf(channel);
     const sRoutingParams::eChannelType b = mix ? RoutingManagerLocal::TypeOf(mix) : sRoutingParams::ROUTING_MAIN;
-    if (a >= kNumberOfRoutingTypes || b >= kNumberOfRoutingTypes) {
-        QZ_ERROR("No routing for channel strip types %d and %d", int(channel->GetChannelStripKey().mType),
-                 mix ? int(mix->GetChannelStripKey().mType) : int(eMainChannelStrip));
+    // A strip without a routing type (a MIDI strip, an empty strip) routes
+    // nowhere. That is an answer, not a fault: the surface's send highlights
+    // ask it of every strip on a layer against the current mix.
+    if (a >= kNumberOfRoutingTypes || b >= kNumberOfRoutingTypes)
         return sRoutingParams();
-    }
     const sRoutingParams& record = mRecords[RoutingMatrix[b][a]];
     // Without a main channel to look at, the main mix takes the record itself.
     if (record.mAlternative && mMainMixMode == eMainMixLRM && (IsThirdMain(mix) || IsThirdMain(channel)))
