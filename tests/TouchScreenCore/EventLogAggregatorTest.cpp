@@ -29,6 +29,7 @@ namespace {
 
 const char kLine1[] = "Mon Mar 2 2026 10:00:01.000 :: Power on :: 0 :: -1\n";
 const char kLine2[] = "Mon Mar 2 2026 10:00:02.500 :: Fan &amp; cooling :: 2 :: 7\n";
+const char kLine3[] = "Mon Mar 2 2026 10:00:03.000 :: Power on :: 0 :: -1\n";
 
 std::vector<UBYTE> Chunk(bool last, UWORD count, const std::string& text)
 {
@@ -290,9 +291,14 @@ TEST_F(EventLogAggregatorTest, ChunksAreReadUpToTheirFlagAndTagged)
     Send(0x1002, Chunk(true, 1, kLine2));
     EXPECT_EQ(historic.count(), 1);
 
+    // The live copy of an event the recent history brought is not passed on
+    // again; the same text logged later is a new event.
     Send(0x1000, std::vector<UBYTE>(kLine1, kLine1 + sizeof(kLine1)));
+    EXPECT_EQ(single.count(), 0);
+    Send(0x1000, std::vector<UBYTE>(kLine3, kLine3 + sizeof(kLine3)));
     ASSERT_EQ(single.count(), 1);
     EXPECT_STREQ(single[0][0].value<sTraceEvent>().mText, "Power on");
+    EXPECT_EQ(single[0][0].value<sTraceEvent>().mTime.time(), QTime(10, 0, 3));
     EXPECT_EQ(single[0][1].value<eEventLogSources>(), EVENT_LOG_SOURCE_THIS_UNIT);
     EXPECT_EQ(single[0][2].toString(), "Pellanor");
 }

@@ -11,8 +11,11 @@
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
 #include "KRX/TouchScreen/Forms/EventLogListItem.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "KRX/TouchScreen/Core/EventLogClient.h"
+#include "KRX/TouchScreen/Core/TaggedEventLogClient.h"
 #include "UnconnectedTestSupport.h"
 #include "support/MixerConfigurations.h"
+#include "support/ProbeNetObject.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,6 +174,81 @@ TEST_F(EventLogFormTest, MostRecentErrorOfAUnitOrOfTheSurfaceAndTouchScreensToge
     mForm->AboutToHideForm();
     EXPECT_EQ(mForm->GetList()->GetSelectedIndex(), -1);
     EXPECT_EQ(mForm->GetList()->GetTouchedIndex(), -1);
+}
+
+// The unit's own log as its server sends it while the page reads its recent
+// history: the server's list is the log as it stood when asked, while new
+// events are pushed as they come, so an event logged around the read reaches
+// the page both ways, its live copy before or after its history chunk.
+TEST_F(EventLogFormTest, EventsLoggedAroundTheHistoryReadShowOnceInTimeOrder)
+{
+    const sTraceEvent pushedBefore = Event(1, "System Started");     // in the list only
+    const sTraceEvent liveFirst = Event(2, "Admin logged in");       // live, then in chunk 1
+    const sTraceEvent liveBetween = Event(3, "Switching to Stagebox Clock"); // live, then in chunk 2
+    const sTraceEvent liveAfter = Event(4, "Channel Select Pressed"); // in chunk 2, then live
+    const sTraceEvent notInList = Event(5, "Logged during the read"); // live only
+    const sTraceEvent later = Event(6, "Logged after the read");      // live only
+    const sTraceEvent again = Event(7, "System Started");             // the same text, logged again
+
+    auto text = [](const QList<sTraceEvent>& events) {
+        QByteArray lines;
+        for (const sTraceEvent& event : events)
+            lines += (TraceEventLine(event) + '\n').toLocal8Bit();
+        return lines;
+    };
+    auto chunk = [&](bool last, const QList<sTraceEvent>& events) {
+        const QByteArray lines = text(events);
+        std::vector<UBYTE> data = {UBYTE(last ? 1 : 0), 0, UBYTE(events.size())};
+        data.insert(data.end(), lines.begin(), lines.end());
+        data.push_back(0);
+        return data;
+    };
+    // The unit's server: the link's sync brings the first chunk of its recent
+    // history and its (empty) full history.
+    cProbeNetObject server("Event Log Server", 8);
+    server.SetParameter(0x1001, chunk(false, {pushedBefore, liveFirst}), false);
+    server.SetParameter(0x1002, chunk(true, {}), false);
+    const UWORD client = mForm->GetEventLogAggregator()->GetClient(EVENT_LOG_SOURCE_THIS_UNIT)->GetClient()->GetHandle();
+    auto live = [&](const sTraceEvent& event) {
+        const QByteArray line = text({event});
+        std::vector<UBYTE> data(line.begin(), line.end());
+        data.push_back(0);
+        server.Send(LOCAL_CONNECTION, client, 0x1000, data);
+        Pump();
+    };
+    live(liveFirst);
+    live(notInList);
+    LinkAll();
+    Pump();
+    live(liveBetween);
+    server.Send(LOCAL_CONNECTION, client, 0x1001, chunk(true, {liveBetween, liveAfter}));
+    Pump();
+    live(liveAfter);
+    live(later);
+    live(again);
+
+    const QStringList expected = {"Pellanor - System Started",
+                                  "Pellanor - Logged after the read",
+                                  "Pellanor - Logged during the read",
+                                  "Pellanor - Channel Select Pressed",
+                                  "Pellanor - Switching to Stagebox Clock",
+                                  "Pellanor - Admin logged in",
+                                  "Pellanor - System Started"};
+    EXPECT_EQ(Rows().join('\n'), expected.join('\n'));
+    EXPECT_EQ(mForm->GetItems(EVENT_LOG_SOURCE_THIS_UNIT).size(), expected.size());
+    const QImage shown = mForm->GetList()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The same events each delivered once look the same.
+    mHolder.reset();
+    mForm = new cEventLogForm(nullptr);
+    mHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, mForm, QSize(790, 600));
+    mForm->RecentEventsSlot({pushedBefore, liveFirst, liveBetween, liveAfter, notInList}, true,
+                            EVENT_LOG_SOURCE_THIS_UNIT, "Pellanor");
+    mForm->EventSlot(later, EVENT_LOG_SOURCE_THIS_UNIT, "Pellanor");
+    mForm->EventSlot(again, EVENT_LOG_SOURCE_THIS_UNIT, "Pellanor");
+    ASSERT_EQ(Rows().join('\n'), expected.join('\n'));
+    EXPECT_TRUE(mForm->GetList()->grab().toImage().convertToFormat(QImage::Format_RGB32) == shown)
+        << "the list looks different from one given each event once";
 }
 
 TEST_F(EventLogFormTest, ClearingOnlyOnYesAndOnlyWithAWorkingSurface)

@@ -297,10 +297,57 @@ void cEventLogClient::ReadChunk(const cQZNetMessage& message, bool historic)
     const int count = message.GetDataBufferUWORD(1);
     const char* text = message.GetDataBufferString(kChunkHeaderLength);
     const tTraceEventList events = ReadEvents(text, int(std::strlen(text)), count, GetObjectName());
-    if (historic)
+    if (historic) {
         emit HistoricEventsOccurred(events, ended);
-    else
-        emit RecentEventsOccurred(events, ended);
+        return;
+    }
+    const tTraceEventList fresh = TakeNewRecentEvents(events);
+    if (ended)
+        mLiveBeforeRecentEnd.clear();
+    emit RecentEventsOccurred(fresh, ended);
+}
+
+namespace EventLogClientLocal {
+// Every field of the event as its line carries it: the two copies of one
+// event read alike, to the millisecond.
+QByteArray EventKey(const sTraceEvent& event)
+{
+    QByteArray key = QByteArray::number(event.mTime.toMSecsSinceEpoch());
+    key += ' ';
+    key += QByteArray::number(event.mLevel);
+    key += ' ';
+    key += QByteArray::number(event.mNotificationNumber);
+    key += ' ';
+    key += event.mText;
+    return key;
+}
+} // namespace EventLogClientLocal
+
+tTraceEventList cEventLogClient::TakeNewRecentEvents(const tTraceEventList& events)
+{
+    tTraceEventList fresh;
+    for (const sTraceEvent& event : events) {
+        const QByteArray key = EventLogClientLocal::EventKey(event);
+        if (mLiveBeforeRecentEnd.removeOne(key))
+            continue;
+        fresh.append(event);
+        // Its live copy, if any, is among the newest: the oldest go first.
+        mRecentAwaitingLive.append(key);
+        if (mRecentAwaitingLive.size() > kMaxRememberedEvents)
+            mRecentAwaitingLive.removeFirst();
+    }
+    return fresh;
+}
+
+bool cEventLogClient::TakeNewLiveEvent(const sTraceEvent& event)
+{
+    const QByteArray key = EventLogClientLocal::EventKey(event);
+    if (mRecentAwaitingLive.removeOne(key))
+        return false;
+    // Its recent copy, if any, is among the first: later ones are not kept.
+    if (!mEndOfRecentHistoryReceived && mLiveBeforeRecentEnd.size() < kMaxRememberedEvents)
+        mLiveBeforeRecentEnd.append(key);
+    return true;
 }
 
 void cEventLogClient::EntrypointMessage(cQZNetMessage& message)
@@ -313,13 +360,18 @@ void cEventLogClient::EntrypointMessage(cQZNetMessage& message)
         }
         const char* text = message.GetDataBufferString(0);
         const tTraceEventList events = ReadEvents(text, int(std::strlen(text)), 1, GetObjectName());
-        if (!events.isEmpty())
+        if (!events.isEmpty() && TakeNewLiveEvent(events.first()))
             emit EventOccurred(events.first());
         return;
     }
     case M_RECENT_LIST: ReadChunk(message, false); return;
     case M_HISTORIC_LIST: ReadChunk(message, true); return;
-    case M_LOGS_CLEARED: emit EventLogsCleared(); return;
+    case M_LOGS_CLEARED:
+        // The cleared events are gone from every list: nothing left to match.
+        mLiveBeforeRecentEnd.clear();
+        mRecentAwaitingLive.clear();
+        emit EventLogsCleared();
+        return;
     case M_LOGS_COPIED: emit EventLogsCopied(); return;
     default: cNetObject::EntrypointMessage(message); return;
     }

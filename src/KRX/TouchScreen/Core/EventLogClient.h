@@ -4,9 +4,17 @@
 // chunks of the recent or full history into sTraceEvent records and emits
 // them, and sends the server the requests to remove or copy its events.
 // Signals are emitted on the message thread.
+//
+// The recent history is the logger's list as it stood when the server asked
+// for it, while new events reach the client as they are pushed: an event
+// logged around the link comes both ways, the live copy before or after the
+// list. Each such event is passed on once: the copy that comes second is
+// dropped, matched one for one on every field of the event.
 #include "KRX/KRXCommon/EventLog/TraceEvent.h"
 #include "QZNet/Core/NetObject.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 
 class cEventLogClient : public QObject, public cNetObject
@@ -26,6 +34,10 @@ public:
     };
     // Flag, count and the terminated text of a history chunk.
     static constexpr UWORD kChunkHeaderLength = 3;
+    // Events remembered on each side for the matching: the overlap is the
+    // few events logged while the link is made, so this bounds the memory
+    // of a list that never comes or whose live copies were pushed earlier.
+    static constexpr int kMaxRememberedEvents = 1000;
 
     explicit cEventLogClient(const char* name);
     ~cEventLogClient() override;
@@ -57,7 +69,15 @@ signals:
 private:
     void ReadChunk(const cQZNetMessage& message, bool historic);
     void InformRequest(UWORD method);
+    // The events of a recent chunk not already passed on live.
+    tTraceEventList TakeNewRecentEvents(const tTraceEventList& events);
+    // False for the live copy of an event the recent history passed on.
+    bool TakeNewLiveEvent(const sTraceEvent& event);
 
     bool mEndOfHistoryReceived = false;
     bool mEndOfRecentHistoryReceived = false;
+    // Live events passed on before the recent history ended, first first.
+    QList<QByteArray> mLiveBeforeRecentEnd;
+    // Recent events whose live copy may still come, newest last.
+    QList<QByteArray> mRecentAwaitingLive;
 };
