@@ -223,6 +223,18 @@ TEST_F(FXImagesTest, TheAttackBoxesAreBareGround)
     }
 }
 
+// The pixels of a face's strip of rows top to bottom (across the panel's
+// width inside its margins) unlike the strip's pixel at x ground, row by row.
+int MarksInStrip(const QImage& face, int top, int bottom, int ground)
+{
+    const QImage image = face.convertToFormat(QImage::Format_ARGB32);
+    int marked = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 20; x < 770; ++x)
+            marked += image.pixel(x, y) != image.pixel(ground, y);
+    return marked;
+}
+
 // The multiband compressors' and the dynamic EQ's screens fill the panel's
 // top with keys, fields and the graph, and the parameter screen of the types
 // without a screen of their own its first row of fields over the empty
@@ -230,15 +242,7 @@ TEST_F(FXImagesTest, TheAttackBoxesAreBareGround)
 // none (a plain strip under the top edge).
 TEST_F(FXImagesTest, TheFacesOfTheScreensWithAFullTopHaveNoName)
 {
-    // The pixels of the strip under the top edge unlike its left end, row by row.
-    const auto marks = [](const QImage& face) {
-        const QImage image = face.convertToFormat(QImage::Format_ARGB32);
-        int marked = 0;
-        for (int y = 10; y < 34; ++y)
-            for (int x = 20; x < 770; ++x)
-                marked += image.pixel(x, y) != image.pixel(20, y);
-        return marked;
-    };
+    const auto marks = [](const QImage& face) { return MarksInStrip(face, 10, 34, 20); };
     for (const QImage& face : {mImages.GetMultiBCompThreeFXUnitBackground(),
                                mImages.GetMultiBCompFourFXUnitBackground(), mImages.GetDynamicEQFXUnitBackground(),
                                mImages.GetNullFXUnitBackground()}) {
@@ -247,6 +251,16 @@ TEST_F(FXImagesTest, TheFacesOfTheScreensWithAFullTopHaveNoName)
     }
     // A screen that leaves its top free keeps its name there.
     EXPECT_GT(marks(mImages.GetEchoFXUnitBackground()), 0);
+}
+
+// The parameter screen lays its first row of fields over the empty unit's
+// face just where the other faces have their rule: that face has none.
+TEST_F(FXImagesTest, TheEmptyUnitsFaceHasNoRuleUnderTheParameterScreensFields)
+{
+    // Left of the rule's start, the plain face.
+    const auto ruled = [](const QImage& face) { return MarksInStrip(face, 30, 46, 18); };
+    EXPECT_EQ(ruled(mImages.GetNullFXUnitBackground()), 0);
+    EXPECT_GT(ruled(mImages.GetEchoFXUnitBackground()), 0);
 }
 
 TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)

@@ -1,7 +1,8 @@
 // The effect screen factory: one screen class per effect type, the plain
 // parameter panel for the types without one and for any type it does not
 // know, the parameters permission block over every screen but the empty
-// rack's; and the milestone pictures of unit 1 loaded with Overdrive, then
+// rack's; the faces under what the screens draw themselves (their keys'
+// labels, the names beside their knobs, their dark names); and the milestone pictures of unit 1 loaded with Overdrive, then
 // with a reverb, kept beside the test's files (and in $VORDA_SCREENSHOT_DIR).
 #include "FXScreenTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
@@ -9,6 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DynamicEQ4ControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/EchoControlUnit.h"
+#include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorControlUnits.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/ModulatorFlangerControlUnit.h"
@@ -29,6 +31,7 @@
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/UserControlSwitch.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -38,6 +41,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <typeindex>
 
 namespace {
@@ -189,6 +194,77 @@ TEST_F(FXControlUnitFactoryTest, AKeyTheScreenLabelsShowsNoTextOfItsOwnUnderTheL
     // release keys are among them.
     for (const char* key : {"1 Expert", "1 Page", "25 In", "25 Std9"})
         EXPECT_TRUE(checked.contains(key)) << key;
+}
+
+// The chorus, flanger, doubler, bucket brigade, beat delay and tape echo
+// screens name none of their knobs: their faces print each name beside its
+// knob, and no name lies under any widget the screen places (a widget draws
+// over its place, and the screen writes its texts in their own widgets). A
+// name's pixels are of the caption ink.
+TEST_F(FXControlUnitFactoryTest, TheFacesOfTheScreensWithoutLabelsNameEachKnobBesideIt)
+{
+    const QRgb ink = qRgb(225, 225, 228);
+    for (int type : {3, 4, 5, 32, 33, 34}) {
+        Load(eIFXDSPProgType(ProgramOf(type)));
+        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
+        const QImage face = mScreen->GetBackground().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(face.size(), mScreen->size()) << type;
+        const auto inked = [&](const QRect& area) {
+            int n = 0;
+            const QRect r = area & face.rect();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += face.pixel(x, y) == ink;
+            return n;
+        };
+        int knobs = 0;
+        for (QWidget* widget : mScreen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            // Only what the screen places; the parameters block covers it all.
+            if (!widget->testAttribute(Qt::WA_Moved) || widget->geometry() == mScreen->rect())
+                continue;
+            const QRect place = widget->geometry();
+            EXPECT_EQ(inked(place), 0) << type << " " << widget->metaObject()->className() << " at " << place.x()
+                                       << "," << place.y();
+            if (qobject_cast<cRotaryWidget*>(widget)) {
+                ++knobs;
+                // A name within 12 pixels of the knob's edge.
+                EXPECT_GE(inked(place.adjusted(-12, -12, 12, 12)), 12)
+                    << type << " knob at " << place.x() << "," << place.y();
+            }
+        }
+        EXPECT_GE(knobs, 4) << type;
+        mScreen.reset();
+    }
+}
+
+// The vocal shifter writes its unit-input name and program name dark: the
+// face under them is light (stands apart from the text's colour by
+// brightness) and has no rule running across them.
+TEST_F(FXControlUnitFactoryTest, TheVocalShiftersNamesContrastWithTheFaceUnderThem)
+{
+    const auto brightness = [](QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };
+    Load(IFX_PROG_VOCAL_SHIFT);
+    mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
+    const QImage face = mScreen->GetBackground().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(face.size(), mScreen->size());
+    // The unit-input name, and the scroller's program name.
+    std::vector<std::pair<QRect, cTextDisplay*>> names;
+    for (auto* text : mScreen->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+        names.emplace_back(text->geometry(), text);
+    for (auto* scroller : mScreen->findChildren<cFXLibraryScroller*>(QString(), Qt::FindDirectChildrenOnly))
+        names.emplace_back(scroller->geometry(), scroller->GetTextDisplay());
+    ASSERT_EQ(names.size(), 2u);
+    for (const auto& name : names) {
+        const QColor* colour = name.second->GetFontStyle().mColour;
+        ASSERT_NE(colour, nullptr);
+        const double ink = brightness(colour->rgb());
+        double least = 255;
+        const QRect r = name.first & face.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                least = std::min(least, std::abs(brightness(face.pixel(x, y)) - ink));
+        EXPECT_GE(least, 100) << "text at " << r.x() << "," << r.y();
+    }
 }
 
 TEST_F(FXControlUnitFactoryTest, MilestoneUnitOneShowsOverdriveThenAReverb)

@@ -1346,10 +1346,13 @@ BACK_PANEL_NAME_X = 221
 BACK_PANEL_NAME_END = 600
 
 
-def fx_panel(label, face, rear=False, back=False):
+def fx_panel(label, face, rear=False, back=False, rule=True, windows=(), captions=()):
     """A screen or back-panel background: a face with its name and fixings.
     A rear face, or one that serves as a back panel too (`back`), keeps its
-    name clear of the back panel's controls."""
+    name clear of the back panel's controls. Without `rule` the face has no
+    line under its top, where a screen puts its fields; `windows` are light
+    plates (x, y, width, height) under texts a screen writes dark; `captions`
+    are the names of the controls a screen leaves unnamed (see fx_captions)."""
     w, h = FX_PANEL
     name_x = BACK_PANEL_NAME_X if rear or back else 24
     if (rear or back) and name_x + (len(label) * 6 - 1) * 2 > BACK_PANEL_NAME_END:
@@ -1359,8 +1362,14 @@ def fx_panel(label, face, rear=False, back=False):
     light = tuple(min(255, int(v * 1.4) + 20) for v in face[:3]) + (255,)
     c.frame(0, 0, w, h, dark, 4)
     c.rect(4, 4, w - 4, 6, light)
-    c.rect(20, 36, w - 20, 38, dark)
+    if rule:
+        c.rect(20, 36, w - 20, 38, dark)
+    for x, y, ww, hh in windows:
+        c.rect(x, y, x + ww, y + hh, (226, 228, 216, 255))
+        c.frame(x - 1, y - 1, x + ww + 1, y + hh + 1, dark, 1)
     c.text(name_x, 14, label, (240, 240, 240, 255), 2)
+    for text, x, y in captions:
+        c.text(x, y, text, FX_CAPTION_INK)
     for x in (12, w - 12):
         for y in (12, h - 12):
             c.disc(x, y, 4, (200, 200, 204, 255))
@@ -1374,6 +1383,32 @@ def fx_panel(label, face, rear=False, back=False):
             c.disc(w - 240 + n * 60, h - 60, 20, (30, 30, 32, 255))
             c.disc(w - 240 + n * 60, h - 60, 8, (120, 120, 124, 255))
     return c.png()
+
+
+# The ink of the names printed by the controls.
+FX_CAPTION_INK = (225, 225, 228, 255)
+
+
+def fx_captions(table):
+    """Where each name goes beside its control: rows of (text, widget
+    rectangle x, y, width, height as the screen places it, side), side one
+    of "above", "below", "left", "right". A name keeps a gap of three pixels
+    from its control and lies, like its control, clear of every other widget
+    the screen places (the tables are written against the screens' layouts),
+    so no widget or text of the screen covers it. Gives (text, x, y) rows."""
+    out = []
+    for text, (x, y, w, h), side in table:
+        tw, th = len(text) * 6 - 1, 7
+        if side == "above":
+            at = (x + (w - tw) // 2, y - 3 - th)
+        elif side == "below":
+            at = (x + (w - tw) // 2, y + h + 3)
+        elif side == "left":
+            at = (x - 3 - tw, y + (h - th) // 2)
+        else:
+            at = (x + w + 3, y + (h - th) // 2)
+        out.append((text, at[0], at[1]))
+    return out
 
 
 def fx_pot_base(width, height, face, lit):
@@ -1515,8 +1550,50 @@ def fx_vu_frame(width, height, k, frames):
     return c.png()
 
 
+# The names by the controls of the screens that write none themselves, by
+# family: each control's rectangle as its screen places it. The keys the
+# screen marks with its own signs (the delays' note/fraction levers) and the
+# keys whose faces carry their word (link, scatter) need none.
+FX_FACE_CAPTIONS = {
+    "Chorus": fx_captions([
+        ("RATE", (326, 104, 84, 84), "above"), ("DEPTH", (456, 104, 84, 84), "above"),
+        ("PAN SPEED", (637, 58, 60, 60), "above"), ("PAN DEPTH", (637, 161, 60, 60), "above"),
+        ("LFO SELECT", (335, 195, 68, 38), "below"), ("PHASE", (81, 171, 38, 68), "below"),
+        ("WIDTH", (140, 171, 38, 68), "below"), ("VOICES", (202, 171, 38, 68), "below")]),
+    "Doubler": fx_captions([
+        ("THICKNESS", (468, 41, 67, 68), "below"), ("SEPARATION", (358, 41, 67, 68), "below"),
+        ("PAN SPEED", (616, 41, 67, 68), "below"), ("PAN DEPTH", (616, 153, 67, 68), "below"),
+        ("WIDTH", (416, 174, 68, 32), "below"), ("VOICES", (159, 210, 68, 32), "below")]),
+    "Flanger": fx_captions([
+        # The speed knob and the manual LFO knob share one place.
+        ("LFO SPEED", (214, 99, 92, 92), "above"), ("MANUAL", (214, 99, 92, 92), "left"),
+        ("DEPTH", (383, 44, 92, 92), "below"), ("REGENERATION", (594, 44, 92, 92), "below"),
+        ("LFO PHASE", (234, 211, 57, 34), "above"), ("WIDTH", (403, 177, 57, 34), "above"),
+        # Over the middle one of the three predelay keys, and beside the LFO column.
+        ("PREDELAY", (604, 177, 57, 34), "above"), ("LFO", (49, 121, 57, 34), "left")]),
+    "Echo": fx_captions([
+        ("INPUT", (139, 159, 50, 50), "below"), ("REPEAT RATE", (430, 159, 50, 50), "below"),
+        ("MODE SELECT", (298, 108, 60, 60), "below"), ("INTENSITY", (523, 159, 50, 50), "below"),
+        ("BASS", (430, 78, 50, 50), "below"), ("TREBLE", (523, 78, 50, 50), "below"),
+        ("ECHO VOLUME", (616, 159, 50, 50), "below")]),
+    "BeatDelay": fx_captions([
+        ("INPUT LO CUT", (73, 71, 40, 40), "below"), ("INPUT HI CUT", (186, 71, 40, 40), "below"),
+        ("FREQUENCY", (565, 71, 40, 40), "below"), ("SLOPE", (674, 71, 40, 40), "below"),
+        ("FEEDBACK FILTER", (565, 71, 149, 40), "above"),
+        ("FEEDBACK", (565, 194, 40, 40), "below"), ("WIDTH", (674, 194, 40, 40), "below"),
+        ("GLOBAL", (285, 209, 51, 47), "below"), ("MS/BPM", (459, 209, 51, 47), "below")]),
+    "BucketBrigade": fx_captions([
+        ("LO CUT", (33, 45, 44, 44), "below"), ("HI CUT", (158, 45, 44, 44), "below"),
+        ("WIDTH", (96, 122, 44, 44), "below"), ("LO DAMP", (634, 68, 44, 44), "below"),
+        ("HI DAMP", (718, 68, 44, 44), "below"), ("REGENERATION", (553, 162, 52, 52), "below"),
+        ("LINK", (356, 63, 55, 39), "above"), ("DISTORTION", (546, 70, 55, 39), "above"),
+        ("L EQ", (625, 173, 40, 63), "above"), ("R EQ", (727, 173, 40, 63), "above"),
+        ("MS/BPM", (439, 218, 50, 45), "right"), ("GLOBAL", (279, 218, 50, 45), "left")]),
+}
+
+
 def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
-              buttons=None, background=None, titled=True):
+              buttons=None, background=None, titled=True, windows=()):
     """The six pictures most families have: logo, back panels, buttons, screen.
     An untitled screen face has no name: its screen's keys, fields or graph
     fill the panel's top, where the name would show cut between them."""
@@ -1531,7 +1608,8 @@ def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rea
     off, on = buttons
     out.append((folder + off, fx_plate(56, 45, short, face, False)))
     out.append((folder + on, fx_plate(56, 45, short, face, True)))
-    out.append((folder + background, fx_panel(long_name if titled else "", face)))
+    out.append((folder + background, fx_panel(long_name if titled else "", face, windows=windows,
+                                              captions=FX_FACE_CAPTIONS.get(key, ()))))
     return out
 
 
@@ -1558,7 +1636,8 @@ def fx_pictures():
             (null + "Number_ON.png", fx_plate(25, 45, "", face, True)),
             # Without a name: the parameter screen of the types without a screen
             # of their own lays its first row of fields over this face's top.
-            (null + "NullFXUnitBackground.png", fx_panel("", face, back=True)),
+            # Without a rule either: that row of fields stands where the rule runs.
+            (null + "NullFXUnitBackground.png", fx_panel("", face, back=True, rule=False)),
             (null + "NullFXThumbnail.png", fx_plate(138, 48, "EMPTY RACK", face, False))]
 
     dd = ":/FXIDigitalDelay/DigitalDelay/"
@@ -1709,7 +1788,10 @@ def fx_pictures():
     out += fx_family(vs, "VS", "VOCAL", "VOCAL SHIFT", logo="VocalShift_Logo.png",
                      rear=("VocalShift_Rear.png", "VocalShift_Rear_02.png"),
                      buttons=("VocalShiftFXUnitButton_OFF.png", "VocalShiftFXUnitButton_ON.png"),
-                     background="VocalShiftFXUnitBackground.png")
+                     background="VocalShiftFXUnitBackground.png",
+                     # The screen writes the unit-input name and the program
+                     # name dark, one under the other, across the rule.
+                     windows=[(535, 19, 142, 52)])
     out += fx_pot_set(vs, ("Encoder_Off.png", "Encoder_On.png", "Encoder_Pointer.png"), (66, 66), (40, 60, 80, 255))
     out += fx_pot_set(vs, ("Small_Encoder_Off.png", "Small_Encoder_On.png", "Small_Encoder_Pointer.png"), (40, 40),
                       (40, 60, 80, 255))
