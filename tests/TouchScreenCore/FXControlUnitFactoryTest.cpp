@@ -196,15 +196,19 @@ TEST_F(FXControlUnitFactoryTest, AKeyTheScreenLabelsShowsNoTextOfItsOwnUnderTheL
         EXPECT_TRUE(checked.contains(key)) << key;
 }
 
-// The chorus, flanger, doubler, gated verb, phaser, vocal shifter, bucket
-// brigade, beat delay and tape echo screens name none of their knobs: their faces print each name beside its
-// knob, and no name lies under any widget the screen places (a widget draws
-// over its place, and the screen writes its texts in their own widgets). A
-// name's pixels are of the caption ink.
+// The chorus, flanger, doubler, symphonic, sub-harmonic, gated verb, phaser,
+// vocal shifter, bucket brigade, beat delay and tape echo screens name none
+// of their knobs: their faces print each name beside its knob, and no name
+// lies under any widget the screen places (a widget draws over its place, and
+// the screen writes its texts in their own widgets). A name's pixels are of
+// the caption ink.
 TEST_F(FXControlUnitFactoryTest, TheFacesOfTheScreensWithoutLabelsNameEachKnobBesideIt)
 {
     const QRgb ink = qRgb(225, 225, 228);
-    for (int type : {3, 4, 5, 10, 12, 19, 32, 33, 34}) {
+    // Each type with the least number of knobs its screen has.
+    for (const auto& row : std::vector<std::pair<int, int>>{
+             {3, 4}, {4, 4}, {5, 4}, {8, 2}, {9, 4}, {10, 4}, {12, 4}, {19, 4}, {32, 4}, {33, 4}, {34, 4}}) {
+        const int type = row.first;
         Load(eIFXDSPProgType(ProgramOf(type)));
         mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
         const QImage face = mScreen->GetBackground().toImage().convertToFormat(QImage::Format_RGB32);
@@ -232,7 +236,7 @@ TEST_F(FXControlUnitFactoryTest, TheFacesOfTheScreensWithoutLabelsNameEachKnobBe
                     << type << " knob at " << place.x() << "," << place.y();
             }
         }
-        EXPECT_GE(knobs, 4) << type;
+        EXPECT_GE(knobs, row.second) << type;
         mScreen.reset();
     }
 }

@@ -1595,6 +1595,12 @@ FX_FACE_CAPTIONS = {
         ("RESONANCE", (338, 111, 52, 52), "below"), ("PHASE STAGES", (216, 47, 52, 52), "below"),
         ("RES STAGES", (216, 163, 52, 52), "below"), ("DEPTH", (678, 47, 52, 52), "below"),
         ("OFFSET", (678, 162, 52, 52), "below"), ("LFO PHASE", (565, 150, 39, 55), "below")]),
+    "Symph": fx_captions([
+        ("FREQUENCY", (503, 102, 70, 70), "below"), ("DEPTH", (658, 102, 70, 70), "below")]),
+    "SubH": fx_captions([
+        ("INPUT GAIN", (208, 46, 67, 68), "below"), ("INFRA LEVEL", (328, 76, 67, 68), "below"),
+        ("SUB LEVEL", (523, 76, 67, 68), "below"), ("FREQUENCY", (673, 76, 67, 68), "below"),
+        ("PHASE", (220, 157, 44, 69), "below")]),
     # The right voice's controls and their mirrors share one place.
     "VS": fx_captions([
         ("SEMITONES", (69, 96, 66, 66), "below"), ("CENTS", (236, 96, 66, 66), "below"),
