@@ -196,15 +196,19 @@ TEST_F(FXControlUnitFactoryTest, AKeyTheScreenLabelsShowsNoTextOfItsOwnUnderTheL
         EXPECT_TRUE(checked.contains(key)) << key;
 }
 
-// The chorus, flanger, doubler, bucket brigade, beat delay and tape echo
-// screens name none of their knobs: their faces print each name beside its
-// knob, and no name lies under any widget the screen places (a widget draws
-// over its place, and the screen writes its texts in their own widgets). A
-// name's pixels are of the caption ink.
+// The chorus, flanger, doubler, symphonic, sub-harmonic, gated verb, phaser,
+// vocal shifter, bucket brigade, beat delay and tape echo screens name none
+// of their knobs: their faces print each name beside its knob, and no name
+// lies under any widget the screen places (a widget draws over its place, and
+// the screen writes its texts in their own widgets). A name's pixels are of
+// the caption ink.
 TEST_F(FXControlUnitFactoryTest, TheFacesOfTheScreensWithoutLabelsNameEachKnobBesideIt)
 {
     const QRgb ink = qRgb(225, 225, 228);
-    for (int type : {3, 4, 5, 32, 33, 34}) {
+    // Each type with the least number of knobs its screen has.
+    for (const auto& row : std::vector<std::pair<int, int>>{
+             {3, 4}, {4, 4}, {5, 4}, {8, 2}, {9, 4}, {10, 4}, {12, 4}, {19, 4}, {32, 4}, {33, 4}, {34, 4}}) {
+        const int type = row.first;
         Load(eIFXDSPProgType(ProgramOf(type)));
         mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
         const QImage face = mScreen->GetBackground().toImage().convertToFormat(QImage::Format_RGB32);
@@ -232,38 +236,62 @@ TEST_F(FXControlUnitFactoryTest, TheFacesOfTheScreensWithoutLabelsNameEachKnobBe
                     << type << " knob at " << place.x() << "," << place.y();
             }
         }
-        EXPECT_GE(knobs, 4) << type;
+        EXPECT_GE(knobs, row.second) << type;
         mScreen.reset();
     }
 }
 
-// The vocal shifter writes its unit-input name and program name dark: the
-// face under them is light (stands apart from the text's colour by
-// brightness) and has no rule running across them.
-TEST_F(FXControlUnitFactoryTest, TheVocalShiftersNamesContrastWithTheFaceUnderThem)
+// Every effect screen of its own writes the unit-input name and the program
+// name in its own colours over its face: everywhere under either field the
+// face and the text's colour stand apart by a contrast ratio of at least 4.5
+// (relative luminances, as for readable small text), so no dark face, rule,
+// plate edge or light patch lies under them.
+TEST_F(FXControlUnitFactoryTest, TheNamesTheScreensWriteContrastWithTheFaceUnderThem)
 {
-    const auto brightness = [](QRgb c) { return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c); };
-    Load(IFX_PROG_VOCAL_SHIFT);
-    mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
-    const QImage face = mScreen->GetBackground().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(face.size(), mScreen->size());
-    // The unit-input name, and the scroller's program name.
-    std::vector<std::pair<QRect, cTextDisplay*>> names;
-    for (auto* text : mScreen->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
-        names.emplace_back(text->geometry(), text);
-    for (auto* scroller : mScreen->findChildren<cFXLibraryScroller*>(QString(), Qt::FindDirectChildrenOnly))
-        names.emplace_back(scroller->geometry(), scroller->GetTextDisplay());
-    ASSERT_EQ(names.size(), 2u);
-    for (const auto& name : names) {
-        const QColor* colour = name.second->GetFontStyle().mColour;
-        ASSERT_NE(colour, nullptr);
-        const double ink = brightness(colour->rgb());
-        double least = 255;
-        const QRect r = name.first & face.rect();
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                least = std::min(least, std::abs(brightness(face.pixel(x, y)) - ink));
-        EXPECT_GE(least, 100) << "text at " << r.x() << "," << r.y();
+    const auto luminance = [](QRgb c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    };
+    const auto contrast = [&](QRgb a, QRgb b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    for (int type : {1, 3, 4, 5, 7, 8, 9, 10, 12, 19, 20, 21, 22, 23, 24, 25, 26, 27, 32, 33, 34}) {
+        Load(eIFXDSPProgType(ProgramOf(type)));
+        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
+        const QImage face = mScreen->GetBackground().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(face.size(), mScreen->size()) << type;
+        // The unit-input name (the text display showing the unit's first
+        // receive point), and the scroller's program name.
+        std::vector<std::pair<QRect, cTextDisplay*>> names;
+        for (auto* text : mScreen->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+            if (text->GetText() == Unit()->GetFirstReceivePointName())
+                names.emplace_back(text->geometry(), text);
+        ASSERT_EQ(names.size(), 1u) << type;
+        for (auto* scroller : mScreen->findChildren<cFXLibraryScroller*>(QString(), Qt::FindDirectChildrenOnly))
+            names.emplace_back(scroller->geometry(), scroller->GetTextDisplay());
+        ASSERT_EQ(names.size(), 2u) << type;
+        for (const auto& name : names) {
+            const QColor* colour = name.second->GetFontStyle().mColour;
+            ASSERT_NE(colour, nullptr) << type;
+            double least = 21;
+            QPoint worst;
+            const QRect r = name.first & face.rect();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const double ratio = contrast(face.pixel(x, y), colour->rgb());
+                    if (ratio < least) {
+                        least = ratio;
+                        worst = QPoint(x, y);
+                    }
+                }
+            EXPECT_GE(least, 4.5) << type << " text at " << r.x() << "," << r.y() << ", least at " << worst.x()
+                                  << "," << worst.y();
+        }
+        mScreen.reset();
     }
 }
 

@@ -1350,9 +1350,11 @@ def fx_panel(label, face, rear=False, back=False, rule=True, windows=(), caption
     """A screen or back-panel background: a face with its name and fixings.
     A rear face, or one that serves as a back panel too (`back`), keeps its
     name clear of the back panel's controls. Without `rule` the face has no
-    line under its top, where a screen puts its fields; `windows` are light
-    plates (x, y, width, height) under texts a screen writes dark; `captions`
-    are the names of the controls a screen leaves unnamed (see fx_captions)."""
+    line under its top, where a screen puts its fields; `windows` are plates
+    (x, y, width, height[, "dark"]) under texts a screen writes in colours
+    the face would hide: light under dark texts, dark glass under a lit
+    display's; `captions` are the names of the controls a screen leaves
+    unnamed (see fx_captions)."""
     w, h = FX_PANEL
     name_x = BACK_PANEL_NAME_X if rear or back else 24
     if (rear or back) and name_x + (len(label) * 6 - 1) * 2 > BACK_PANEL_NAME_END:
@@ -1364,8 +1366,8 @@ def fx_panel(label, face, rear=False, back=False, rule=True, windows=(), caption
     c.rect(4, 4, w - 4, 6, light)
     if rule:
         c.rect(20, 36, w - 20, 38, dark)
-    for x, y, ww, hh in windows:
-        c.rect(x, y, x + ww, y + hh, (226, 228, 216, 255))
+    for x, y, ww, hh, *tone in windows:
+        c.rect(x, y, x + ww, y + hh, (14, 14, 16, 255) if tone == ["dark"] else (226, 228, 216, 255))
         c.frame(x - 1, y - 1, x + ww + 1, y + hh + 1, dark, 1)
     c.text(name_x, 14, label, (240, 240, 240, 255), 2)
     for text, x, y in captions:
@@ -1582,6 +1584,30 @@ FX_FACE_CAPTIONS = {
         ("FEEDBACK FILTER", (565, 71, 149, 40), "above"),
         ("FEEDBACK", (565, 194, 40, 40), "below"), ("WIDTH", (674, 194, 40, 40), "below"),
         ("GLOBAL", (285, 209, 51, 47), "below"), ("MS/BPM", (459, 209, 51, 47), "below")]),
+    "GV": fx_captions([
+        ("PRE-DELAY", (255, 168, 71, 71), "below"), ("ATTACK", (349, 168, 71, 71), "below"),
+        ("HOLD", (453, 168, 71, 71), "below"), ("RELEASE", (549, 168, 71, 71), "below"),
+        ("DIFFUSION", (662, 168, 71, 71), "below"), ("LO CUT", (51, 168, 71, 71), "below"),
+        ("HI CUT", (147, 168, 71, 71), "below"),
+        ("PATTERN", (647, 23, 43, 58), "right"), ("WIDTH", (647, 94, 43, 58), "right")]),
+    "Phaser": fx_captions([
+        ("RATE", (482, 46, 52, 52), "below"), ("LFO SELECT", (482, 163, 52, 52), "below"),
+        ("RESONANCE", (338, 111, 52, 52), "below"), ("PHASE STAGES", (216, 47, 52, 52), "below"),
+        ("RES STAGES", (216, 163, 52, 52), "below"), ("DEPTH", (678, 47, 52, 52), "below"),
+        ("OFFSET", (678, 162, 52, 52), "below"), ("LFO PHASE", (565, 150, 39, 55), "below")]),
+    "Symph": fx_captions([
+        ("FREQUENCY", (503, 102, 70, 70), "below"), ("DEPTH", (658, 102, 70, 70), "below")]),
+    "SubH": fx_captions([
+        ("INPUT GAIN", (208, 46, 67, 68), "below"), ("INFRA LEVEL", (328, 76, 67, 68), "below"),
+        ("SUB LEVEL", (523, 76, 67, 68), "below"), ("FREQUENCY", (673, 76, 67, 68), "below"),
+        ("PHASE", (220, 157, 44, 69), "below")]),
+    # The right voice's controls and their mirrors share one place.
+    "VS": fx_captions([
+        ("SEMITONES", (69, 96, 66, 66), "below"), ("CENTS", (236, 96, 66, 66), "below"),
+        ("SEMITONES", (488, 96, 66, 66), "below"), ("CENTS", (655, 96, 66, 66), "below"),
+        ("OCTAVE", (75, 203, 51, 37), "above"), ("FLATTEN", (243, 203, 51, 37), "above"),
+        ("OCTAVE", (496, 203, 51, 37), "above"), ("FLATTEN", (660, 203, 51, 37), "above"),
+        ("LINK", (369, 38, 51, 37), "below"), ("WIDTH", (374, 149, 40, 40), "below")]),
     "BucketBrigade": fx_captions([
         ("LO CUT", (33, 45, 44, 44), "below"), ("HI CUT", (158, 45, 44, 44), "below"),
         ("WIDTH", (96, 122, 44, 44), "below"), ("LO DAMP", (634, 68, 44, 44), "below"),
@@ -1592,8 +1618,31 @@ FX_FACE_CAPTIONS = {
 }
 
 
+# The plates under the unit-input name and the program name, by family, where
+# the screen writes them in colours that stand out little from the face: each
+# plate spans the two fields' rectangles as the screen places them (one plate
+# where they touch or overlap). The screens write them dark but the phaser's,
+# whose lit red display gets dark glass.
+FX_NAME_PLATES = {
+    "Zorel": [(10, 79, 290, 21)],
+    "Chorus": [(55, 55, 220, 28), (55, 100, 220, 28)],
+    "Symph": [(485, 206, 220, 36)],
+    "Phaser": [(30, 111, 128, 52, "dark")],
+    # One under the other, the vocal shifter's across the rule.
+    "VS": [(535, 19, 142, 52)],
+    "PD": [(338, 206, 115, 45)],
+    "DeEsser": [(336, 198, 119, 42)],
+    "Transient": [(37, 123, 132, 49)],
+    "MultiBCompThree": [(685, 180, 99, 53)],
+    "MultiBCompFour": [(685, 180, 99, 53)],
+    "BeatDelay": [(56, 165, 186, 33)],
+    "DigitalDelaySubTs": [(47, 145, 205, 33)],
+    "StereoDelay": [(46, 175, 205, 33)],
+}
+
+
 def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
-              buttons=None, background=None, titled=True, windows=()):
+              buttons=None, background=None, titled=True):
     """The six pictures most families have: logo, back panels, buttons, screen.
     An untitled screen face has no name: its screen's keys, fields or graph
     fill the panel's top, where the name would show cut between them."""
@@ -1608,7 +1657,7 @@ def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rea
     off, on = buttons
     out.append((folder + off, fx_plate(56, 45, short, face, False)))
     out.append((folder + on, fx_plate(56, 45, short, face, True)))
-    out.append((folder + background, fx_panel(long_name if titled else "", face, windows=windows,
+    out.append((folder + background, fx_panel(long_name if titled else "", face, windows=FX_NAME_PLATES.get(key, ()),
                                               captions=FX_FACE_CAPTIONS.get(key, ()))))
     return out
 
@@ -1646,8 +1695,10 @@ def fx_pictures():
             (dd + "2TapDelay_Rear_02.png", fx_panel("DIGITAL DELAY INSERT", face, rear=True)),
             (dd + "DD_SubTs_Button_OFF.png", fx_plate(56, 45, "DELAY", face, False)),
             (dd + "DD_SubTs_Button_ON.png", fx_plate(56, 45, "DELAY", face, True)),
-            (dd + "DigitalDelaySubTsFXUnitBackground.png", fx_panel("2 TAP DELAY", face)),
-            (dd + "StereoDelayFXUnitBackground.png", fx_panel("STEREO DELAY", face))]
+            (dd + "DigitalDelaySubTsFXUnitBackground.png",
+             fx_panel("2 TAP DELAY", face, windows=FX_NAME_PLATES["DigitalDelaySubTs"])),
+            (dd + "StereoDelayFXUnitBackground.png",
+             fx_panel("STEREO DELAY", face, windows=FX_NAME_PLATES["StereoDelay"]))]
     out += fx_pot_set(dd, ("Pot_Base_Off.png", "Pot_Base_On.png", "AffinePointer.png"), (50, 50), (40, 40, 44, 255))
     out += [(dd + "DDR_Disabled.png", fx_pot_disabled(50, 50)),
             (dd + "AffinePointerless.png", fx_pointer(50, 50, mark=False, grating=True)),
@@ -1788,10 +1839,7 @@ def fx_pictures():
     out += fx_family(vs, "VS", "VOCAL", "VOCAL SHIFT", logo="VocalShift_Logo.png",
                      rear=("VocalShift_Rear.png", "VocalShift_Rear_02.png"),
                      buttons=("VocalShiftFXUnitButton_OFF.png", "VocalShiftFXUnitButton_ON.png"),
-                     background="VocalShiftFXUnitBackground.png",
-                     # The screen writes the unit-input name and the program
-                     # name dark, one under the other, across the rule.
-                     windows=[(535, 19, 142, 52)])
+                     background="VocalShiftFXUnitBackground.png")
     out += fx_pot_set(vs, ("Encoder_Off.png", "Encoder_On.png", "Encoder_Pointer.png"), (66, 66), (40, 60, 80, 255))
     out += fx_pot_set(vs, ("Small_Encoder_Off.png", "Small_Encoder_On.png", "Small_Encoder_Pointer.png"), (40, 40),
                       (40, 60, 80, 255))
