@@ -324,6 +324,29 @@ TEST_F(FXControlUnitFactoryTest, TheGatedVerbsFaceNamesEachSwitchPositionAndTheG
     mScreen.reset();
 }
 
+// The rotary speaker's microphone selector and mains hum are three-way levers
+// (the upright switches, taller than the others): the face names each
+// position beside its third of the slot (side side, front back, front front;
+// hi, lo, off).
+TEST_F(FXControlUnitFactoryTest, TheRotarySpeakersFaceNamesEachPositionOfItsThreeWayLevers)
+{
+    const QImage face = FaceOf(IFX_PROG_ROTATOR);
+    ASSERT_EQ(face.size(), mScreen->size());
+    int levers = 0;
+    for (QWidget* widget : mScreen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect place = widget->geometry();
+        if (!widget->inherits("cUserControlSwitch") || place.height() * 2 < place.width() * 3)
+            continue;
+        ++levers;
+        for (int third = 0; third < 3; ++third) {
+            const QRect beside(place.right() + 1, place.top() + third * place.height() / 3, 40, place.height() / 3);
+            EXPECT_GE(Inked(face, beside), 12) << "lever at " << place.x() << "," << place.y() << ", third " << third;
+        }
+    }
+    EXPECT_EQ(levers, 2);
+    mScreen.reset();
+}
+
 // Every effect screen of its own writes the unit-input name and the program
 // name in its own colours over its face: everywhere under either field the
 // face and the text's colour stand apart by a contrast ratio of at least 4.5

@@ -1473,6 +1473,16 @@ def fx_toggle(width, height, position):
     return c.png()
 
 
+def fx_lever3(width, height, position):
+    """A three-way lever in an upright slot: at the top (0), middle (1) or bottom (2)."""
+    c = Canvas(width, height, (30, 30, 32, 255))
+    c.frame(0, 0, width, height, (120, 122, 126, 255), 1)
+    step = (height - 6) // 3
+    y = 3 + position * step
+    c.rect(3, y, width - 3, y + step, (210, 212, 216, 255))
+    return c.png()
+
+
 def fx_led(width, height, colour, on):
     c = Canvas(width, height)
     body = colour if on else tuple(int(v * 0.3) for v in colour[:3]) + (255,)
@@ -1621,7 +1631,15 @@ FX_FACE_CAPTIONS = {
         ("DEFLECTORS", (238, 179, 36, 44), "below"), ("BACK PANEL", (330, 179, 36, 44), "below"),
         ("MIC SELECT", (412, 170, 35, 62), "below"), ("MAINS HUM", (631, 170, 35, 62), "below"),
         ("MAINS FREQ", (703, 179, 36, 44), "below"), ("TUBE DRIVE", (640, 50, 65, 65), "below"),
-        ("DRIVE", (710, 63, 36, 44), "below")]),
+        ("DRIVE", (710, 63, 36, 44), "below"),
+        # Each position of the two three-way levers beside its third of the
+        # slot, top to bottom for states 0, 1 and 2; the microphone pairs
+        # take two lines.
+        ("SIDE", (412, 172, 35, 8), "right"), ("SIDE", (412, 180, 35, 8), "right"),
+        ("FRONT", (412, 193, 35, 8), "right"), ("BACK", (412, 201, 35, 8), "right"),
+        ("FRONT", (412, 213, 35, 8), "right"), ("FRONT", (412, 221, 35, 8), "right"),
+        ("HI", (631, 170, 35, 20), "right"), ("LO", (631, 191, 35, 20), "right"),
+        ("OFF", (631, 212, 35, 20), "right")]),
     # The two digital delays place their knobs and endless rotaries alike;
     # the tap keys show their times, the link and scatter keys their words.
     "DigitalDelay": fx_captions([
@@ -2024,9 +2042,11 @@ def fx_later_family_sets():
     out += [(rs + "SpereationActive.png", fx_separation_caption(94, 84)),
             (rs + "SwitchOff.png", fx_toggle(30, 50, 0)), (rs + "SwitchOn.png", fx_toggle(30, 50, 1)),
             (rs + "Switch50.png", fx_switch(46, 30, "50", False)), (rs + "Switch60.png", fx_switch(46, 30, "60", True)),
-            (rs + "TriSwitchOne.png", fx_switch(46, 30, "SLOW", True)),
-            (rs + "TriSwitchTwo.png", fx_switch(46, 30, "STOP", True)),
-            (rs + "TriSwitchThree.png", fx_switch(46, 30, "FAST", True)),
+            # The microphone selector's and mains hum's lever, at the top,
+            # middle or bottom: the face names each position beside it.
+            (rs + "TriSwitchOne.png", fx_lever3(35, 62, 0)),
+            (rs + "TriSwitchTwo.png", fx_lever3(35, 62, 1)),
+            (rs + "TriSwitchThree.png", fx_lever3(35, 62, 2)),
             (rs + "LED_Off.png", fx_led(15, 15, (250, 60, 40, 255), False)),
             (rs + "LED_On.png", fx_led(15, 15, (250, 60, 40, 255), True))]
     out += fx_pot_set(rs, ("RS_Rotary.png", "RS_Rotary_ON.png", "RS_Rotary_Pointer.png"), (56, 56), face)
