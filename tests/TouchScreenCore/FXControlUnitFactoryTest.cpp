@@ -59,6 +59,24 @@ protected:
                 return program;
         return -1;
     }
+    // Builds the screen of the program and gives its face.
+    QImage FaceOf(eIFXDSPProgType program)
+    {
+        Load(program);
+        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
+        return mScreen->GetBackground().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The pixels of the caption ink in the face within the area.
+    static int Inked(const QImage& face, const QRect& area)
+    {
+        const QRgb ink = qRgb(225, 225, 228);
+        int n = 0;
+        const QRect r = area & face.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += face.pixel(x, y) == ink;
+        return n;
+    }
     static bool Overlaid(QWidget* screen)
     {
         for (auto* block : screen->findChildren<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -197,30 +215,23 @@ TEST_F(FXControlUnitFactoryTest, AKeyTheScreenLabelsShowsNoTextOfItsOwnUnderTheL
 }
 
 // The chorus, flanger, doubler, symphonic, sub-harmonic, gated verb, phaser,
-// vocal shifter, bucket brigade, beat delay and tape echo screens name none
-// of their knobs: their faces print each name beside its knob, and no name
-// lies under any widget the screen places (a widget draws over its place, and
-// the screen writes its texts in their own widgets). A name's pixels are of
-// the caption ink.
+// vocal shifter, de-esser, rotary speaker, stereo delay, two-tap delay, bucket brigade,
+// beat delay and tape echo screens name none of their knobs: their faces print
+// each name beside its knob, and no name lies under any widget the screen
+// places (a widget draws over its place, and the screen writes its texts in
+// their own widgets). A name's pixels are of the caption ink. A knob the
+// screen keeps hidden (the rotary speaker's separation) shows with an overlay
+// that names it.
 TEST_F(FXControlUnitFactoryTest, TheFacesOfTheScreensWithoutLabelsNameEachKnobBesideIt)
 {
-    const QRgb ink = qRgb(225, 225, 228);
     // Each type with the least number of knobs its screen has.
     for (const auto& row : std::vector<std::pair<int, int>>{
-             {3, 4}, {4, 4}, {5, 4}, {8, 2}, {9, 4}, {10, 4}, {12, 4}, {19, 4}, {32, 4}, {33, 4}, {34, 4}}) {
+             {3, 4}, {4, 4}, {5, 4}, {7, 6}, {8, 2}, {9, 4}, {10, 4}, {12, 4}, {19, 4}, {21, 6}, {22, 6}, {23, 4}, {32, 4},
+             {33, 4}, {34, 4}}) {
         const int type = row.first;
-        Load(eIFXDSPProgType(ProgramOf(type)));
-        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
-        const QImage face = mScreen->GetBackground().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage face = FaceOf(eIFXDSPProgType(ProgramOf(type)));
         ASSERT_EQ(face.size(), mScreen->size()) << type;
-        const auto inked = [&](const QRect& area) {
-            int n = 0;
-            const QRect r = area & face.rect();
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x)
-                    n += face.pixel(x, y) == ink;
-            return n;
-        };
+        const auto inked = [&](const QRect& area) { return Inked(face, area); };
         int knobs = 0;
         for (QWidget* widget : mScreen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             // Only what the screen places; the parameters block covers it all.
@@ -231,6 +242,8 @@ TEST_F(FXControlUnitFactoryTest, TheFacesOfTheScreensWithoutLabelsNameEachKnobBe
                                        << "," << place.y();
             if (qobject_cast<cRotaryWidget*>(widget)) {
                 ++knobs;
+                if (widget->isHidden())
+                    continue;
                 // A name within 12 pixels of the knob's edge.
                 EXPECT_GE(inked(place.adjusted(-12, -12, 12, 12)), 12)
                     << type << " knob at " << place.x() << "," << place.y();
@@ -239,6 +252,99 @@ TEST_F(FXControlUnitFactoryTest, TheFacesOfTheScreensWithoutLabelsNameEachKnobBe
         EXPECT_GE(knobs, row.second) << type;
         mScreen.reset();
     }
+}
+
+// The transient designer's two rows of controls each lie under a fade that
+// covers the row all round: its face names each column once, in the clear
+// band between the two fades, over the knobs of both rows, and no name lies
+// under any widget the screen places.
+TEST_F(FXControlUnitFactoryTest, TheTransientDesignersFaceNamesEachColumnBetweenItsRows)
+{
+    const QImage face = FaceOf(IFX_PROG_TRANSIENT);
+    ASSERT_EQ(face.size(), mScreen->size());
+    const auto inked = [&](const QRect& area) { return Inked(face, area); };
+    std::vector<QRect> knobs;
+    int bandTop = 0, bandBottom = face.height();
+    for (QWidget* widget : mScreen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!widget->testAttribute(Qt::WA_Moved) || widget->geometry() == mScreen->rect())
+            continue;
+        const QRect place = widget->geometry();
+        EXPECT_EQ(inked(place), 0) << widget->metaObject()->className() << " at " << place.x() << "," << place.y();
+        if (qobject_cast<cRotaryWidget*>(widget))
+            knobs.push_back(place);
+        // The fades: the widest pictures the screen places, one per row.
+        if (widget->inherits("cImageWidget") && place.width() > face.width() / 2) {
+            if (place.center().y() < face.height() / 2)
+                bandTop = std::max(bandTop, place.bottom() + 1);
+            else
+                bandBottom = std::min(bandBottom, place.top());
+        }
+    }
+    ASSERT_GT(bandBottom, bandTop);
+    EXPECT_GE(knobs.size(), 8u);
+    for (const QRect& knob : knobs)
+        EXPECT_GE(inked(QRect(knob.left(), bandTop, knob.width(), bandBottom - bandTop)), 12)
+            << "knob at " << knob.x() << "," << knob.y();
+    mScreen.reset();
+}
+
+// The gated verb's face says what each position of its two three-way switches
+// means, beside the lamp that lights for it (the pattern: classic/nonlinear,
+// panner, powerbox; the width: mono, stereo, wide), and states the 500 ms
+// gate-time limit between the envelope graph and the knobs under it.
+TEST_F(FXControlUnitFactoryTest, TheGatedVerbsFaceNamesEachSwitchPositionAndTheGateTimeLimit)
+{
+    const QImage face = FaceOf(IFX_PROG_GATED_VERB);
+    ASSERT_EQ(face.size(), mScreen->size());
+    const auto inked = [&](const QRect& area) { return Inked(face, area); };
+    int switches = 0;
+    QRect graph;
+    int knobsTop = face.height();
+    for (QWidget* widget : mScreen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect place = widget->geometry();
+        if (widget->inherits("cGatedVerbGraphWidget"))
+            graph = place;
+        if (qobject_cast<cRotaryWidget*>(widget))
+            knobsTop = std::min(knobsTop, place.top());
+        if (!widget->inherits("cUserControlSwitch"))
+            continue;
+        ++switches;
+        // The three lamps' rows, 5, 22 and 39 of the switch's 58 pixels, each
+        // 15 high; a legend starts within a few pixels right of the switch.
+        for (int lamp : {5, 22, 39}) {
+            const int top = place.top() + lamp * place.height() / 58;
+            EXPECT_GE(inked(QRect(place.right() + 1, top, 40, 15 * place.height() / 58)), 12)
+                << "switch at " << place.x() << "," << place.y() << ", lamp row " << lamp;
+        }
+    }
+    EXPECT_EQ(switches, 2);
+    ASSERT_FALSE(graph.isNull());
+    ASSERT_LT(graph.bottom(), knobsTop);
+    EXPECT_GE(inked(QRect(graph.left(), graph.bottom() + 1, graph.width(), knobsTop - graph.bottom() - 1)), 100);
+    mScreen.reset();
+}
+
+// The rotary speaker's microphone selector and mains hum are three-way levers
+// (the upright switches, taller than the others): the face names each
+// position beside its third of the slot (side side, front back, front front;
+// hi, lo, off).
+TEST_F(FXControlUnitFactoryTest, TheRotarySpeakersFaceNamesEachPositionOfItsThreeWayLevers)
+{
+    const QImage face = FaceOf(IFX_PROG_ROTATOR);
+    ASSERT_EQ(face.size(), mScreen->size());
+    int levers = 0;
+    for (QWidget* widget : mScreen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect place = widget->geometry();
+        if (!widget->inherits("cUserControlSwitch") || place.height() * 2 < place.width() * 3)
+            continue;
+        ++levers;
+        for (int third = 0; third < 3; ++third) {
+            const QRect beside(place.right() + 1, place.top() + third * place.height() / 3, 40, place.height() / 3);
+            EXPECT_GE(Inked(face, beside), 12) << "lever at " << place.x() << "," << place.y() << ", third " << third;
+        }
+    }
+    EXPECT_EQ(levers, 2);
+    mScreen.reset();
 }
 
 // Every effect screen of its own writes the unit-input name and the program

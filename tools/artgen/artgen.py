@@ -1394,7 +1394,8 @@ FX_CAPTION_INK = (225, 225, 228, 255)
 def fx_captions(table):
     """Where each name goes beside its control: rows of (text, widget
     rectangle x, y, width, height as the screen places it, side), side one
-    of "above", "below", "left", "right". A name keeps a gap of three pixels
+    of "above", "below", "left", "right", or "in" for a legend centred in a
+    clear rectangle of the face. A name keeps a gap of three pixels
     from its control and lies, like its control, clear of every other widget
     the screen places (the tables are written against the screens' layouts),
     so no widget or text of the screen covers it. Gives (text, x, y) rows."""
@@ -1405,6 +1406,8 @@ def fx_captions(table):
             at = (x + (w - tw) // 2, y - 3 - th)
         elif side == "below":
             at = (x + (w - tw) // 2, y + h + 3)
+        elif side == "in":
+            at = (x + (w - tw) // 2, y + (h - th) // 2)
         elif side == "left":
             at = (x - 3 - tw, y + (h - th) // 2)
         else:
@@ -1467,6 +1470,16 @@ def fx_toggle(width, height, position):
     else:
         y = 3 if position == 0 else height // 2
         c.rect(3, y, width - 3, y + height // 2 - 3, (210, 212, 216, 255))
+    return c.png()
+
+
+def fx_lever3(width, height, position):
+    """A three-way lever in an upright slot: at the top (0), middle (1) or bottom (2)."""
+    c = Canvas(width, height, (30, 30, 32, 255))
+    c.frame(0, 0, width, height, (120, 122, 126, 255), 1)
+    step = (height - 6) // 3
+    y = 3 + position * step
+    c.rect(3, y, width - 3, y + step, (210, 212, 216, 255))
     return c.png()
 
 
@@ -1589,7 +1602,17 @@ FX_FACE_CAPTIONS = {
         ("HOLD", (453, 168, 71, 71), "below"), ("RELEASE", (549, 168, 71, 71), "below"),
         ("DIFFUSION", (662, 168, 71, 71), "below"), ("LO CUT", (51, 168, 71, 71), "below"),
         ("HI CUT", (147, 168, 71, 71), "below"),
-        ("PATTERN", (647, 23, 43, 58), "right"), ("WIDTH", (647, 94, 43, 58), "right")]),
+        ("PATTERN", (647, 23, 43, 58), "above"), ("WIDTH", (647, 94, 43, 58), "above"),
+        # Each switch position's legend beside its lamp (the switch's three
+        # lamps, top to bottom, light for its states 0, 1 and 2); the first
+        # pattern's name takes two lines.
+        ("CLASSIC/", (647, 24, 43, 15), "right"), ("NONLINEAR", (647, 32, 43, 15), "right"),
+        ("PANNER", (647, 45, 43, 15), "right"), ("POWERBOX", (647, 62, 43, 15), "right"),
+        ("MONO", (647, 99, 43, 15), "right"), ("STEREO", (647, 116, 43, 15), "right"),
+        ("WIDE", (647, 133, 43, 15), "right"),
+        # The gate-time limit the envelope graph marks, over the three knobs
+        # whose times it sums, between the graph and the knobs.
+        ("MAX LIMIT 500 MS", (349, 145, 271, 20), "in")]),
     "Phaser": fx_captions([
         ("RATE", (482, 46, 52, 52), "below"), ("LFO SELECT", (482, 163, 52, 52), "below"),
         ("RESONANCE", (338, 111, 52, 52), "below"), ("PHASE STAGES", (216, 47, 52, 52), "below"),
@@ -1601,6 +1624,41 @@ FX_FACE_CAPTIONS = {
         ("INPUT GAIN", (208, 46, 67, 68), "below"), ("INFRA LEVEL", (328, 76, 67, 68), "below"),
         ("SUB LEVEL", (523, 76, 67, 68), "below"), ("FREQUENCY", (673, 76, 67, 68), "below"),
         ("PHASE", (220, 157, 44, 69), "below")]),
+    # The separation knob shows only with its overlay, which names it.
+    "RotarySpeaker": fx_captions([
+        ("ROTORS", (46, 63, 36, 44), "below"), ("SPEED", (86, 50, 65, 65), "below"),
+        ("WIDTH", (40, 165, 65, 65), "below"), ("BALANCE", (130, 165, 65, 65), "below"),
+        ("DEFLECTORS", (238, 179, 36, 44), "below"), ("BACK PANEL", (330, 179, 36, 44), "below"),
+        ("MIC SELECT", (412, 170, 35, 62), "below"), ("MAINS HUM", (631, 170, 35, 62), "below"),
+        ("MAINS FREQ", (703, 179, 36, 44), "below"), ("TUBE DRIVE", (640, 50, 65, 65), "below"),
+        ("DRIVE", (710, 63, 36, 44), "below"),
+        # Each position of the two three-way levers beside its third of the
+        # slot, top to bottom for states 0, 1 and 2; the microphone pairs
+        # take two lines.
+        ("SIDE", (412, 172, 35, 8), "right"), ("SIDE", (412, 180, 35, 8), "right"),
+        ("FRONT", (412, 193, 35, 8), "right"), ("BACK", (412, 201, 35, 8), "right"),
+        ("FRONT", (412, 213, 35, 8), "right"), ("FRONT", (412, 221, 35, 8), "right"),
+        ("HI", (631, 170, 35, 20), "right"), ("LO", (631, 191, 35, 20), "right"),
+        ("OFF", (631, 212, 35, 20), "right")]),
+    # The two digital delays place their knobs and endless rotaries alike;
+    # the tap keys show their times, the link and scatter keys their words.
+    "DigitalDelay": fx_captions([
+        ("LO CUT", (72, 70, 50, 50), "below"), ("HI CUT", (176, 70, 50, 50), "below"),
+        ("DAMP FREQ", (564, 70, 50, 50), "below"), ("DAMP SLOPE", (668, 70, 50, 50), "below"),
+        ("FEEDBACK", (564, 191, 50, 50), "below"), ("WIDTH", (668, 191, 50, 50), "below"),
+        ("FINE LEFT", (282, 191, 50, 50), "below"), ("FINE RIGHT", (457, 191, 50, 50), "below")]),
+    # The linked knobs share the second channel's places; the names lie in
+    # the panel's top and bottom margins.
+    "DeEsser": fx_captions([
+        ("FREQUENCY", (175, 33, 112, 112), "above"), ("REDUCTION", (46, 150, 112, 112), "below"),
+        ("RESPONSE", (177, 150, 112, 112), "below"), ("FREQUENCY", (639, 33, 112, 112), "above"),
+        ("REDUCTION", (511, 150, 112, 112), "below"), ("RESPONSE", (642, 150, 112, 112), "below")]),
+    # Each row lies under its fade; one name per column, in the clear band
+    # between the two rows' fades, serves both rows.
+    "Transient": fx_captions([
+        ("IN", (201, 122, 45, 28), "in"), ("PRE-GAIN", (306, 122, 44, 28), "in"),
+        ("ATTACK", (385, 122, 58, 28), "in"), ("SUSTAIN", (477, 122, 58, 28), "in"),
+        ("POST-GAIN", (570, 122, 44, 28), "in"), ("MODE", (660, 122, 82, 28), "in")]),
     # The right voice's controls and their mirrors share one place.
     "VS": fx_captions([
         ("SEMITONES", (69, 96, 66, 66), "below"), ("CENTS", (236, 96, 66, 66), "below"),
@@ -1696,9 +1754,11 @@ def fx_pictures():
             (dd + "DD_SubTs_Button_OFF.png", fx_plate(56, 45, "DELAY", face, False)),
             (dd + "DD_SubTs_Button_ON.png", fx_plate(56, 45, "DELAY", face, True)),
             (dd + "DigitalDelaySubTsFXUnitBackground.png",
-             fx_panel("2 TAP DELAY", face, windows=FX_NAME_PLATES["DigitalDelaySubTs"])),
+             fx_panel("2 TAP DELAY", face, windows=FX_NAME_PLATES["DigitalDelaySubTs"],
+                      captions=FX_FACE_CAPTIONS["DigitalDelay"])),
             (dd + "StereoDelayFXUnitBackground.png",
-             fx_panel("STEREO DELAY", face, windows=FX_NAME_PLATES["StereoDelay"]))]
+             fx_panel("STEREO DELAY", face, windows=FX_NAME_PLATES["StereoDelay"],
+                      captions=FX_FACE_CAPTIONS["DigitalDelay"]))]
     out += fx_pot_set(dd, ("Pot_Base_Off.png", "Pot_Base_On.png", "AffinePointer.png"), (50, 50), (40, 40, 44, 255))
     out += [(dd + "DDR_Disabled.png", fx_pot_disabled(50, 50)),
             (dd + "AffinePointerless.png", fx_pointer(50, 50, mark=False, grating=True)),
@@ -1982,9 +2042,11 @@ def fx_later_family_sets():
     out += [(rs + "SpereationActive.png", fx_separation_caption(94, 84)),
             (rs + "SwitchOff.png", fx_toggle(30, 50, 0)), (rs + "SwitchOn.png", fx_toggle(30, 50, 1)),
             (rs + "Switch50.png", fx_switch(46, 30, "50", False)), (rs + "Switch60.png", fx_switch(46, 30, "60", True)),
-            (rs + "TriSwitchOne.png", fx_switch(46, 30, "SLOW", True)),
-            (rs + "TriSwitchTwo.png", fx_switch(46, 30, "STOP", True)),
-            (rs + "TriSwitchThree.png", fx_switch(46, 30, "FAST", True)),
+            # The microphone selector's and mains hum's lever, at the top,
+            # middle or bottom: the face names each position beside it.
+            (rs + "TriSwitchOne.png", fx_lever3(35, 62, 0)),
+            (rs + "TriSwitchTwo.png", fx_lever3(35, 62, 1)),
+            (rs + "TriSwitchThree.png", fx_lever3(35, 62, 2)),
             (rs + "LED_Off.png", fx_led(15, 15, (250, 60, 40, 255), False)),
             (rs + "LED_On.png", fx_led(15, 15, (250, 60, 40, 255), True))]
     out += fx_pot_set(rs, ("RS_Rotary.png", "RS_Rotary_ON.png", "RS_Rotary_Pointer.png"), (56, 56), face)
