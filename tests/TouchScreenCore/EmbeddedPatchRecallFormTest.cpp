@@ -22,7 +22,10 @@
 #include "QZNet/QT/UnitFinder.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
+#include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
 #include "support/ProbeNetObject.h"
+
+#include <QPointer>
 
 #include <QElapsedTimer>
 
@@ -95,6 +98,24 @@ protected:
     cEmbeddedPatchRecallForm* mForm = nullptr;
     size_t mAnswered = 0;
 };
+
+// Shown, the form stands on its owner's layer, away from its owner, while its
+// unit list's popup stays on the owner's form with the list's driver under
+// it: the holder taken down (as at the program's end) may delete the owner
+// and that driver first, and the form must not delete the driver again.
+TEST_F(EmbeddedPatchRecallFormTest, AHolderTakenDownWithTheFormShownDeletesItsUnitListDriverOnce)
+{
+    mForm->Display();
+    Settle();
+    ASSERT_NE(mForm->parentWidget(), mOwner);
+    QPointer<cEmbeddedPatchRecallForm> form(mForm);
+    QPointer<cListboxControlDriverWrapper> driver(mForm->GetUnitListDriver());
+    ASSERT_FALSE(driver.isNull());
+    mHolderWidget.reset();
+    mForm = nullptr;
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(driver.isNull());
+}
 
 TEST_F(EmbeddedPatchRecallFormTest, RecallTextsAndTheirDelays)
 {

@@ -208,7 +208,7 @@ cEmbeddedPatchRecallForm::~cEmbeddedPatchRecallForm()
     cSyscallPollLocker lock;
     delete mEmbeddedPatchRecallInt;
     delete mPatchNameInt;
-    delete mUnitNameListDriver;
+    delete mUnitNameListDriver.data();
 }
 
 QString cEmbeddedPatchRecallForm::GetUnitName() const

@@ -9,15 +9,16 @@
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/TouchScreen/Forms/Scenes/EmbeddedPatchRecallInt.h"
 #include "QZNet/QT/UnitFinder.h"
+#include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QStringList>
 
 #include <atomic>
 
 class QThread;
 class cKRXListboxWidget;
-class cListboxControlDriverWrapper;
 class cListSelectionWidget;
 class cPopupMessage;
 class cStyledPanel;
@@ -106,7 +107,10 @@ private:
     cStyledPanel* mPanel = nullptr;
     cSwitchWidget* mCloseButton = nullptr;
     cListSelectionWidget* mUnitNameSelection = nullptr;
-    cListboxControlDriverWrapper* mUnitNameListDriver = nullptr;
+    // A child of the unit list, whose popup lives on the owner's form: when
+    // the form is shown on a layer away from its owner, the owner may go
+    // first and take the wrapper with it.
+    QPointer<cListboxControlDriverWrapper> mUnitNameListDriver;
     bool mUnitChangePending = false;
     // The units found on the network, control surfaces left out.
     QList<sUnit> mUnits;
