@@ -2,8 +2,9 @@
 // parameter panel for the types without one and for any type it does not
 // know, the parameters permission block over every screen but the empty
 // rack's; the faces under what the screens draw themselves (their keys'
-// labels, the names beside their knobs, their dark names); and the milestone pictures of unit 1 loaded with Overdrive, then
-// with a reverb, kept beside the test's files (and in $VORDA_SCREENSHOT_DIR).
+// labels, the names beside their knobs, their dark names); and the milestone
+// pictures of unit 1 loaded with Overdrive, then with a reverb, kept beside
+// the test's files (and in $VORDA_SCREENSHOT_DIR).
 #include "FXScreenTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
@@ -76,6 +77,22 @@ protected:
             for (int x = r.left(); x <= r.right(); ++x)
                 n += face.pixel(x, y) == ink;
         return n;
+    }
+    // The widgets the screen places itself (the parameters block covers it
+    // all), each checked to have no caption ink under it: a widget draws
+    // over its place.
+    std::vector<QWidget*> PlacedWidgetsClearOfInk(const QImage& face, int type)
+    {
+        std::vector<QWidget*> placed;
+        for (QWidget* widget : mScreen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!widget->testAttribute(Qt::WA_Moved) || widget->geometry() == mScreen->rect())
+                continue;
+            const QRect place = widget->geometry();
+            EXPECT_EQ(Inked(face, place), 0) << type << " " << widget->metaObject()->className() << " at "
+                                             << place.x() << "," << place.y();
+            placed.push_back(widget);
+        }
+        return placed;
     }
     static bool Overlaid(QWidget* screen)
     {
@@ -233,13 +250,8 @@ TEST_F(FXControlUnitFactoryTest, TheFacesOfTheScreensWithoutLabelsNameEachKnobBe
         ASSERT_EQ(face.size(), mScreen->size()) << type;
         const auto inked = [&](const QRect& area) { return Inked(face, area); };
         int knobs = 0;
-        for (QWidget* widget : mScreen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            // Only what the screen places; the parameters block covers it all.
-            if (!widget->testAttribute(Qt::WA_Moved) || widget->geometry() == mScreen->rect())
-                continue;
+        for (QWidget* widget : PlacedWidgetsClearOfInk(face, type)) {
             const QRect place = widget->geometry();
-            EXPECT_EQ(inked(place), 0) << type << " " << widget->metaObject()->className() << " at " << place.x()
-                                       << "," << place.y();
             if (qobject_cast<cRotaryWidget*>(widget)) {
                 ++knobs;
                 if (widget->isHidden())
@@ -265,11 +277,8 @@ TEST_F(FXControlUnitFactoryTest, TheTransientDesignersFaceNamesEachColumnBetween
     const auto inked = [&](const QRect& area) { return Inked(face, area); };
     std::vector<QRect> knobs;
     int bandTop = 0, bandBottom = face.height();
-    for (QWidget* widget : mScreen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!widget->testAttribute(Qt::WA_Moved) || widget->geometry() == mScreen->rect())
-            continue;
+    for (QWidget* widget : PlacedWidgetsClearOfInk(face, IFX_PROG_TRANSIENT)) {
         const QRect place = widget->geometry();
-        EXPECT_EQ(inked(place), 0) << widget->metaObject()->className() << " at " << place.x() << "," << place.y();
         if (qobject_cast<cRotaryWidget*>(widget))
             knobs.push_back(place);
         // The fades: the widest pictures the screen places, one per row.
@@ -366,9 +375,7 @@ TEST_F(FXControlUnitFactoryTest, TheNamesTheScreensWriteContrastWithTheFaceUnder
         return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     };
     for (int type : {1, 3, 4, 5, 7, 8, 9, 10, 12, 19, 20, 21, 22, 23, 24, 25, 26, 27, 32, 33, 34}) {
-        Load(eIFXDSPProgType(ProgramOf(type)));
-        mScreen.reset(cFXForm::CreateFXControlUnit("FXForm", nullptr, Unit()));
-        const QImage face = mScreen->GetBackground().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage face = FaceOf(eIFXDSPProgType(ProgramOf(type)));
         ASSERT_EQ(face.size(), mScreen->size()) << type;
         // The unit-input name (the text display showing the unit's first
         // receive point), and the scroller's program name.
