@@ -131,10 +131,10 @@ protected:
     // The main window as the application loads it: watched for its first
     // frame, and not shown yet. The touch screen's miniature, which has no
     // dialog to copy here, is hidden: the frame is whole without it.
-    QQuickItem* LoadMainWindowWatched(QSize size)
+    QQuickItem* LoadMainWindowWatched(QSize size, std::function<void()> shown = std::function<void()>())
     {
         LoadMainWindowHidden(size);
-        cFirstFrameShown::Watch(mView.get());
+        cFirstFrameShown::Watch(mView.get(), shown);
         QQuickItem* root = mView->rootObject();
         if (root)
             for (auto* miniature : root->findChildren<cTouchScreenImageCopy*>())
@@ -765,16 +765,24 @@ TEST_F(SurfaceQmlViewsTest, TheSystemTabsPageIsMadeAfterTheFirstFrameOrWhenFirst
         EXPECT_FALSE(connection->property("stateName").toString().isEmpty());
     };
 
-    // The first frame.
+    // The first frame. The watcher's function is called once, after the
+    // frame and before the scene is told (so before the page is made).
     {
-        QQuickItem* root = LoadMainWindowWatched(size);
+        QStringList calls;
+        QQuickItem* root = LoadMainWindowWatched(size, [&] {
+            calls << QString("pages %1, told %2")
+                         .arg(SystemPages())
+                         .arg(mView->rootObject()->property(cFirstFrameShown::kRootProperty).toBool());
+        });
         ASSERT_NE(root, nullptr);
         Settle();
         EXPECT_EQ(SystemPages(), 0) << "made in the load, or before any frame";
         EXPECT_FALSE(root->property(cFirstFrameShown::kRootProperty).toBool());
+        EXPECT_TRUE(calls.isEmpty());
         mView->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return SystemPages() > 0; }, 10000)) << "not made after the first frame";
         EXPECT_TRUE(root->property(cFirstFrameShown::kRootProperty).toBool());
+        EXPECT_EQ(calls, QStringList{"pages 0, told 0"});
         Settle();
         checkPage();
         QQuickItem* connection = FindItem(root, "connectionTab");

@@ -1,6 +1,6 @@
 // The soft rotary setup's QML page: its page model's sequences of signals for
 // the operator's drops, swaps, clears and page choices, and the page's
-// buttons as the model enables them.
+// buttons as the model enables them; a page made at its view's first show.
 #include "KRX/TouchScreen/Forms/East/EastSetupQuickForm.h"
 #include "KeyboardTestSupport.h"
 #include "support/QZTestFixture.h"
@@ -159,6 +159,35 @@ TEST_F(EastSetupQuickFormTest, ThePageFollowsTheModel)
     QMetaObject::invokeMethod(options1, "clicked");
     EXPECT_EQ(options.count(), 1);
     EXPECT_EQ(mForm->GetCurrentPageIndex(), 0);
+}
+
+// The setup form's view, made hidden with the touch screen, makes its page at
+// its first show: the page then shows what was set on the model before, at the
+// view's size, and is kept for later shows.
+TEST_F(EastSetupQuickFormTest, APageMadeAtTheFirstShowShowsTheModelSetBefore)
+{
+    Q late(eTouchScreenProcessing, nullptr, Q::eLoad::OnFirstShow);
+    late.resize(790, 572);
+    late.setPageType(0, Q::Gate);
+    late.SetOptionsDirty(0, true);
+    late.SetApplyEnabled(true);
+    late.setCurrentPageIndex(2);
+    EXPECT_EQ(late.rootObject(), nullptr);
+    late.show();
+    QCoreApplication::processEvents();
+    QQuickItem* page = late.rootObject();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->size(), QSizeF(790, 572));
+    ASSERT_NE(Find(page, "pageTile0"), nullptr);
+    EXPECT_EQ(Find(page, "pageTile0")->property("type").toInt(), int(Q::Gate));
+    EXPECT_EQ(Find(page, "optionsButton0")->property("text").toString(), "Options*");
+    EXPECT_TRUE(Find(page, "applyButton")->isEnabled());
+    EXPECT_FALSE(Find(page, "discardButton")->isEnabled());
+    EXPECT_EQ(page->property("currentPage").toInt(), 2);
+    late.hide();
+    late.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(late.rootObject(), page);
 }
 
 } // namespace

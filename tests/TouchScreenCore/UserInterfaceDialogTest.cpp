@@ -184,6 +184,39 @@ TEST_F(UserInterfaceDialogTest, EachScreenTypeHasItsTitleAndFirstState)
     }
 }
 
+// The main screen that the profile enquiry's completion builds waits while
+// it is held: the not-connected screens stay until the last hold ends, which
+// builds it once; a hold that ends with nothing due builds nothing.
+TEST_F(UserInterfaceDialogTest, AHeldMainScreenIsBuiltOnceWhenTheLastHoldEnds)
+{
+    StartHolder(true);
+    mDialog = std::make_unique<cUserInterfaceDialog>(eTouchScreenUnified, nullptr);
+    QSignalSpy built(mDialog.get(), &cUserInterfaceDialog::MainWidgetCreated);
+    mDialog->HoldMainScreen();
+    mDialog->ReleaseMainScreen();
+    EXPECT_FALSE(mDialog->IsMainScreenHeld());
+    EXPECT_EQ(built.count(), 0);
+    mDialog->HoldMainScreen();
+    mDialog->HoldMainScreen();
+    mDialog->InitialEnquiryComplete();
+    Pump();
+    EXPECT_EQ(mDialog->GetMainWidget(), nullptr);
+    EXPECT_NE(mDialog->GetUnconnectedDisplayDriver(), nullptr);
+    mDialog->ReleaseMainScreen();
+    EXPECT_TRUE(mDialog->IsMainScreenHeld());
+    EXPECT_EQ(mDialog->GetMainWidget(), nullptr);
+    mDialog->ReleaseMainScreen();
+    EXPECT_FALSE(mDialog->IsMainScreenHeld());
+    ASSERT_NE(mDialog->GetMainWidget(), nullptr);
+    EXPECT_EQ(mDialog->GetUnconnectedDisplayDriver(), nullptr);
+    EXPECT_EQ(built.count(), 1);
+    mDialog->ReleaseMainScreen();
+    mDialog->UserProfileInquiryComplete();
+    Pump();
+    EXPECT_EQ(built.count(), 1);
+    DropLinks();
+}
+
 TEST_F(UserInterfaceDialogTest, TheExternalApplicationFileChoosesTheState)
 {
     struct sCase {

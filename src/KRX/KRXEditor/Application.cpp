@@ -18,6 +18,7 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
 #include "KRX/KRXEditor/FirstFrameShown.h"
+#include "KRX/KRXEditor/MainScreenAfterFirstFrame.h"
 #include "KRX/KRXEditor/CanvasFirstPaint.h"
 #include "KRX/KRXEditor/ComposeAfterRender.h"
 #include "KRX/KRXEditor/ComposeEachRender.h"
@@ -321,7 +322,10 @@ void cApplication::InitialEnquiryComplete()
         if (mMainQmlLoaded) {
             // The window's hidden "System" tab is made once the first whole
             // frame is on the screen (and the trace's line written with it).
-            cFirstFrameShown::Watch(mQmlView);
+            cFirstFrameShown::Watch(mQmlView, [this] {
+                if (mMainScreenHold)
+                    mMainScreenHold->End();
+            });
             // Before the first frame, which would otherwise show the
             // window's canvases (the L outline's corners) missing.
             cCanvasFirstPaint::PaintInFirstFrame(mQmlView->rootObject());
@@ -339,6 +343,10 @@ void cApplication::InitialEnquiryComplete()
     QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);
     if (mUserInterfaceDialog)
         mUserInterfaceDialog->InitialEnquiryComplete();
+    // A main screen not built by now is built once the window's first frame
+    // is on the screen: that frame's miniature is of the not-connected page.
+    if (mMainQmlLoaded && !mMainScreenHold)
+        mMainScreenHold = cMainScreenAfterFirstFrame::HoldIfNotBuilt(mUserInterfaceDialog);
     if (mQmlView)
         cTouchScreenImageCopy::TakePicturesSoon(mQmlView->rootObject());
     if (mRemoteConnectionManager) {

@@ -21,6 +21,7 @@
 #include "KRX/Surface/SoftControls/SurfaceSoftControlsCreator.h"
 
 #include <QAbstractSocket>
+#include <QPointer>
 
 #include <atomic>
 #include <mutex>
@@ -29,6 +30,7 @@
 class QWidget;
 class cEditorMeteringRepeater;
 class cHistogramManager;
+class cMainScreenAfterFirstFrame;
 class cMixRackHost;
 class cNolbaBox;
 class cQQuickWidgetWithOwnContext;
@@ -263,6 +265,8 @@ private:
     cQQuickWidgetWithOwnContext* mQmlView = nullptr;
     // Kept until main.qml's load, or the pass's end without it.
     cQmlSourcePreparation* mMainQmlPreparation = nullptr;
+    // The touch screen's main screen held until the window's first frame.
+    QPointer<cMainScreenAfterFirstFrame> mMainScreenHold;
     cUserInterfaceDialog* mUserInterfaceDialog = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;
     cSurfaceQmlBackEnd* mSurfaceQmlBackEnd = nullptr;

@@ -11,6 +11,8 @@
 // the frame, not inside it. A window that never reaches the screen (a view
 // grabbed while hidden) is never told: its scene makes what it needs when it
 // needs it.
+#include <functional>
+
 class QQuickWidget;
 
 class cFirstFrameShown
@@ -19,6 +21,9 @@ public:
     static constexpr const char* kRootProperty = "firstFrameShown";
 
     // Watches the view until its window has shown its first whole frame;
-    // the watch goes with the view.
-    static void Watch(QQuickWidget* view);
+    // the watch goes with the view. The function, if any, is called in the
+    // same queued call, just before the property is set (what it makes then
+    // comes ahead of what the scene makes for the property, as it did when
+    // made before the frame).
+    static void Watch(QQuickWidget* view, std::function<void()> shown = std::function<void()>());
 };

@@ -756,10 +756,26 @@ void cUserInterfaceDialog::InitialEnquiryComplete()
             &cUserInterfaceDialog::SurfaceLockChanged);
 }
 
+void cUserInterfaceDialog::HoldMainScreen() { ++mMainScreenHolds; }
+
+void cUserInterfaceDialog::ReleaseMainScreen()
+{
+    if (mMainScreenHolds == 0 || --mMainScreenHolds > 0)
+        return;
+    if (mMainScreenDue) {
+        mMainScreenDue = false;
+        UserProfileInquiryComplete();
+    }
+}
+
 void cUserInterfaceDialog::UserProfileInquiryComplete()
 {
     if (mProfileInquiryHandled || mMainWidget)
         return;
+    if (mMainScreenHolds > 0) {
+        mMainScreenDue = true;
+        return;
+    }
     mProfileInquiryHandled = true;
     // The interface replaces the not-connected screens.
     if (mUnconnectedDisplayDriver)

@@ -96,6 +96,11 @@ public:
     void ActionTickCall() override;
 
     void InitialEnquiryComplete();
+    // While held, the main screen that the profile enquiry's completion
+    // builds waits; the last release builds it if it was due meanwhile.
+    void HoldMainScreen();
+    void ReleaseMainScreen();
+    bool IsMainScreenHeld() const { return mMainScreenHolds > 0; }
     void NewMixerConfiguration(bool ShowRecall, bool ConfigChanged);
     void NewInputConfiguration();
     void ShowCancelConnectionScreen();
@@ -273,6 +278,9 @@ private:
     int mInputChanges = 0;
 
     bool mProfileInquiryHandled = false;
+    int mMainScreenHolds = 0;
+    // The profile enquiry completed while the main screen was held.
+    bool mMainScreenDue = false;
     cChannel* mCurrentChannel = nullptr;
     cMouseRedirectingManager* mMouseRedirectingManager = nullptr;
     cImageWidget* mMainWidget = nullptr;

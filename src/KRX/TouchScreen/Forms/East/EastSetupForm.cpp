@@ -79,7 +79,8 @@ cEastSetupForm::cEastSetupForm(cFormBaseTouchScreenTypeAware* owner) : QWidget(o
                               closeSize.width(), closeSize.height());
     connect(mCloseButton, &cSwitchWidget::Released, this, &cEastSetupForm::Close);
 
-    mQuickForm = new cEastSetupQuickForm(owner ? owner->GetTouchScreenType() : eTouchScreenProcessing, mPanel);
+    mQuickForm = new cEastSetupQuickForm(owner ? owner->GetTouchScreenType() : eTouchScreenProcessing, mPanel,
+                                         cEastSetupQuickForm::eLoad::OnFirstShow);
     mQuickForm->move(5, int(36 * s));
     mQuickForm->resize(int(790 * s), int(572 * s));
     connect(mQuickForm, &cEastSetupQuickForm::ApplyPressed, this, &cEastSetupForm::Apply);

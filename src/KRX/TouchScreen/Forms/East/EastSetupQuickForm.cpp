@@ -14,17 +14,33 @@ void cEastSetupQuickForm::RegisterQmlTypes()
                                                     "Do not create instances of this");
 }
 
-cEastSetupQuickForm::cEastSetupQuickForm(eTouchScreenType type, QWidget* parent)
-    : cQQuickWidgetWithOwnContext(parent), mTouchScreenType(type)
+cEastSetupQuickForm::cEastSetupQuickForm(eTouchScreenType type, QWidget* parent, eLoad load)
+    : cQQuickWidgetWithOwnContext(parent), mTouchScreenType(type), mLoadOnShow(load == eLoad::OnFirstShow)
 {
     setObjectName("cEastSetupQuickForm");
     SetDefaultConfig();
     RegisterQmlTypes();
     GetOwnContext()->setContextProperty("_EastSetupQuickForm", this);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
-    setSource(QUrl("qrc:/East/EastSetupForm.qml"));
+    if (!mLoadOnShow)
+        LoadPage();
     setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void cEastSetupQuickForm::LoadPage() { setSource(QUrl("qrc:/East/EastSetupForm.qml")); }
+
+// The soft rotary setup is made hidden with the touch screen's main screen,
+// ahead of the window's first frame in most starts, and most sessions never
+// open it: its page (a fifth of that screen's making) is made as it is first
+// shown, at the size it is shown at.
+void cEastSetupQuickForm::showEvent(QShowEvent* event)
+{
+    if (mLoadOnShow) {
+        mLoadOnShow = false;
+        LoadPage();
+    }
+    cQQuickWidgetWithOwnContext::showEvent(event);
 }
 
 cEastSetupQuickForm::~cEastSetupQuickForm() = default;

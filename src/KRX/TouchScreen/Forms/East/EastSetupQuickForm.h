@@ -32,8 +32,12 @@ private:
 
 public:
     static constexpr int kPages = 3;
+    // When the page's QML is made: with the form, or at its first show (for
+    // a form that lives hidden until the operator opens it; its state is
+    // all here, and the page binds to it as it is made).
+    enum class eLoad { Now, OnFirstShow };
 
-    cEastSetupQuickForm(eTouchScreenType type, QWidget* parent);
+    cEastSetupQuickForm(eTouchScreenType type, QWidget* parent, eLoad load = eLoad::Now);
     ~cEastSetupQuickForm() override;
 
     // The module "EastConfig" 1.0 with the uncreatable type "EastSetupQuickForm".
@@ -79,7 +83,12 @@ public slots:
     void NetworkSetCurrentPageIndex(UBYTE PageIndex);
     void setCurrentPageIndex(UBYTE PageIndex);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void LoadPage();
+
     eEastSetupAvailableTypes GetPage1Type() const { return getPageType(0); }
     eEastSetupAvailableTypes GetPage2Type() const { return getPageType(1); }
     eEastSetupAvailableTypes GetPage3Type() const { return getPageType(2); }
@@ -99,4 +108,5 @@ private:
     bool mApplyEnabled = false;
     bool mDiscardEnabled = false;
     QList<int> mAvailableTypes;
+    bool mLoadOnShow = false;
 };
