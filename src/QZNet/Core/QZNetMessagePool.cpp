@@ -41,28 +41,20 @@ cStaticQZNetMessPool::~cStaticQZNetMessPool()
     }
 }
 
-cQZNetMessage* cStaticQZNetMessPool::GetQZNetMessage()
+cQZNetMessage* cStaticQZNetMessPool::GetAfterGrowing()
 {
-    if (mFreeList.empty()) {
-        if (mMaximumCount && mCreated >= mMaximumCount) {
-            QZ_ERROR("Mess Pools Full");
-            return nullptr;
-        }
-        UINT step = mGrowthStep;
-        if (mMaximumCount && mCreated + step > mMaximumCount)
-            step = mMaximumCount - mCreated;
-        CreateNewMessages(step);
+    if (mMaximumCount && mCreated >= mMaximumCount) {
+        QZ_ERROR("Mess Pools Full");
+        return nullptr;
     }
+    UINT step = mGrowthStep;
+    if (mMaximumCount && mCreated + step > mMaximumCount)
+        step = mMaximumCount - mCreated;
+    CreateNewMessages(step);
     cQZNetMessage* message = mFreeList.back();
     mFreeList.pop_back();
     ++mOnLoan;
     return message;
-}
-
-void cStaticQZNetMessPool::ReturnQZNetMessage(cQZNetMessage* message)
-{
-    mFreeList.push_back(message);
-    --mOnLoan;
 }
 
 void cStaticQZNetMessPool::CreateNewMessages(UINT count)
@@ -113,18 +105,3 @@ cQZNetMessagePool::cQZNetMessagePool()
 }
 
 cQZNetMessagePool::~cQZNetMessagePool() = default;
-
-cQZNetMessage* cQZNetMessagePool::GetQZNetMessage(UWORD length)
-{
-    if (length > kSmallMessageSize)
-        return mDynamic.GetQZNetMessage(length);
-    return mStatic.GetQZNetMessage();
-}
-
-void cQZNetMessagePool::ReturnQZNetMessage(cQZNetMessage* message)
-{
-    if (message->GetLength() > kSmallMessageSize)
-        mDynamic.ReturnQZNetMessage(message);
-    else
-        mStatic.ReturnQZNetMessage(message);
-}

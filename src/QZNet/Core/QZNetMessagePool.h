@@ -3,11 +3,10 @@
 // (256 bytes or less) come from a stack of pre-built buffers; larger ones are
 // allocated one by one.
 #include "Common/Qt/QZTypes.h"
+#include "QZNet/Core/QZNetMessage.h"
 
 #include <memory>
 #include <vector>
-
-class cQZNetMessage;
 
 class cQZNetMessPoolBase
 {
@@ -22,8 +21,22 @@ public:
     cStaticQZNetMessPool(UINT messageSize, UINT initialCount, UINT maximumCount, UWORD growthDivisor);
     ~cStaticQZNetMessPool() override;
 
-    cQZNetMessage* GetQZNetMessage();
-    void ReturnQZNetMessage(cQZNetMessage* message) override;
+    // Every routed message takes one and gives it back: the ready case is
+    // inline, making more is not.
+    cQZNetMessage* GetQZNetMessage()
+    {
+        if (mFreeList.empty())
+            return GetAfterGrowing();
+        cQZNetMessage* message = mFreeList.back();
+        mFreeList.pop_back();
+        ++mOnLoan;
+        return message;
+    }
+    void ReturnQZNetMessage(cQZNetMessage* message) override
+    {
+        mFreeList.push_back(message);
+        --mOnLoan;
+    }
     void CreateNewMessages(UINT count);
 
     UINT GetCreatedCount() const { return mCreated; }
@@ -31,6 +44,9 @@ public:
     UINT GetGrowthStep() const { return mGrowthStep; }
 
 private:
+    // The empty case of GetQZNetMessage: makes a step more (up to the maximum).
+    cQZNetMessage* GetAfterGrowing();
+
     UINT mMessageSize;
     UINT mInitialCount;
     UINT mMaximumCount;
@@ -70,8 +86,17 @@ public:
     cQZNetMessagePool();
     virtual ~cQZNetMessagePool();
 
-    cQZNetMessage* GetQZNetMessage(UWORD length);
-    void ReturnQZNetMessage(cQZNetMessage* message);
+    cQZNetMessage* GetQZNetMessage(UWORD length)
+    {
+        return length > kSmallMessageSize ? mDynamic.GetQZNetMessage(length) : mStatic.GetQZNetMessage();
+    }
+    void ReturnQZNetMessage(cQZNetMessage* message)
+    {
+        if (message->GetLength() > kSmallMessageSize)
+            mDynamic.ReturnQZNetMessage(message);
+        else
+            mStatic.ReturnQZNetMessage(message);
+    }
 
     cStaticQZNetMessPool& StaticPool() { return mStatic; }
     cDynamicQZNetMessPool& DynamicPool() { return mDynamic; }

@@ -335,14 +335,15 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
     return result == eQueued::Queued || result == eQueued::Staged;
 }
 
-bool cRegistryRouter::IsTickMessage(const cQZNetMessage* message) const
+// Inline: every message delivered is given back through these.
+inline bool cRegistryRouter::IsTickMessage(const cQZNetMessage* message) const
 {
     const std::less<const cQZNetMessage*> before;
     const cQZNetMessage* first = mTickMessages.data();
     return !before(message, first) && before(message, first + mTickMessages.size());
 }
 
-void cRegistryRouter::ReturnQueued(cQZNetMessage* message)
+inline void cRegistryRouter::ReturnQueued(cQZNetMessage* message)
 {
     if (IsTickMessage(message))
         mTickMessageOnLoan[size_t(message - mTickMessages.data())].store(false, std::memory_order_release);
@@ -465,7 +466,17 @@ cRegistryRouter::eQueued cRegistryRouter::QueueMessage(const cQZNetMessage& mess
             return eQueued::OverCap;
         cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
         if (pooled) {
-            *pooled = message;
+            // Copied here rather than by the assignment, a call away in its own
+            // file, on every post: the header field by field, as the assignment
+            // copies it, and the data once the length is set.
+            const UWORD length = message.GetLength();
+            pooled->SetLength(length);
+            if (length)
+                std::memcpy(pooled->GetDataBuffer(), message.GetDataBuffer(), length);
+            pooled->mConnectionId = message.mConnectionId;
+            pooled->mDestination = message.mDestination;
+            pooled->mSource = message.mSource;
+            pooled->mMethod = message.mMethod;
             if (header) {
                 pooled->mConnectionId = header->mConnectionId;
                 pooled->mDestination = header->mDestination;

@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -51,10 +52,21 @@ public:
             sEntry& entry = mEntries[mWriteIndex];
             entry.mAddress = address;
             entry.mCount = count;
-            for (int i = 0; i < count; ++i)
-                entry.mData[i] = data[i];
-            for (int i = count; i < kMaxSequentialWrites; ++i)
-                entry.mData[i] = 0;
+            // The unused words are zero: all six are cleared at once and the used
+            // ones written over them, where two loops of a variable count cost
+            // more than the entry's own words.
+            static_assert(kMaxSequentialWrites == 6, "the copy below writes at most six words");
+            ULONG* words = entry.mData;
+            std::memset(words, 0, sizeof entry.mData);
+            switch (count) {
+            case 6: words[5] = data[5]; [[fallthrough]];
+            case 5: words[4] = data[4]; [[fallthrough]];
+            case 4: words[3] = data[3]; [[fallthrough]];
+            case 3: words[2] = data[2]; [[fallthrough]];
+            case 2: words[1] = data[1]; [[fallthrough]];
+            case 1: words[0] = data[0]; break;
+            default: break;
+            }
             // Indices wrap by comparison: this runs for every word an engine object writes.
             if (++mWriteIndex == mNumberOfEntries)
                 mWriteIndex = 0;
