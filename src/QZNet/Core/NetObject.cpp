@@ -168,11 +168,6 @@ void cNetObject::YourHandleIs(UWORD handle)
     mSystemMessage.mSource = handle;
 }
 
-void cNetObject::SendSystemMessage()
-{
-    SyscallSendMessage(mSystemMessage);
-}
-
 void cNetObject::ReplyWithSystemMessage(const cQZNetMessage& request)
 {
     mSystemMessage.mConnectionId = request.mConnectionId;
@@ -468,10 +463,10 @@ void cNetObject::ObjectDeleted(cQZNetMessage* message)
         RemoveDeleteEntry(entry);
 }
 
-void cNetObject::InformOtherObjects(const cQZNetMessage& message)
+void cNetObject::InformSubscribers(const cQZNetMessage& message)
 {
     const UWORD index = static_cast<UWORD>(message.mMethod - PARAMETER_BASE);
-    if (!mHadSubscriber || index >= mNumberOfParameters || !mInformLists[index])
+    if (index >= mNumberOfParameters || !mInformLists[index])
         return;
     // Local subscribers get the data copied once, straight into the queue;
     // the scratch copy is made only for a peer's connection.

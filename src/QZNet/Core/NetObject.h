@@ -4,6 +4,7 @@
 // and a delete list of the objects that subscribe to this one.
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/QZNetMessage.h"
+#include "QZNet/Core/Syscall.h"
 
 #include <atomic>
 #include <cstddef>
@@ -69,7 +70,12 @@ public:
     void DecrementDeleteListRefCount(cQZNetMessage* message);
     void ObjectDeleted(cQZNetMessage* message);
 
-    void InformOtherObjects(const cQZNetMessage& message);
+    // Most objects are never subscribed to: they inform nobody without a call.
+    void InformOtherObjects(const cQZNetMessage& message)
+    {
+        if (mHadSubscriber)
+            InformSubscribers(message);
+    }
 
     const char* GetObjectName() const { return mObjectName; }
     UWORD GetHandle() const { return mHandle; }
@@ -105,7 +111,7 @@ protected:
     };
 
     // Sends the system message; its mSource already holds this object's handle.
-    void SendSystemMessage();
+    void SendSystemMessage() { SyscallSendMessage(mSystemMessage); }
     // Sends `length` bytes to (connection, handle, method) from this object.
     void SendBytes(UWORD connectionId, UWORD handle, UWORD method, const void* bytes, UWORD length);
     // Informs every subscriber of `method` of the given bytes.
@@ -115,6 +121,8 @@ protected:
     // Sends the inform message, its source and bytes already set, to one
     // subscriber on another connection, by its datagram or its stream.
     void SendInformMessageTo(const sInformEntry& entry);
+    // InformOtherObjects once some object has subscribed.
+    void InformSubscribers(const cQZNetMessage& message);
 
     // What a message delivered to the object reads first, in the cache line
     // of its virtual table pointer: an object handed a value once a cycle is

@@ -335,7 +335,6 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cQZNetMessage& message)
     return result == eQueued::Queued || result == eQueued::Staged;
 }
 
-// Inline: every message delivered is given back through these.
 inline bool cRegistryRouter::IsTickMessage(const cQZNetMessage* message) const
 {
     const std::less<const cQZNetMessage*> before;

@@ -239,9 +239,10 @@ private:
     std::vector<cQZNetMessage> mTickMessages;
     std::unique_ptr<std::atomic<bool>[]> mTickMessageOnLoan;
     size_t mTickPosts = 0;
-    bool IsTickMessage(const cQZNetMessage* message) const;
+    // Both inline, in the router's own file: every delivered message passes.
+    inline bool IsTickMessage(const cQZNetMessage* message) const;
     // Gives a message taken off the queue back to where it came from.
-    void ReturnQueued(cQZNetMessage* message);
+    inline void ReturnQueued(cQZNetMessage* message);
     // The batch the dispatch side has taken off the queue: its messages from
     // mInHandNext on (the one being delivered first) still count as queued, and
     // the queue dump lists them ahead of the queue. Set under the queue lock.

@@ -46,11 +46,6 @@ void cUSBDriverBase::USBStart()
         mUSBManager->USBStart();
 }
 
-cUSBWriteRecorder* cUSBDriverBase::Recorder() const
-{
-    return mUSBManager ? mUSBManager->GetWriteRecorder() : nullptr;
-}
-
 bool cUSBDriverBase::WriteFrame(UBYTE driverId, const UBYTE* bytes, UWORD length)
 {
     if (cUSBWriteRecorder* recorder = Recorder())

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every driver that talks through a unit's USB device.
 #include "Common/Qt/QZTypes.h"
+#include "KRX/KRXCommon/Hardware/USBManager.h"
 
 #include <cstdio>
 
@@ -28,8 +29,8 @@ public:
     cUSBManager* GetUSBManager() const { return mUSBManager; }
 
 protected:
-    // The recorder of the manager, or null.
-    cUSBWriteRecorder* Recorder() const;
+    // The recorder of the manager, or null: looked at for every queued entry.
+    cUSBWriteRecorder* Recorder() const { return mUSBManager ? mUSBManager->GetWriteRecorder() : nullptr; }
     // Hands a frame to the recorder and, when a device is open, writes it with
     // one fwrite. False only when a write to an open device came up short.
     bool WriteFrame(UBYTE driverId, const UBYTE* bytes, UWORD length);

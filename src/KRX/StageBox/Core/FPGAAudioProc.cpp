@@ -18,12 +18,6 @@ cFPGAAudioProc::~cFPGAAudioProc()
 {
 }
 
-void cFPGAAudioProc::Write(UWORD address, const ULONG* data, UBYTE count)
-{
-    if (mTransport)
-        mTransport->SetDSPCommand(mProcessor, address, data, count);
-}
-
 void cFPGAAudioProc::WriteConstantsMemory(UWORD word, ULONG value)
 {
     Write(UWORD(kConstantsBase + word), &value, 1);

@@ -41,8 +41,13 @@ protected:
     void LoadProgramAndMathsTable(const unsigned long long* program);
     void WriteConstants(const sConstantWord* constants, size_t count);
 
-    // Writes `count` sequential words from `address` as one entry.
-    void Write(UWORD address, const ULONG* data, UBYTE count);
+    // Writes `count` sequential words from `address` as one entry. Inline:
+    // every word an engine object writes passes through it.
+    void Write(UWORD address, const ULONG* data, UBYTE count)
+    {
+        if (mTransport)
+            mTransport->SetDSPCommand(mProcessor, address, data, count);
+    }
     void WriteMathsTable(const ULONG* table);
 
     cUSBDriverFDSP* mTransport;
