@@ -28,6 +28,7 @@
 #include "KRX/TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "ProcessingTestSupport.h"
+#include "ScreenRotaryStandIn.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -789,14 +790,11 @@ class CompressorFormRotaryTest : public CompressorFormTest
 protected:
     void SetUp() override
     {
-        cUIManagerHolder::SetExternalControllerManagerFactory(
-            []() -> cExternalControllerManagerBase* { return new cExternalControllerManager(); });
+        UseScreenRotaryManager(true);
         CompressorFormTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        mRotary = std::make_unique<cProbeNetObject>("Control Surface Settings TFT Rotary", 8);
-        for (UWORD p = 0; p < 8; ++p)
-            mRotary->SetParameter(UWORD(4096 + p), {0x80, 0x00}, false);
+        mRotary = ScreenRotaryObject();
         LinkAll();
         Pump();
     }
@@ -808,7 +806,7 @@ protected:
     void TearDown() override
     {
         CompressorFormTest::TearDown();
-        cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
+        UseScreenRotaryManager(false);
     }
     cExternalControllerManagerBase* Rotary() const { return mHolder->GetExternalControllerManager(); }
     QObject* Take(cValueWidget* field)

@@ -17,6 +17,7 @@
 #include "KRX/TouchScreen/Core/ExternalControllerManager.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "FXProgramScreenTestSupport.h"
+#include "ScreenRotaryStandIn.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
@@ -159,14 +160,11 @@ class DynamicEQ4RotaryTest : public DynamicEQ4ScreenTest
 protected:
     void SetUp() override
     {
-        cUIManagerHolder::SetExternalControllerManagerFactory(
-            []() -> cExternalControllerManagerBase* { return new cExternalControllerManager(); });
+        UseScreenRotaryManager(true);
         DynamicEQ4ScreenTest::SetUp();
         if (IsSkipped())
             return;
-        mRotary = std::make_unique<cProbeNetObject>("Control Surface Settings TFT Rotary", 8);
-        for (UWORD p = 0; p < 8; ++p)
-            mRotary->SetParameter(UWORD(4096 + p), {0x80, 0x00}, false);
+        mRotary = ScreenRotaryObject();
         LinkAll();
     }
     void DestroyPages() override
@@ -177,7 +175,7 @@ protected:
     void TearDown() override
     {
         DynamicEQ4ScreenTest::TearDown();
-        cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
+        UseScreenRotaryManager(false);
     }
     cExternalControllerManagerBase* Rotary() const
     {

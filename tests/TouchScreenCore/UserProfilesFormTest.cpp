@@ -1,7 +1,9 @@
 // The user profiles page: ten rows, the Admin's edit and everyone else's view,
 // the fields stored at once, the permissions page, the password machine as
-// sequences of events, and the Admin's fixed fields in both managers.
+// sequences of events, the Admin's fixed fields in both managers, and the
+// password keyboard on the screen over a list that held the rotary.
 #include "ConfigPagesTestSupport.h"
+#include "ScreenRotaryStandIn.h"
 #include "KRX/KRXCommon/Security/Encryption.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
@@ -18,9 +20,16 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -467,6 +476,112 @@ TEST_F(UserProfilesFormTest, TheAdminsNameActiveFlagAndPermissionsStayInBothMana
     user.SetName("Renamed");
     mUsers->SetUserProfile(5, user);
     EXPECT_STREQ(mUsers->GetUserProfile(5).GetName(), "Renamed");
+}
+
+// The password keyboard over a users list that holds the screen's rotary, as
+// the X server shows it. The keyboard is blocking: the list lets the rotary
+// go and loses its glow. While the list kept it, its glow (a drop shadow)
+// had Qt draw the list over the whole box around the keyboard's next
+// repaint, the new title and the emptied field, while the keyboard above
+// drew only those two: the gap between them showed a strip of the list.
+class UserProfilesRotaryTest : public UserProfilesFormTest
+{
+protected:
+    // The holder makes the editor's rotary manager; a probe stands in for the
+    // surface's rotary object it links the attached control to.
+    void SetUp() override
+    {
+        UseScreenRotaryManager(true);
+        // A field's cursor blinking on a timer could change between the grab
+        // of the screen and the fresh drawing compared with it: it stays on.
+        QApplication::setCursorFlashTime(0);
+        UserProfilesFormTest::SetUp();
+        if (IsSkipped())
+            return;
+        mRotaryObject = ScreenRotaryObject();
+        LinkAll();
+    }
+    void DestroyConfigPages() override
+    {
+        UserProfilesFormTest::DestroyConfigPages();
+        mRotaryObject.reset();
+    }
+    void TearDown() override
+    {
+        UserProfilesFormTest::TearDown();
+        UseScreenRotaryManager(false);
+        QApplication::setCursorFlashTime(mFlashTime);
+    }
+    cExternalControllerManagerBase* Rotary() const { return mHolder->GetExternalControllerManager(); }
+
+    std::unique_ptr<cProbeNetObject> mRotaryObject;
+    int mFlashTime = QApplication::cursorFlashTime();
+};
+
+TEST_F(UserProfilesRotaryTest, TheConfirmKeyboardOnTheScreenShowsNothingOfTheListBeneath)
+{
+    if (QGuiApplication::platformName() == "offscreen")
+        GTEST_SKIP() << "the screen is read back from the X server";
+    Make();
+    LogIn(0);
+    QWidget* window = mHolderForm.get();
+    window->move(0, 0);
+    mHolderForm->AboutToShowForm();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 5000));
+    auto settle = [] {
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    settle();
+    // The keyboard's panel as the screen shows it, and as the same window
+    // drawn afresh shows it.
+    auto panelOnScreen = [&](cKeyboardForm* keyboard) {
+        const QWidget* panel = keyboard->GetUI()->mMainPanel;
+        const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto panelDrawnAfresh = [&](cKeyboardForm* keyboard) {
+        const QWidget* panel = keyboard->GetUI()->mMainPanel;
+        return window->grab(QRect(panel->mapTo(window, QPoint(0, 0)), panel->size()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+
+    // The Admin's row touched: the list takes the rotary and glows.
+    cKRXListboxWidget* users = Ui().mUserProfileSelect;
+    SelectUser(0);
+    emit users->ConnectionRequested();
+    Pump();
+    settle();
+    ASSERT_EQ(Rotary()->GetConnectedWidget(), users);
+    ASSERT_NE(users->GetExternalControlEffect(), nullptr);
+    ASSERT_TRUE(users->GetExternalControlEffect()->isEnabled());
+
+    mForm->PasswordButtonPressed();
+    Pump();
+    settle();
+    cKeyboardForm* keyboard = mForm->GetPasswordKeyboard();
+    ASSERT_TRUE(keyboard->IsOpen());
+    ASSERT_EQ(keyboard->GetUI()->mTitleTextDisplay->GetText(), "Enter New Password");
+    EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
+    EXPECT_FALSE(users->GetExternalControlEffect()->isEnabled());
+    EXPECT_EQ(panelOnScreen(keyboard), panelDrawnAfresh(keyboard));
+    keyboard->SetText("pw1");
+    settle();
+    mForm->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+    Pump();
+    settle();
+    ASSERT_TRUE(keyboard->IsOpen());
+    ASSERT_EQ(keyboard->GetUI()->mTitleTextDisplay->GetText(), "Confirm New Password");
+    EXPECT_EQ(keyboard->GetText(), "");
+    const QImage shown = panelOnScreen(keyboard);
+    EXPECT_EQ(shown, panelDrawnAfresh(keyboard)) << "the keyboard on the screen shows part of the list beneath";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "support/ProbeNetObject.h"
 #include "../ChannelModelTestSupport.h"
+#include "../ScreenRotaryStandIn.h"
 
 namespace {
 
@@ -18,14 +19,11 @@ protected:
     void SetUp() override
     {
         // The screen's hardware rotary, as the touch screen has it.
-        cUIManagerHolder::SetExternalControllerManagerFactory(
-            []() -> cExternalControllerManagerBase* { return new cExternalControllerManager(); });
+        UseScreenRotaryManager(true);
         cChannelModelTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        mScreenRotary = std::make_unique<cProbeNetObject>("Control Surface Settings TFT Rotary", 8);
-        for (UWORD p = 0; p < 8; ++p)
-            mScreenRotary->SetParameter(UWORD(4096 + p), {0x80, 0x00}, false);
+        mScreenRotary = ScreenRotaryObject();
         mBrightness = std::make_unique<cProbeNetObject>("LED Brightness", 6);
         const UWORD held[] = {300, 150, 700, 40, 900, 2000};
         for (UWORD i = 0; i < 6; ++i)
@@ -41,7 +39,7 @@ protected:
     void TearDown() override
     {
         cChannelModelTest::TearDown();
-        cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
+        UseScreenRotaryManager(false);
     }
     std::unique_ptr<cProbeNetObject> mScreenRotary;
     std::unique_ptr<cProbeNetObject> mBrightness;

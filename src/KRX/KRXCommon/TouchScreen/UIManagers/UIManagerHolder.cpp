@@ -25,6 +25,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXImagesInterface.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HolderQMLImageSource.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
@@ -158,6 +159,11 @@ void cUIManagerHolder::Init()
     cQMLImageSource::Register(mQMLImageSource);
     if (tExternalControllerManagerFactory factory = UIManagerHolderLocal::gExternalControllerFactory.load())
         mExternalControllerManager = factory();
+    // The forms lie below this layer and reach the rotary's manager only
+    // through this: a form that hides, and a blocking popup or keyboard, take
+    // the rotary off the control beneath, which would otherwise still turn and
+    // still glow under the popup.
+    cFormBase::SetExternalControllerManager(mExternalControllerManager);
     mRoutingManager = new cRoutingManager();
     mNotificationWidgetState = new cNotificationWidgetState();
 }
@@ -411,6 +417,8 @@ cUIManagerHolder::~cUIManagerHolder()
         if (mUIOptionCardManager)
             mUIOptionCardManager->SetIOPortSizeSink(nullptr);
     }
+    if (cFormBase::GetExternalControllerManager() == mExternalControllerManager)
+        cFormBase::SetExternalControllerManager(nullptr);
     DeleteAndClear(mExternalControllerManager);
     DeleteAndClear(mChannelManager);
     DeleteAndClear(mFXRack);
