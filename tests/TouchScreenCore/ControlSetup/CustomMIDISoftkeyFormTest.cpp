@@ -1,11 +1,16 @@
 // The press and release messages of a Custom MIDI key: reset, an editor
-// without a page, and a touch outside the open keyboard.
+// without a page, a touch outside the open keyboard, and the keyboard popup
+// as the screen shows it.
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/TouchScreen/Forms/CustomMIDIForm.h"
+#include "KRX/TouchScreen/Forms/HexKeyboardForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/CustomMIDISoftkeyForm.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "../ChannelModelTestSupport.h"
+#include "../PageOnScreenSupport.h"
+
+#include <QGridLayout>
 
 namespace {
 
@@ -61,6 +66,91 @@ TEST_F(CustomMIDISoftkeyFormTest, AnEditorWithoutAPageDoesNotOpenAndATouchOutsid
     EXPECT_EQ(bytes, (QList<UBYTE>{0xF0, 0x01}));
     EXPECT_EQ(editor.GetButton()->GetLabelText(), "F0,01");
     delete page;
+}
+
+class CustomMIDIKeyboardOnScreenTest : public cPageOnScreenTest<cChannelModelTest>
+{
+protected:
+    void DestroyObjects() override
+    {
+        mScreenHolder.reset();
+        cPageOnScreenTest<cChannelModelTest>::DestroyObjects();
+    }
+    static QImage WindowOnScreen(QWidget* window)
+    {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window->winId(), 0, 0, window->width(), window->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // The frame's rounded bottom corners blend with what lies behind the
+    // keyboard, the page or a window's background: painted over alike.
+    static QImage WithoutBottomCorners(QImage image)
+    {
+        const int corner = 4;
+        for (int x : {0, image.width() - corner})
+            for (int dy = 0; dy < corner; ++dy)
+                for (int dx = 0; dx < corner; ++dx)
+                    image.setPixel(x + dx, image.height() - corner + dy, 0xFF00FF);
+        return image;
+    }
+};
+
+// The keyboard a tap on the Press or the Release field opens on the page:
+// the popup is the whole keyboard, so its pad down to the last key row and
+// the frame below it show as on a keyboard of its own at its full size. A
+// popup as short as the keyboard's size hint ended inside the C to F row.
+TEST_F(CustomMIDIKeyboardOnScreenTest, ThePopupShowsTheWholePadWithItsFrame)
+{
+    if (!HasScreen())
+        GTEST_SKIP() << "the screen is read back from the X server";
+    const QList<UBYTE> bytes{0xB0, 0x07, 0x7F};
+    ShowOnScreen(
+        [] {
+            auto* page = new cFormBase(nullptr);
+            new cCustomMIDISoftkeyForm(page, page);
+            return page;
+        },
+        QSize(790, 600));
+    auto* form = ScreenPage()->findChild<cCustomMIDISoftkeyForm*>();
+    ASSERT_NE(form, nullptr);
+    form->SetPressMIDIString(bytes);
+    form->SetReleaseMIDIString(bytes);
+    SettleScreen();
+
+    cHexKeyboardForm fresh(bytes, KEYBOARD_BUTTONS_APPLY_CANCEL.data());
+    fresh.SetMaximumByteListLength(15);
+    const QSize full = fresh.size();
+    for (cCustomMIDIForm* editor : {form->GetUI()->mPressMIDIBox, form->GetUI()->mReleaseMIDIBox}) {
+        SCOPED_TRACE(editor->objectName().toStdString());
+        Tap(editor->GetButton());
+        SettleScreen();
+        cHexKeyboardForm* keyboard = editor->GetKeyboard();
+        ASSERT_NE(keyboard, nullptr);
+        const QImage screen = SettledOnScreen();
+        const QPoint place = keyboard->mapTo(mScreenHolder.get(), QPoint(0, 0));
+        EXPECT_EQ(keyboard->size(), full);
+        EXPECT_EQ(editor->GetPopupRect().size(), full) << "a touch is told inside from outside by another rectangle";
+        // The keys from the top of the pad down, and the frame around them;
+        // the edit above, with its blinking cursor, stays out.
+        const int padTop = keyboard->GetUI()->mButtonLayout->geometry().top();
+        ASSERT_GT(padTop, 0);
+        const QRect pad(0, padTop, full.width(), full.height() - padTop);
+        const QImage shown = WithoutBottomCorners(screen.copy(pad.translated(place)));
+
+        fresh.move(800, 0);
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh, 5000));
+        SettleScreen();
+        const QImage alone = WithoutBottomCorners(WindowOnScreen(&fresh).copy(pad));
+        fresh.hide();
+        SavePageGrabs("custom MIDI keyboard", {{"popup", shown}, {"fresh", alone}});
+        EXPECT_EQ(shown, alone) << "the popup does not show the pad's last row and bottom frame";
+
+        Tap(keyboard->findChild<cSwitchWidget*>("Cancel Button 1"));
+        SettleScreen();
+        EXPECT_EQ(editor->GetKeyboard(), nullptr);
+    }
 }
 
 } // namespace

@@ -10,6 +10,9 @@ namespace {
 constexpr UBYTE kMIDIPlaceholderByte = 0xFF;
 // The hex keyboard's own layer on the owning form.
 constexpr int kMIDIKeyboardLayer = 6;
+// The design area the keyboard is centred on.
+constexpr int kMIDIKeyboardAreaWidth = 790;
+constexpr int kMIDIKeyboardAreaHeight = 640;
 } // namespace
 
 cCustomMIDIForm::cCustomMIDIForm(cFormBase* owner, QWidget* parent)
@@ -82,10 +85,14 @@ void cCustomMIDIForm::OpenKeyboard()
     mKeyboard->SetByteList(mBytes);
     connect(mKeyboard, &cHexKeyboardForm::KeyboardResult, this, &cCustomMIDIForm::KeyboardResult);
     connect(mKeyboard, &cHexKeyboardForm::CloseRequest, this, &cCustomMIDIForm::ExternalCloseRequest);
-    QRect area(QPoint(0, 0), mKeyboard->sizeHint());
-    area.moveCenter(QRect(0, 0, cScreenScaling::Scaled(790), cScreenScaling::Scaled(600)).center());
-    mPopupRect = area;
-    mOwner->AddToLocalLayer(mKeyboard, area, eUILayer(kMIDIKeyboardLayer), true);
+    // The layer gives the keyboard this rectangle as its geometry, so it takes
+    // the keyboard's own size: its size hint is shorter than the pad with its
+    // frame, and a popup of the hint's height ends inside the last key row.
+    const int width = mKeyboard->width();
+    const int height = mKeyboard->height();
+    mPopupRect = cScreenScaling::GetScaledGeometry((kMIDIKeyboardAreaWidth - width) / 2,
+                                                   (kMIDIKeyboardAreaHeight - height) / 2, width, height);
+    mOwner->AddToLocalLayer(mKeyboard, mPopupRect, eUILayer(kMIDIKeyboardLayer), true);
 }
 
 void cCustomMIDIForm::KeyboardResult(cHexKeyboardForm* Source, eMessageResult Result)
