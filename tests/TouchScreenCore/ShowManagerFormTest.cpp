@@ -258,7 +258,7 @@ TEST_F(ShowManagerFormTest, EachResultCodeShowsItsPopup)
         {"archive 0", &C::ShowArchiveResultRecieved, F::ePopupStoreProgress, 0, {F::ePopupStoreProgress}},
         {"archive 1", &C::ShowArchiveResultRecieved, F::ePopupStoreProgress, 1, {F::ePopupStoreError}},
         {"archive 2", &C::ShowArchiveResultRecieved, F::ePopupStoreProgress, 2, {}},
-        {"archive 3", &C::ShowArchiveResultRecieved, F::ePopupStoreProgress, 3, {}},
+        {"archive 3", &C::ShowArchiveResultRecieved, F::ePopupStoreProgress, 3, {F::ePopupStoreError}},
         {"stored 0", &C::ShowArchived, F::ePopupStoreProgress, 0, {F::ePopupStoreDone}},
         {"stored 1", &C::ShowArchived, F::ePopupStoreProgress, 1, {F::ePopupStoreError}},
         {"recall 0", &C::ShowRecallResultRecieved, F::ePopupRecallProgress, 0, {F::ePopupRecallProgress}},
@@ -275,6 +275,10 @@ TEST_F(ShowManagerFormTest, EachResultCodeShowsItsPopup)
         {"copy 1", &C::ShowCopyResultRecieved, F::ePopupCopyNote, 1, {F::ePopupCopyError}},
         {"copy 2", &C::ShowCopyResultRecieved, F::ePopupCopyNote, 2, {F::ePopupCopyError}},
         {"copy 3", &C::ShowCopyResultRecieved, F::ePopupCopyNote, 3, {F::ePopupCopyError}},
+        {"rename 0", &C::ShowRenameResultRecieved, F::ePopupRenameNote, 0, {}},
+        {"rename 1", &C::ShowRenameResultRecieved, F::ePopupRenameNote, 1, {F::ePopupRenameRefusal}},
+        {"rename 2", &C::ShowRenameResultRecieved, F::ePopupRenameNote, 2, {F::ePopupRenameRefusal}},
+        {"rename 3", &C::ShowRenameResultRecieved, F::ePopupRenameNote, 3, {F::ePopupRenameRefusal}},
     };
     Make();
     for (const sCase& c : cases) {
@@ -373,6 +377,40 @@ TEST_F(ShowManagerFormTest, RenamingToItsOwnNameIsPreventedAndToAnotherShowsName
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Choir", 1)});
     Reply(&cShowManagerClient::ShowDeleteResultRecieved, 0);
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_RENAME, "Band", 1)});
+}
+
+// A name no show file may have never reaches the manager: the client's own
+// refusal comes back on the tick that would have sent it, and the page tells
+// the user at once instead of waiting for an answer that cannot come.
+TEST_F(ShowManagerFormTest, ANameNoShowFileMayHaveIsRefusedOnThePageAtOnce)
+{
+    AddShow("Band", eShowLocationUser);
+    Make();
+    AllowError("refused");
+    for (const char* name : {"Ab ", " Ab", " ", "a/b"}) {
+        SCOPED_TRACE(name);
+        CloseAll();
+        Press(Ui().mArchiveNewShowButton);
+        Requests();
+        emit Client()->QueryShowSpaceResponseReceived(true);
+        QCoreApplication::processEvents();
+        Type(mForm->GetStoreKeyboard(), name);
+        EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupStoreProgress});
+        EXPECT_TRUE(Requests().empty()); // the tick that takes the request
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupStoreError});
+        EXPECT_EQ(mForm->GetPopup(cShowManagerForm::ePopupStoreError)->GetTitleLabel()->GetText(), "Error Storing");
+
+        CloseAll();
+        Select(0, 0);
+        Press(Ui().mSBC.mRenameButton);
+        Type(mForm->GetRenameKeyboard(false), name);
+        EXPECT_TRUE(Requests().empty());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupRenameRefusal});
+        EXPECT_EQ(mForm->GetPopup(cShowManagerForm::ePopupRenameRefusal)->GetTitleLabel()->GetText(),
+                  "Rename Prevented");
+    }
 }
 
 TEST_F(ShowManagerFormTest, ARecallWhileBusyStartsWhenTheBusyStateEndsAndOnlyItsOwnCompletionIsReported)

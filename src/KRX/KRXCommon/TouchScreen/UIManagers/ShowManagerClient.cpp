@@ -260,12 +260,30 @@ void cShowManagerClient::SendTask(const sTransmitTask& task)
     }
     case eNone: break;
     }
-    if (!written)
+    if (!written) {
+        RefuseTask(task);
         return;
+    }
     mSystemMessage.mConnectionId = UWORD(address >> 16);
     mSystemMessage.mDestination = UWORD(address);
     mSystemMessage.mSource = mHandle;
     SendSystemMessage();
+}
+
+// A name the key cannot carry (too long, a folder separator, a space at
+// either end) never reaches the manager, so no answer would come and the page
+// that waits for one would wait until its time-out. The refusal is answered
+// here at once, with the code the manager gives such a name.
+void cShowManagerClient::RefuseTask(const sTransmitTask& task)
+{
+    switch (task.mTask) {
+    case eDelete: emit ShowDeleteResultRecieved(kDeleteNameRefused); return;
+    case eAdd: emit ShowArchiveResultRecieved(kStoreNameRefused); return;
+    case eCopy: emit ShowCopyResultRecieved(kCopyNameRefused); return;
+    case eRecall: emit ShowRecallResultRecieved(kRecallNameRefused); return;
+    case eRename: emit ShowRenameResultRecieved(kRenameNameRefused); return;
+    case eNone: return;
+    }
 }
 
 void cShowManagerClient::SendDiskSpaceQuery()

@@ -48,6 +48,15 @@ public:
         P_RECALL_PROGRESS = 0x1008,
     };
     enum eTransmitTask { eDelete = 0, eAdd = 1, eRename = 2, eCopy = 3, eRecall = 4, eNone = 5 };
+    // The show file manager's answers to a request whose show name it cannot
+    // take: what this client answers itself for a name a key cannot carry.
+    enum eNameRefusal : UBYTE {
+        kStoreNameRefused = 3,  // the store's "bad location"
+        kRecallNameRefused = 4, // no such show
+        kDeleteNameRefused = 2, // no such show
+        kRenameNameRefused = 2, // the new name is no file name
+        kCopyNameRefused = 3,   // no such show
+    };
 
     struct sTransmitTask {
         sTransmitTask() = default;
@@ -109,6 +118,8 @@ private:
 
     void Queue(const sTransmitTask& task);
     void SendTask(const sTransmitTask& task);
+    // Answers a request that could not be sent, as the manager would have.
+    void RefuseTask(const sTransmitTask& task);
     void AddShow(const cQZNetMessage& message);
     void RemoveShow(const cQZNetMessage& message);
     void RecallComplete(const cQZNetMessage& message);

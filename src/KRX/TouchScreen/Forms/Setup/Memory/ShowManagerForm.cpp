@@ -661,7 +661,9 @@ void cShowManagerForm::ArchiveRequestResponse(UBYTE Result)
     if (Result < 1 || Result > 3)
         return;
     Close(ePopupStoreProgress);
-    if (Result == 1)
+    // 3 is also the answer to a name no show file can have: the user is told
+    // the store failed, not left with a note that merely vanishes.
+    if (Result == 1 || Result == 3)
         Show(ePopupStoreError);
 }
 
@@ -751,8 +753,10 @@ void cShowManagerForm::ReNameShowApplyButtonPressed(QString Name)
 
 void cShowManagerForm::ReNameComplete(UBYTE Result)
 {
-    Q_UNUSED(Result);
     Close(ePopupRenameNote);
+    // A done rename shows up in the list; a refused one would show nothing at all.
+    if (Result != 0)
+        Show(ePopupRenameRefusal);
 }
 
 void cShowManagerForm::InfoButtonClicked()
