@@ -169,6 +169,31 @@ TEST_F(PopupMessageTest, TextFitTitlesAndLinesReadWhole)
     UseScale(1.0);
 }
 
+// A text whose last letter reaches past its advance ("w") needs that much
+// more room, or the painter wraps its last word onto a second line that the
+// display's height cuts ("Storing Show" read as a clipped "Storing" over "Show").
+TEST_F(PopupMessageTest, TitlesAndLinesEndingInAnOverhangingLetterStayOnOneLine)
+{
+    for (double scale : {1.0, 1.5}) {
+        UseScale(scale);
+        for (const char* title : {"Storing Show", "Recalling Show", "Show Stored"}) {
+            cPopupMessage* popup = Make("Error storing show\nDeleting show", POPUP_BUTTONS_OK, eMessageIcon(5), title);
+            QList<cTextDisplay*> labels = popup->GetMessageLines();
+            labels.prepend(popup->GetTitleLabel());
+            for (cTextDisplay* label : labels) {
+                SCOPED_TRACE(QString("%1 at %2").arg(label->GetText()).arg(scale).toStdString());
+                // The same text in a display beside it with room to spare, cut to the label's size.
+                const int spare = 20;
+                cTextDisplay fresh(label->GetText(), label->GetFontStyle(), popup);
+                fresh.resize(label->width() + 2 * spare, label->height());
+                EXPECT_EQ(label->grab().toImage(), fresh.grab(QRect(spare, 0, label->width(), label->height())).toImage());
+            }
+            delete popup;
+        }
+    }
+    UseScale(1.0);
+}
+
 TEST_F(PopupMessageTest, ButtonSizesAndPlaces)
 {
     cPopupMessage* popup = Make("x");

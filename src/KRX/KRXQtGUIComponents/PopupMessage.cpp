@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,6 +22,19 @@ namespace {
 int PopupTextWidth(const sFontStyle& style, const QString& text)
 {
     return int(std::ceil(QFontMetricsF(style.mFont->mQFont).horizontalAdvance(text)));
+}
+
+// The room a centred label needs for its text: the advance, and on each side
+// as much as a letter at either end reaches past it ("w", "S"). Without it
+// the painter wraps the last word onto a second line, which the label's
+// height cuts ("Storing Show" read as the halves of two lines).
+int PopupLabelWidth(const sFontStyle& style, const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(style.mFont->mQFont);
+    const double overhang = std::max({0.0, -metrics.leftBearing(text.front()), -metrics.rightBearing(text.back())});
+    return int(std::ceil(metrics.horizontalAdvance(text) + 2 * overhang));
 }
 } // namespace
 
@@ -96,7 +110,7 @@ void cPopupMessage::Init(const QString& title, const QString& message, const tPo
     mTitle = new cTextDisplay(title, titleStyle, this);
     mTitle->setObjectName("Title Label");
     const int titleWidth = PopupTextWidth(titleStyle, title);
-    mTitle->setGeometry(int(8 * s), int(8 * s), titleWidth, int(24 * s));
+    mTitle->setGeometry(int(8 * s), int(8 * s), PopupLabelWidth(titleStyle, title), int(24 * s));
 
     int width = int(titleWidth + 16 * s);
     const QPixmap iconPixmap = GetIconPixmap(icon);
@@ -143,9 +157,10 @@ void cPopupMessage::Init(const QString& title, const QString& message, const tPo
 
     const int firstTop = (n % 2 == 0) ? height / 2 - (n / 2) * lineHeight
                                       : height / 2 - lineHeight / 2 - ((n - 1) / 2) * lineHeight;
-    for (int i = 0; i < n; ++i)
-        mMessageLines[i]->setGeometry(width / 2 - lineWidths[i] / 2, firstTop + i * lineHeight, lineWidths[i],
-                                      lineHeight);
+    for (int i = 0; i < n; ++i) {
+        const int labelWidth = PopupLabelWidth(lineStyle, lines[i]);
+        mMessageLines[i]->setGeometry(width / 2 - labelWidth / 2, firstTop + i * lineHeight, labelWidth, lineHeight);
+    }
 
     if (buttonCount > 0) {
         const int gap = (width - buttonsTotal) / (buttonCount + 1);
