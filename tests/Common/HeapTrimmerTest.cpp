@@ -1,6 +1,7 @@
 // The heap's trims: the requests of one pass of the event loop become one
 // trim once the loop is idle, trims keep their gap, a request from another
-// thread is trimmed on the trimmer's, and a trim hands freed memory back.
+// thread is trimmed on the trimmer's, a start's hold keeps trims back until
+// it is released or lapses, and a trim hands freed memory back.
 #include "support/HeapTrimCounter.h"
 #include "support/QZTestFixture.h"
 
@@ -84,6 +85,69 @@ TEST_F(HeapTrimmerTest, ARequestFromAnotherThreadIsTrimmedOnTheTrimmersThread)
     Idle();
     EXPECT_EQ(mTrims, 1);
     EXPECT_EQ(mCounter.mThread, QCoreApplication::instance()->thread());
+}
+
+TEST_F(HeapTrimmerTest, AStartHoldsTrimsUntilReleased)
+{
+    // One asked before the hold and one during it: one trim, at the release.
+    cHeapTrimmer::Request();
+    cHeapTrimmer::HoldForStart();
+    EXPECT_TRUE(mTrimmer->IsHeld());
+    Idle();
+    cHeapTrimmer::Request();
+    mNow += cHeapTrimmer::kMinGapMs;
+    Idle();
+    mTrimmer->TrimIfDue();
+    EXPECT_EQ(mTrims, 0) << "trimmed while a start was under way";
+    EXPECT_TRUE(mTrimmer->IsPending());
+    cHeapTrimmer::ReleaseStartHold();
+    EXPECT_FALSE(mTrimmer->IsHeld());
+    Idle();
+    EXPECT_EQ(mTrims, 1);
+    EXPECT_FALSE(mTrimmer->IsPending());
+    // Released with nothing asked: nothing trimmed; a second release is harmless.
+    cHeapTrimmer::HoldForStart();
+    cHeapTrimmer::ReleaseStartHold();
+    cHeapTrimmer::ReleaseStartHold();
+    mNow += cHeapTrimmer::kMinGapMs;
+    Idle();
+    EXPECT_EQ(mTrims, 1);
+    // Released within the gap since the last trim, the trim still keeps it.
+    mNow += cHeapTrimmer::kMinGapMs;
+    cHeapTrimmer::Request();
+    Idle();
+    ASSERT_EQ(mTrims, 2);
+    cHeapTrimmer::HoldForStart();
+    cHeapTrimmer::Request();
+    mNow += 1;
+    cHeapTrimmer::ReleaseStartHold();
+    Idle();
+    EXPECT_EQ(mTrims, 2) << "the release broke the gap";
+    mNow += cHeapTrimmer::kMinGapMs;
+    mTrimmer->TrimIfDue();
+    EXPECT_EQ(mTrims, 3);
+}
+
+TEST_F(HeapTrimmerTest, AStartsHoldLapsesAtItsBound)
+{
+    const qint64 held = mNow;
+    cHeapTrimmer::HoldForStart();
+    cHeapTrimmer::Request();
+    for (const qint64 at : {qint64(0), qint64(cHeapTrimmer::kStartHoldMs / 2), qint64(cHeapTrimmer::kStartHoldMs - 1)}) {
+        mNow = held + at;
+        mTrimmer->TrimIfDue();
+        EXPECT_EQ(mTrims, 0) << "at " << at;
+    }
+    mNow = held + cHeapTrimmer::kStartHoldMs;
+    mTrimmer->TrimIfDue();
+    EXPECT_EQ(mTrims, 1) << "a hold never released kept the heap untrimmed";
+    EXPECT_FALSE(mTrimmer->IsHeld());
+    EXPECT_FALSE(mTrimmer->IsPending());
+    // A trim asked after the lapse is not held.
+    mNow += cHeapTrimmer::kMinGapMs;
+    cHeapTrimmer::Request();
+    Idle();
+    EXPECT_EQ(mTrims, 2);
 }
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)

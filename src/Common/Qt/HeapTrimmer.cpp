@@ -50,11 +50,39 @@ void cHeapTrimmer::Request()
         QMetaObject::invokeMethod(trimmer, [trimmer] { trimmer->Ask(); }, Qt::QueuedConnection);
 }
 
+void cHeapTrimmer::HoldForStart()
+{
+    cHeapTrimmer* trimmer = Instance();
+    trimmer->mHeld = true;
+    trimmer->mHeldUntil = trimmer->Now() + kStartHoldMs;
+    // A trim already due waits for the hold's end.
+    if (trimmer->mPending)
+        trimmer->mTimer.start(kStartHoldMs);
+}
+
+void cHeapTrimmer::ReleaseStartHold()
+{
+    cHeapTrimmer* trimmer = Instance();
+    if (!trimmer->mHeld)
+        return;
+    trimmer->mHeld = false;
+    if (trimmer->mPending)
+        trimmer->ArmForGap();
+}
+
 void cHeapTrimmer::Ask()
 {
     if (mPending)
         return;
     mPending = true;
+    if (mHeld)
+        mTimer.start(int(qMax<qint64>(0, mHeldUntil - Now())));
+    else
+        ArmForGap();
+}
+
+void cHeapTrimmer::ArmForGap()
+{
     const qint64 waited = Now() - mLastTrim;
     mTimer.start(!mTrimmedOnce || waited >= kMinGapMs ? 0 : int(kMinGapMs - waited));
 }
@@ -64,6 +92,11 @@ void cHeapTrimmer::TrimIfDue()
     if (!mPending)
         return;
     const qint64 now = Now();
+    if (mHeld && now < mHeldUntil) {
+        mTimer.start(int(mHeldUntil - now));
+        return;
+    }
+    mHeld = false;
     if (mTrimmedOnce && now - mLastTrim < kMinGapMs) {
         mTimer.start(int(kMinGapMs - (now - mLastTrim)));
         return;
@@ -80,9 +113,10 @@ void cHeapTrimmer::SetTrimFunction(std::function<void()> trim) { mTrim = trim ? 
 
 void cHeapTrimmer::SetClock(std::function<qint64()> clock)
 {
-    // A new clock has no last trim on it.
+    // A new clock has no last trim and no hold on it.
     mClock = std::move(clock);
     mTrimmedOnce = false;
+    mHeld = false;
 }
 
 qint64 cHeapTrimmer::Now() const { return mClock ? mClock() : mSteady.elapsed(); }

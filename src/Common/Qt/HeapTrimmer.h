@@ -9,6 +9,12 @@
 // than kMinGapMs, a later request waiting for the rest of the gap. A trim
 // takes a few milliseconds. One instance, living on the thread that first
 // the application runs on; requests from other threads are passed to it.
+//
+// While a start is under way a trim is held: it shrank the heaps the start's
+// threads had just grown and stalled them for the trim's length, and the
+// start asks for a trim of its own once it is done. A hold lasts until it is
+// released or for kStartHoldMs at most, and a request made meanwhile is
+// trimmed once it ends.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -20,16 +26,22 @@ class cHeapTrimmer : public QObject
     Q_OBJECT
 public:
     static constexpr int kMinGapMs = 500;
+    static constexpr int kStartHoldMs = 10000;
 
     // The process's trimmer, made on the first call.
     static cHeapTrimmer* Instance();
     // Asks for a trim when the event loop is next idle; any thread.
     static void Request();
+    // Holds trims while a start is under way, for kStartHoldMs at most; the
+    // trimmer's thread only. Release ends the hold; releasing none is harmless.
+    static void HoldForStart();
+    static void ReleaseStartHold();
 
     // Trims now if one is asked for and the gap since the last has passed,
     // else waits for the rest of the gap. The timer calls it.
     void TrimIfDue();
     bool IsPending() const { return mPending; }
+    bool IsHeld() const { return mHeld; }
     int TrimCount() const { return mTrims; }
 
     // For the tests: what a trim does (null: the heap's trim), and the
@@ -40,6 +52,7 @@ public:
 private:
     cHeapTrimmer();
     void Ask();
+    void ArmForGap();
     qint64 Now() const;
 
     QTimer mTimer;
@@ -48,6 +61,8 @@ private:
     std::function<qint64()> mClock;
     bool mPending = false;
     bool mTrimmedOnce = false;
+    bool mHeld = false;
+    qint64 mHeldUntil = 0;
     qint64 mLastTrim = 0;
     int mTrims = 0;
 };

@@ -170,6 +170,10 @@ cApplication::~cApplication()
 
 void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManager* manager)
 {
+    // A trim asked for by the pass before, or while this one starts, waits
+    // for main.qml's load, which asks for one of its own: run between, it
+    // shrank the dispatch thread's heap under the surface's completion.
+    cHeapTrimmer::HoldForStart();
     mTargetSurfaceHostName[0] = '\0';
     mStageBox = new cNolbaBox(mRackHost);
     sSurfaceFactories factories;
@@ -253,6 +257,7 @@ void cApplication::CreateTouchScreen()
 
 void cApplication::StopApplication()
 {
+    cHeapTrimmer::ReleaseStartHold();
     delete mUserInterfaceDialog;
     mUserInterfaceDialog = nullptr;
     delete mQmlView;
@@ -359,6 +364,7 @@ void cApplication::InitialEnquiryComplete()
     // Building the pages and the first pictures freed much of what they
     // used; the heap hands it back once the loop is idle.
     cHeapTrimmer::Request();
+    cHeapTrimmer::ReleaseStartHold();
 }
 
 void cApplication::NewMixerConfiguration(bool skipSceneCheck, bool changed)
