@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 
 namespace {
 
@@ -80,6 +81,37 @@ TEST_F(ApplicationUtilityTest, AbsentFilesAreDrawnByTheirStandInsWithOneNoticeEa
     cApplicationUtility::UnRegisterFonts();
     for (const QString* family : kFamilies)
         EXPECT_TRUE(QFont::substitutes(*family).isEmpty()) << family->toStdString();
+}
+
+// Each launcher pass registers the fonts: a second registration adds no copy
+// of a loaded file and leaves the font database as it was; one after the
+// clean-up registers them again.
+TEST_F(ApplicationUtilityTest, ASecondRegistrationAddsNothingUntilCleanUp)
+{
+    const auto chineseCopies = [] {
+        int copies = 0;
+        for (int id = 0; id < 64; ++id)
+            copies += QFontDatabase::applicationFontFamilies(id).contains("WenQuanYi Micro Hei") ? 1 : 0;
+        return copies;
+    };
+    int changes = 0;
+    const QMetaObject::Connection counted =
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [&changes] { ++changes; });
+    cApplicationUtility::RegisterFonts();
+    ASSERT_EQ(chineseCopies(), 1);
+    const int afterFirst = changes;
+    EXPECT_GT(afterFirst, 0);
+    cApplicationUtility::RegisterFonts();
+    cApplicationUtility::RegisterFonts();
+    EXPECT_EQ(chineseCopies(), 1);
+    EXPECT_EQ(changes, afterFirst) << "registered again: the font database was cleared";
+    EXPECT_EQ(QFontInfo(QFont(FONT_DIGITAL_7)).family(), "DSEG7 Classic");
+    cApplicationUtility::UnRegisterFonts();
+    EXPECT_EQ(chineseCopies(), 0);
+    cApplicationUtility::RegisterFonts();
+    EXPECT_EQ(chineseCopies(), 1);
+    EXPECT_EQ(QFontInfo(QFont(FONT_DIGITAL_7)).family(), "DSEG7 Classic");
+    QObject::disconnect(counted);
 }
 
 TEST_F(ApplicationUtilityTest, AnAbsentFileWithoutAnInstalledStandInStaysAnError)

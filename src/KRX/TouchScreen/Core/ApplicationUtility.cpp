@@ -88,6 +88,13 @@ const std::pair<const QString*, const QString*> kFamilyOnlyStandIns[] = {
 // their stand-in: a second registration after a clean-up does not repeat
 // them.
 QMutex gMissingFontMutex;
+
+// Whether the process's fonts are registered; the GUI thread only.
+bool& FontsRegistered()
+{
+    static bool registered = false;
+    return registered;
+}
 QSet<QString>& MissingFontPaths()
 {
     static QSet<QString> paths;
@@ -175,6 +182,9 @@ bool cApplicationUtility::LoadFontOrStandIn(const QString& path, const QString& 
 void cApplicationUtility::RegisterFonts()
 {
     InitProjectResources();
+    if (FontsRegistered())
+        return;
+    FontsRegistered() = true;
     tInstalledFamilies installed;
     for (const sApplicationFontFile& file : kApplicationFontFiles) {
         const QString path = QString::fromLatin1(file.mPath);
@@ -197,6 +207,7 @@ void cApplicationUtility::RegisterFonts()
 
 void cApplicationUtility::UnRegisterFonts()
 {
+    FontsRegistered() = false;
     QFontDatabase::removeAllApplicationFonts();
     for (const sApplicationFontFile& file : kApplicationFontFiles)
         QFont::removeSubstitutions(*file.mFamily);

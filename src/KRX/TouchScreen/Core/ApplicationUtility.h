@@ -17,7 +17,9 @@ public:
     cApplicationUtility() = delete;
 
     // Loads the resource font files in order, each absent one replaced by its
-    // installed file or stand-in, then installs the stand-ins.
+    // installed file or stand-in, then installs the stand-ins. Once until
+    // UnRegisterFonts: each launcher pass asks again, and a font added again
+    // is a second copy that clears the whole font database and its caches.
     static void RegisterFonts();
     // Removes every application font and every stand-in RegisterFonts installed.
     static void UnRegisterFonts();
