@@ -118,6 +118,71 @@ TEST_F(SwitchDriversTest, SwitchWidgetStateTravelsBothWays)
     EXPECT_EQ(listener->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{Byte(0)}));
 }
 
+TEST_F(SwitchDriversTest, MomentaryKeyTellsEveryPressAndReleaseInOrder)
+{
+    QWidget form;
+    auto* key = new cSwitchWidget(&form);
+    key->resize(40, 20);
+    key->SetMomentary(true);
+    auto* wrapper = new cSwitchControlDriverWrapper(key, "Stop Key");
+    ASSERT_TRUE(wrapper->GetAudioObject()->IsTickedOnlyWhenMarked());
+    wrapper->Link("Peer", 0x1000, 0, 0);
+    LinkAll();
+    Tick(); // the first tick only learns the state
+    const auto told = [&] {
+        auto values = mPeer->DataReceivedWithMethod(0x1000);
+        mPeer->ClearReceived();
+        return values;
+    };
+    const auto press = [&] { SendMouse(*key, QEvent::MouseButtonPress, QPoint(5, 5)); };
+    const auto release = [&] { SendMouse(*key, QEvent::MouseButtonRelease, QPoint(5, 5)); };
+    const std::vector<std::vector<UBYTE>> pressThenRelease{Byte(1), Byte(0)};
+    const std::vector<std::vector<UBYTE>> nothing;
+    told();
+
+    // Pressed and let go between two ticks: the press on the first tick, the
+    // release on the next, then nothing more.
+    press();
+    release();
+    Tick();
+    EXPECT_EQ(told(), std::vector<std::vector<UBYTE>>{Byte(1)});
+    Tick();
+    EXPECT_EQ(told(), std::vector<std::vector<UBYTE>>{Byte(0)});
+    Tick(3);
+    EXPECT_EQ(told(), nothing);
+
+    // Two quick taps between ticks are one press and one release.
+    press();
+    release();
+    press();
+    release();
+    Tick(4);
+    EXPECT_EQ(told(), pressThenRelease);
+
+    // A held key: the press on the tick after it, nothing while held, the release after it.
+    press();
+    Tick();
+    EXPECT_EQ(told(), std::vector<std::vector<UBYTE>>{Byte(1)});
+    Tick(3);
+    EXPECT_EQ(told(), nothing);
+    release();
+    Tick(3);
+    EXPECT_EQ(told(), std::vector<std::vector<UBYTE>>{Byte(0)});
+
+    // Values from the network, however quick, are not told back as the key's changes.
+    cNetObject* object = wrapper->GetAudioObject();
+    cProbeNetObject* listener = Probe("Stop Listener", 1);
+    Listen("Stop Key", listener, 0x1000, 1);
+    Tick();
+    listener->ClearReceived();
+    Send(mPeer, object, 0x1000, Byte(1));
+    Send(mPeer, object, 0x1000, Byte(0));
+    const size_t passedOn = listener->DataReceivedWithMethod(0x1000).size();
+    Tick(3);
+    EXPECT_EQ(listener->DataReceivedWithMethod(0x1000).size(), passedOn);
+    EXPECT_EQ(told(), nothing);
+}
+
 TEST_F(SwitchDriversTest, DeletedSwitchFreesItsNetObjectFirst)
 {
     auto* key = new cSwitchWidget;

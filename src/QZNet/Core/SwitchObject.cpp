@@ -59,10 +59,13 @@ void cSwitchObject::ActionTick()
         return;
     if (mFirstTick) {
         mFirstTick = false;
+        // The first tick learns where the device is now; what it did before
+        // is nobody's news.
+        mDriver->TakeSwitch();
         mValue = mDriver->ReadSwitch();
         return;
     }
-    const UBYTE value = mDriver->ReadSwitch();
+    const UBYTE value = mDriver->TakeSwitch();
     if (value == mValue)
         return;
     mValue = value;

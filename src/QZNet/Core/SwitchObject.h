@@ -20,6 +20,10 @@ public:
     ~cSwitchBaseDriver() override;
 
     virtual UBYTE ReadSwitch() = 0;
+    // What the net object's tick reads: the device's state, or for a driver
+    // that keeps a change undone before the tick, that change first (and it
+    // marks the object for the next tick to read the rest).
+    virtual UBYTE TakeSwitch() { return ReadSwitch(); }
     virtual void WriteSwitch(UBYTE value) = 0;
     virtual void WriteSwitchDelta(SWORD delta);
 

@@ -39,12 +39,25 @@ UBYTE cSwitchWidgetDriver::ReadSwitch()
     return mControl ? mControl->GetCurrentState() : mOwnState.load(std::memory_order_relaxed);
 }
 
+UBYTE cSwitchWidgetDriver::TakeSwitch()
+{
+    if (!mControl)
+        return ReadSwitch();
+    bool more = false;
+    const UBYTE taken = mControl->TakeState(more);
+    if (more)
+        MarkChanged();
+    return taken;
+}
+
 void cSwitchWidgetDriver::WriteSwitch(UBYTE state)
 {
     bool changed = false;
     if (mControl) {
         changed = mControl->GetCurrentState() != state;
         mControl->SetState(state);
+        // The network's own value is no change to tell it of.
+        mControl->StateTaken(mControl->GetCurrentState());
     } else {
         changed = mOwnState.exchange(state, std::memory_order_relaxed) != state;
     }
@@ -58,9 +71,11 @@ void cSwitchWidgetDriver::WriteSwitch(UBYTE state)
 
 void cSwitchWidgetDriver::SetSwitchValue(UBYTE state)
 {
-    if (mControl)
+    if (mControl) {
         mControl->SetState(state);
-    else
+        mControl->StateTaken(mControl->GetCurrentState());
+    } else {
         mOwnState.store(state, std::memory_order_relaxed);
+    }
     MarkChanged();
 }

@@ -24,6 +24,9 @@ public:
     ~cSwitchWidgetDriver() override;
 
     UBYTE ReadSwitch() override;
+    // The control's first state stored since the last take, so that a key
+    // pressed and let go between two ticks is told pressed, then released.
+    UBYTE TakeSwitch() override;
     // Sets the state, then Pressed always and StateChanged when it changed.
     void WriteSwitch(UBYTE state) override;
     // Sets the state without signals.

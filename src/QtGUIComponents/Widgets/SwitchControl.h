@@ -25,15 +25,44 @@ public:
     // Told of every state stored, so a driver can be ticked only after a change.
     cControlWatchPoint& WatchPoint() { return mWatchPoint; }
 
+    // For the one driver that tells the network of every change: the first
+    // state stored since its last take, else the current one. A key pressed
+    // and let go between two takes is so still taken pressed, then (set in
+    // more: it differs from the current state) released on the next take.
+    UBYTE TakeState(bool& more)
+    {
+        const int unread = mUnreadState.exchange(kNoState, std::memory_order_acq_rel);
+        const UBYTE current = GetCurrentState();
+        const UBYTE taken = unread == kNoState ? current : UBYTE(unread);
+        mTakenState.store(taken, std::memory_order_release);
+        more = taken != current;
+        return taken;
+    }
+    // The driver stored this state itself: it is nothing to take again.
+    void StateTaken(UBYTE state)
+    {
+        mTakenState.store(state, std::memory_order_release);
+        mUnreadState.store(kNoState, std::memory_order_release);
+    }
+
 protected:
     void StoreCurrentState(UBYTE state)
     {
         mCurrentState.store(state, std::memory_order_relaxed);
+        // Only the first change after a take is kept: later ones are either
+        // the current state or were undone before the take.
+        int none = kNoState;
+        if (state != mTakenState.load(std::memory_order_acquire))
+            mUnreadState.compare_exchange_strong(none, state, std::memory_order_acq_rel);
         mWatchPoint.Notify();
     }
 
 private:
+    static constexpr int kNoState = -1;
+
     std::atomic<UBYTE> mCurrentState{0};
+    std::atomic<UBYTE> mTakenState{0};
+    std::atomic<int> mUnreadState{kNoState};
     cControlWatchPoint mWatchPoint;
 };
 

@@ -1,8 +1,10 @@
 // The MIDI page against stand-ins of the rack's "MIDI Manager" and "MIDI MMC
 // Mediator": the field shows the rack's channel plus one, only Apply sends a
-// new channel, Cancel puts the rack's back, and play/pause alternates.
+// new channel, Cancel puts the rack's back, play/pause alternates, and a
+// quick tap of a transport key reaches the rack's own mediator as its command.
 #include "KRX/TouchScreen/Forms/Setup/Control/MIDIForm.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
+#include "KRX/StageBox/Core/MIDI/MIDIMMCMediatorNetObj.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -125,6 +127,39 @@ TEST_F(MIDIFormTest, WithoutTheControlPermissionTheTransportStillWorks)
     QTest::mouseRelease(stop, Qt::LeftButton, Qt::NoModifier, stop->rect().center());
     Tick(2);
     EXPECT_EQ(mMediator->DataReceivedWithMethod(0x1002), (std::vector<std::vector<UBYTE>>{{1}, {0}}));
+}
+
+TEST_F(MIDIFormTest, AQuickTapOfATransportKeySendsItsPressReleaseAndCommand)
+{
+    // The rack's own mediator in place of the stand-in; what it passes on and sends is heard.
+    mPage.reset();
+    mMediator.reset();
+    cMIDIMMCMediatorNetObj mediator;
+    cProbeNetObject heard("MMC Heard", 7);
+    for (UWORD method = 0x1002; method <= 0x1006; ++method)
+        CreateAssignmentsUtility("MIDI MMC Mediator", method, "MMC Heard", method, false, 0, 0);
+    mPage = std::make_unique<cMIDIForm>(nullptr);
+    LinkAll();
+    Tick(2);
+    const struct {
+        cSwitchWidget* key;
+        UWORD method;
+        UBYTE command;
+    } cases[] = {{mPage->GetUI()->mStopButton, 0x1002, 0x01},
+                 {mPage->GetUI()->mScrubBackwardButton, 0x1004, 0x05},
+                 {mPage->GetUI()->mScrubForwardButton, 0x1003, 0x04},
+                 {mPage->GetUI()->mRecordButton, 0x1005, 0x06}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key->objectName().toStdString());
+        heard.ClearReceived();
+        // Press and release both come before the next tick, as a quick tap's do.
+        QTest::mouseClick(c.key, Qt::LeftButton, Qt::NoModifier, c.key->rect().center());
+        Tick(3);
+        EXPECT_EQ(heard.DataReceivedWithMethod(c.method), (std::vector<std::vector<UBYTE>>{{1}, {0}}));
+        EXPECT_EQ(heard.DataReceivedWithMethod(0x1006),
+                  (std::vector<std::vector<UBYTE>>{{0xF0, 0x7F, 0x00, 0x06, c.command, 0xF7}}));
+    }
+    mPage.reset();
 }
 
 } // namespace

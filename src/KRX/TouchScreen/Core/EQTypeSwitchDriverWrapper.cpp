@@ -35,6 +35,11 @@ UBYTE cEQTypeSwitchDriver::ReadSwitch()
     return TypeOfPosition(mBand, cSwitchWidgetDriver::ReadSwitch());
 }
 
+UBYTE cEQTypeSwitchDriver::TakeSwitch()
+{
+    return TypeOfPosition(mBand, cSwitchWidgetDriver::TakeSwitch());
+}
+
 void cEQTypeSwitchDriver::WriteSwitch(UBYTE type)
 {
     cSwitchWidgetDriver::WriteSwitch(PositionOfType(mBand, type));

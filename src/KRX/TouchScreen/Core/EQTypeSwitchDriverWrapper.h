@@ -17,6 +17,7 @@ public:
 
     // The engine's type of the switch's position, sent on a change.
     UBYTE ReadSwitch() override;
+    UBYTE TakeSwitch() override;
     // Lights the position of an engine type.
     void WriteSwitch(UBYTE type) override;
 
