@@ -107,7 +107,7 @@ void cRegistryRouter::ReleaseHandle(UWORD handle)
 
 void cRegistryRouter::RegisterNetworkObject(cNetObject* object)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     const char* name = object->GetObjectName();
     // An object whose name was refused gets a handle but cannot be found by name.
     if (name[0] != '\0' && !mNameMap->Insert(name, object)) {
@@ -125,7 +125,7 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object)
 
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     mTickScan.Remove(object);
     mTockScan.Remove(object);
     if (object->mTickOnMark.load(std::memory_order_acquire)) {
@@ -152,7 +152,7 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject* object)
 
 void cRegistryRouter::AddObjectToScan(cNetObject* object)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     if (!object || object->mTickOnMark.load() || mTickScan.Contains(object))
         return;
     object->mScanSequence = ++mNextScanSequence;
@@ -161,7 +161,7 @@ void cRegistryRouter::AddObjectToScan(cNetObject* object)
 
 void cRegistryRouter::SetTickOnlyWhenMarked(cNetObject* object)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     // Only a scanned object: one never ticked stays so.
     if (!object || !mTickScan.Contains(object))
         return;
@@ -171,7 +171,7 @@ void cRegistryRouter::SetTickOnlyWhenMarked(cNetObject* object)
 
 void cRegistryRouter::AddObjectTickedWhenMarked(cNetObject* object)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     // Made not scanned (cNetObject's constructor for it): no look in the scan.
     if (!object || object->mTickOnMark.load())
         return;
@@ -206,7 +206,7 @@ void cRegistryRouter::MarkForTick(cNetObject* object)
 
 void cRegistryRouter::MarkForTickAt(cNetObject* object, long long dueMs, std::function<long long()> now)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     if (!object || !now || !object->mTickOnMark.load(std::memory_order_acquire))
         return;
     const long long madeAt = now();
@@ -240,13 +240,13 @@ void cRegistryRouter::MarkDueTimedMarks()
 
 size_t cRegistryRouter::GetTickScanCount()
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     return mTickScan.Count() + mTickedWhenMarked;
 }
 
 size_t cRegistryRouter::GetTickPolledCount()
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     return mTickScan.Count();
 }
 
@@ -300,13 +300,13 @@ void cRegistryRouter::TickMarkedBefore(size_t& next, unsigned long long before)
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject* object)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     mTockScan.Add(object);
 }
 
 cNetObject* cRegistryRouter::FindObjectByName(const char* name)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     return mNameMap->Find(name);
 }
 
@@ -558,7 +558,7 @@ void cRegistryRouter::SetSyscallPollCanRun(bool canRun)
 
 void cRegistryRouter::Deliver(cQZNetMessage& message)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     DeliverLocked(message);
 }
 
@@ -617,7 +617,7 @@ int cRegistryRouter::SyscallPollSome(int maxMessages)
         {
             // One hold of the object lock per batch, not per message: handlers run
             // under it either way, and a thread waiting for it waits at most a batch.
-            std::lock_guard<std::recursive_mutex> objectGuard(mObjectLock);
+            std::lock_guard<cRecursiveLock> objectGuard(mObjectLock);
             while (done < taken && mPollMayRun.load()) {
                 DeliverLocked(*batch[done++]);
                 if (recorded)
@@ -701,7 +701,7 @@ void cRegistryRouter::SendRegistryReply(UWORD method, UWORD handle, bool withHan
 
 void cRegistryRouter::FindObject(cQZNetMessage& request)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     mRegistryMessage.mConnectionId = request.mConnectionId;
     mRegistryMessage.mDestination = request.mSource;
     mRegistryMessage.mSource = REGISTRY_HANDLE;
@@ -745,7 +745,7 @@ void cRegistryRouter::FindObject(cQZNetMessage& request)
 
 void cRegistryRouter::RegistryTick()
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     // A tick run from within a tick leaves the held posts to the outer one.
     const bool outermost = tTickingRouter != this;
     const cRegistryRouter* const outer = tTickingRouter;
@@ -791,13 +791,13 @@ void cRegistryRouter::RegistryTick()
 
 void cRegistryRouter::RegistryTock()
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     mTockScan.Walk([](cNetObject* object) { object->ActionTock(); });
 }
 
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId)
 {
-    std::lock_guard<std::recursive_mutex> guard(mObjectLock);
+    std::lock_guard<cRecursiveLock> guard(mObjectLock);
     for (UWORD handle = 1; handle <= kHandleCount; ++handle) {
         if (cNetObject* object = mHandleTable[handle])
             object->ConnectionTerminated(connectionId);
@@ -840,7 +840,7 @@ void cRegistryRouter::PrintMesspools()
 {
     // Under the object lock the dispatch side is not inside a delivery (or this is
     // that delivery), so the messages it has taken but not yet delivered are intact.
-    std::lock_guard<std::recursive_mutex> objectGuard(mObjectLock);
+    std::lock_guard<cRecursiveLock> objectGuard(mObjectLock);
     std::vector<cQZNetMessage> copy;
     size_t notListed = 0;
     {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 
+#include "Common/Qt/RecursiveLock.h"
 #include "Common/Qt/SpinLock.h"
 #include <string>
 #include <vector>
@@ -167,7 +168,9 @@ private:
     // Whether a dump asked for over connectionId may be written now.
     bool MesspoolsDumpAllowed(UWORD connectionId);
 
-    std::recursive_mutex mObjectLock;
+    // Held by the dispatch thread for each batch it delivers and by any thread
+    // that sends or registers: inline, where a recursive mutex costs two calls.
+    cRecursiveLock mObjectLock;
     // Nothing that runs under the queue lock posts or delivers, so it need not be
     // recursive; its sections are a few dozen instructions entered by every
     // posting thread and the dispatch thread at a high rate, where a sleeping

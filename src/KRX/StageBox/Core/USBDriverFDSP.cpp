@@ -113,7 +113,7 @@ void cUSBDriverFDSP::SetDSPCommandLocking(eFPGAProcessors processor, UWORD addre
         QZ_ERROR("FPGAProcessor = %d, sequential write count %d out of range", int(processor), count);
         return;
     }
-    std::lock_guard<std::recursive_mutex> guard(mLock);
+    std::lock_guard<cRecursiveLock> guard(mLock);
     if (cUSBWriteRecorder* recorder = Recorder())
         recorder->FDSPCommandQueued(UBYTE(processor), address, data, count);
     mBuffers[processor]->SetFDSPCommand(address, data, count);
@@ -196,7 +196,7 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
         QZ_ERROR("Unhandled command buffer, FPGAProcessor =  %d", int(processor));
         return;
     }
-    std::lock_guard<std::recursive_mutex> guard(mLock);
+    std::lock_guard<cRecursiveLock> guard(mLock);
     cFDSPCommandBuffer* buffer = mBuffers[processor];
     int bytes = 0;
     UWORD entries = 0;
@@ -213,7 +213,7 @@ void cUSBDriverFDSP::SendAtomicTransaction(eFPGAProcessors processor)
 
 bool cUSBDriverFDSP::CheckDSPCommandBuffers()
 {
-    std::lock_guard<std::recursive_mutex> guard(mLock);
+    std::lock_guard<cRecursiveLock> guard(mLock);
     bool any = false;
     for (int p = eFPGAMixer; p <= eFPGADelayUnit; ++p) {
         if (mBuffers[p]->BufferNotEmpty()) {

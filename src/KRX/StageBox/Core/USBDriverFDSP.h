@@ -2,11 +2,11 @@
 // Command transport of the six FPGA audio processors: one command buffer per
 // processor, drained in size-limited transactions. In the editor the buffers
 // fill and are never drained, and no program or microcode is loaded.
+#include "Common/Qt/RecursiveLock.h"
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
 
 #include <atomic>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 enum eFPGAProcessors {
@@ -166,10 +166,10 @@ private:
     void SetDSPCommandLocking(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count);
     void RecordQueued(eFPGAProcessors processor, UWORD address, const ULONG* data, UBYTE count);
 
-    // Taken for every queued entry outside a batch: a standard recursive mutex
-    // costs about half of Qt's on that path, and less than a spin lock with an
-    // owner check measured on this machine.
-    mutable std::recursive_mutex mLock;
+    // Taken for every queued entry outside a batch, by the dispatch thread one
+    // hold after another: inline, where a standard recursive mutex costs two
+    // calls a hold (it costs about half of Qt's).
+    mutable cRecursiveLock mLock;
     // The thread holding an open batch: only that thread ever finds its own id
     // here, since it is stored after the lock is taken and cleared before release.
     std::atomic<std::thread::id> mBatchOwner{};
