@@ -46,19 +46,6 @@ cQZNetMessage::cQZNetMessage(const cQZNetMessage& other)
         memcpy(mData, other.mData, mDataLength);
 }
 
-cQZNetMessage& cQZNetMessage::operator=(const cQZNetMessage& other)
-{
-    if (this == &other)
-        return *this;
-    CopyHeader(other);
-    if (mCapacity < other.mDataLength)
-        Regrow(other.mDataLength);
-    mDataLength = other.mDataLength;
-    if (mDataLength)
-        memcpy(mData, other.mData, mDataLength);
-    return *this;
-}
-
 cQZNetMessage::cQZNetMessage(cQZNetMessage&& other) noexcept
     : mDataLength(0), mCapacity(0), mData(nullptr), mConnectionId(other.mConnectionId),
       mDestination(other.mDestination), mSource(other.mSource), mMethod(other.mMethod)
@@ -81,14 +68,6 @@ cQZNetMessage& cQZNetMessage::operator=(cQZNetMessage&& other) noexcept
     FreeData();
     TakeBuffer(other);
     return *this;
-}
-
-void cQZNetMessage::CopyHeader(const cQZNetMessage& other) noexcept
-{
-    mConnectionId = other.mConnectionId;
-    mDestination = other.mDestination;
-    mSource = other.mSource;
-    mMethod = other.mMethod;
 }
 
 void cQZNetMessage::TakeBuffer(cQZNetMessage& other) noexcept

@@ -21,7 +21,17 @@ public:
     // capacity gives the message a buffer of its own.
     cQZNetMessage(UBYTE* borrowedBuffer, UWORD capacity);
     cQZNetMessage(const cQZNetMessage& other);
-    cQZNetMessage& operator=(const cQZNetMessage& other);
+    // Inline: the router copies every post into a pooled message with it.
+    cQZNetMessage& operator=(const cQZNetMessage& other)
+    {
+        if (this == &other)
+            return *this;
+        CopyHeader(other);
+        SetLength(other.mDataLength);
+        if (mDataLength)
+            memcpy(mData, other.mData, mDataLength);
+        return *this;
+    }
     // A move takes a heap buffer over and leaves the source empty, so that a
     // vector of kept messages grows without copying every one; data held in
     // the source itself is copied, and that source left empty too; a
@@ -138,7 +148,13 @@ private:
 
     // Deletes the buffer unless it is borrowed or in place.
     void FreeData();
-    void CopyHeader(const cQZNetMessage& other) noexcept;
+    void CopyHeader(const cQZNetMessage& other) noexcept
+    {
+        mConnectionId = other.mConnectionId;
+        mDestination = other.mDestination;
+        mSource = other.mSource;
+        mMethod = other.mMethod;
+    }
     // Takes over the other's owned buffer, leaving it empty: a buffer in
     // place is copied whole, a heap buffer handed over.
     void TakeBuffer(cQZNetMessage& other) noexcept;

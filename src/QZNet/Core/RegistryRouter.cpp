@@ -465,17 +465,7 @@ cRegistryRouter::eQueued cRegistryRouter::QueueMessage(const cQZNetMessage& mess
             return eQueued::OverCap;
         cQZNetMessage* pooled = mPool->GetQZNetMessage(message.GetLength());
         if (pooled) {
-            // Copied here rather than by the assignment, a call away in its own
-            // file, on every post: the header field by field, as the assignment
-            // copies it, and the data once the length is set.
-            const UWORD length = message.GetLength();
-            pooled->SetLength(length);
-            if (length)
-                std::memcpy(pooled->GetDataBuffer(), message.GetDataBuffer(), length);
-            pooled->mConnectionId = message.mConnectionId;
-            pooled->mDestination = message.mDestination;
-            pooled->mSource = message.mSource;
-            pooled->mMethod = message.mMethod;
+            *pooled = message;
             if (header) {
                 pooled->mConnectionId = header->mConnectionId;
                 pooled->mDestination = header->mDestination;
