@@ -35,6 +35,21 @@ cTouchScreenDialogHost::cTouchScreenDialogHost(QWidget* view) : QWidget(view)
     // A press the dialog leaves is not the scene's beneath.
     setAttribute(Qt::WA_NoMousePropagation);
     hide();
+    // Qt gives a click's or a wheel turn's focus to the first widget up the
+    // parents that takes it, unless one on the way holds it already, and
+    // stops only at a window. The host is not a window, and the view beneath
+    // takes the focus on a click: a touch on a keyboard's key or its Apply
+    // took the focus from the keyboard's edit and the computer's keys typed
+    // nowhere. While the focus is inside the dialog the host stands for it,
+    // so the search stops here, as it would at the dialog's own window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
+}
+
+void cTouchScreenDialogHost::FollowFocus(QWidget* now)
+{
+    QWidget* inside = now && now != this && isAncestorOf(now) ? now : nullptr;
+    if (focusProxy() != inside)
+        setFocusProxy(inside);
 }
 
 void cTouchScreenDialogHost::Show(QWidget* dialog, const QPoint& topLeft)
@@ -49,12 +64,14 @@ void cTouchScreenDialogHost::Show(QWidget* dialog, const QPoint& topLeft)
     }
     show();
     raise();
+    FollowFocus(QApplication::focusWidget());
 }
 
 void cTouchScreenDialogHost::Release(QWidget* dialog)
 {
     if (mDialog && mDialog->parentWidget() == this)
         TouchScreenDialogHostLocal::MoveDialog(mDialog, mHome, pos());
+    FollowFocus(nullptr);
     hide();
     if (dialog)
         dialog->lower();

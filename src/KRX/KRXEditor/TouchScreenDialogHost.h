@@ -35,6 +35,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The host's focus proxy is the widget inside that holds the focus, none
+    // while the focus is elsewhere.
+    void FollowFocus(QWidget* now);
+
     QPointer<QWidget> mDialog;
     // The dialog's own parent, the editor's window.
     QPointer<QWidget> mHome;

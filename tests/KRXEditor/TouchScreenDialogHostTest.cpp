@@ -1,0 +1,147 @@
+// The enlarged touch screen's host over the window's view: a press or a wheel
+// turn on something in the dialog that takes no focus (a keyboard's key, its
+// Apply) leaves the keyboard focus where it was inside the dialog, as it would
+// in a window of its own, so the computer's keys still type into the edit. The
+// view beneath takes the focus on a click, and Qt hands a click's focus to the
+// first widget up the parents that takes it.
+#include "KRX/KRXEditor/TouchScreenDialogHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+
+namespace {
+
+class TouchScreenDialogHostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs the test display (run-under-xvfb)";
+        mWindow = std::make_unique<QWidget>();
+        mWindow->resize(600, 400);
+        // The main view takes the focus on a click and a wheel turn, as the
+        // window's Qt Quick view does.
+        mView = new QWidget(mWindow.get());
+        mView->setGeometry(0, 0, 600, 400);
+        mView->setFocusPolicy(Qt::WheelFocus);
+        mHost = new cTouchScreenDialogHost(mView);
+
+        // The dialog: an edit and a key that takes no focus.
+        mDialog = new QWidget(mWindow.get());
+        mDialog->resize(300, 200);
+        mEdit = new QLineEdit(mDialog);
+        mEdit->setGeometry(10, 10, 200, 30);
+        mKey = new QWidget(mDialog);
+        mKey->setGeometry(10, 60, 60, 40);
+
+        mWindow->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get()));
+        mHost->Show(mDialog, QPoint(100, 50));
+        mWindow->activateWindow();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // A press and release on the widget, as the window system delivers one.
+    static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
+
+    static void Wheel(QWidget* widget)
+    {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the window system's: only such an event moves the focus.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(widget, &wheel);
+    }
+
+    // Into the window as the system delivers the keys: to whatever holds the
+    // focus there.
+    void TypeIntoWindow(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(mWindow->windowHandle(), *c);
+    }
+
+    std::unique_ptr<QWidget> mWindow;
+    QWidget* mView = nullptr;
+    cTouchScreenDialogHost* mHost = nullptr;
+    QWidget* mDialog = nullptr;
+    QLineEdit* mEdit = nullptr;
+    QWidget* mKey = nullptr;
+};
+
+TEST_F(TouchScreenDialogHostTest, APressOrWheelOnAKeyLeavesTheFocusInTheEdit)
+{
+    const struct {
+        const char* name;
+        void (*act)(QWidget*);
+    } cases[] = {{"press", &Click}, {"wheel", &Wheel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mEdit->clear();
+        mEdit->setText("ab");
+        mEdit->selectAll();
+        mEdit->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), mEdit);
+
+        c.act(mKey);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), mEdit);
+        // Nothing went out and in again: the edit's selection is as it was,
+        // so the first key typed replaces the text.
+        EXPECT_TRUE(mEdit->hasSelectedText());
+        TypeIntoWindow("xy");
+        EXPECT_EQ(mEdit->text(), "xy");
+    }
+}
+
+TEST_F(TouchScreenDialogHostTest, WithTheFocusOutsideTheDialogAPressOnAKeyGoesToTheViewAsBefore)
+{
+    mView->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), mView);
+    Click(mKey);
+    EXPECT_EQ(QApplication::focusWidget(), mView);
+
+    // An edit pressed takes the focus as its own; a key pressed then leaves it.
+    Click(mEdit);
+    EXPECT_EQ(QApplication::focusWidget(), mEdit);
+    Click(mKey);
+    EXPECT_EQ(QApplication::focusWidget(), mEdit);
+
+    // The edit deleted while it holds the focus (a page's keyboard made
+    // anew) leaves the host standing for nothing.
+    delete mEdit;
+    mEdit = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mHost->focusProxy(), nullptr);
+    Click(mKey);
+    EXPECT_EQ(QApplication::focusWidget(), mView);
+    mEdit = new QLineEdit(mDialog);
+    mEdit->setGeometry(10, 10, 200, 30);
+    mEdit->show();
+    Click(mEdit);
+    ASSERT_EQ(QApplication::focusWidget(), mEdit);
+
+    // Once the dialog goes back to the window, a press on its key is the
+    // window's own business again: the host holds nothing of it.
+    mHost->Release(mDialog);
+    QCoreApplication::processEvents();
+    mView->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(mHost->focusProxy(), nullptr);
+}
+
+} // namespace
