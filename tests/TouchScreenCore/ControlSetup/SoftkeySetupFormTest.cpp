@@ -6,11 +6,14 @@
 #include "KRX/KRXCommon/SoftSettings/SceneSoftSettings.h"
 #include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
 #include "KRX/KRXCommon/SoftSettings/IPCtlrSoftSettings.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/InvertLEDForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SelMixPAFLComboForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
@@ -302,6 +305,41 @@ TEST_F(SoftkeySetupFormTest, ReceivingOnAMatrixDropsAnInputSend)
     Pump();
     EXPECT_FALSE(mPage->GetSendSelect()->HasChannelStripType(eInputChannelStrip));
     EXPECT_NE(mPage->GetSendSelect()->GetSelectedChannelStripKey().mType, eInputChannelStrip);
+}
+
+// A key looked at before leaves nothing in the pickers of the next: a new
+// send level key starts on the first channel of each list, as shown.
+TEST_F(SoftkeySetupFormTest, AnotherKeyStartsItsSendAndReceiveFromTheFirstChannel)
+{
+    mHolder->GetUINameColourManager()->SetName({eInputChannelStrip, 0}, "Kick");
+    mHolder->GetUINameColourManager()->SetName({eInputChannelStrip, 9}, "Vox");
+    Make();
+    // Key 1 made a send level key from Input 10 to Aux 2 on the page.
+    SelectKey(1);
+    Choose(15);
+    mPage->GetReceiveSelect()->SetSelectedChannelStripKey({eMonoAuxChannelStrip, 1});
+    Pump();
+    mPage->GetSendSelect()->SetSelectedChannelStripKey({eInputChannelStrip, 9});
+    Pump();
+    Apply();
+    ASSERT_EQ(mPage->GetSendSelect()->GetSelectedChannelStripKey(), (sChannelStripKey{eInputChannelStrip, 9}));
+    ASSERT_EQ(mPage->GetReceiveSelect()->GetSelectedChannelStripKey(), (sChannelStripKey{eMonoAuxChannelStrip, 1}));
+    ASSERT_EQ(mPage->GetSendSelect()->Ui().mChannelNameLabel->GetText(), "Vox");
+
+    ASSERT_FALSE(mPage->IsDirty());
+    SelectKey(4);
+    ASSERT_FALSE(mPage->GetUnsavedPopup()->IsDisplaying());
+    ASSERT_EQ(mPage->GetCurrentSoftkey(), 4);
+    Choose(15);
+    EXPECT_EQ(mPage->GetSendSelect()->GetSelectedChannelStripKey(), (sChannelStripKey{eInputChannelStrip, 0}));
+    EXPECT_EQ(mPage->GetReceiveSelect()->GetSelectedChannelStripKey(), (sChannelStripKey{eMonoAuxChannelStrip, 0}));
+    EXPECT_EQ(mPage->GetSendSelect()->GetNumberDriver()->GetSelectedData(), 0u);
+    EXPECT_EQ(mPage->GetSendSelect()->Ui().mChannelNameLabel->GetText(), "Kick");
+    Apply();
+    const auto* stored = dynamic_cast<const cSendLevelSoftSetting*>(Stored(4));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetChannel(), (sChannelStripKey{eInputChannelStrip, 0}));
+    EXPECT_EQ(stored->GetDestination(), (sChannelStripKey{eMonoAuxChannelStrip, 0}));
 }
 
 TEST_F(SoftkeySetupFormTest, AChangeFromElsewhereReplacesAnUnappliedEdit)

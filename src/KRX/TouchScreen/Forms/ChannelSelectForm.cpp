@@ -186,6 +186,23 @@ void cChannelSelectForm::SelectNumber(UBYTE number)
         return;
     }
     mNumberDriver->SetSelectedData(number);
+    TakeNumberAtOnce(number);
+}
+
+void cChannelSelectForm::TakeNumberAtOnce(UBYTE number)
+{
+    // The number box's value comes back from its control on a later poll,
+    // and only then does the box's change set the key. Until then the key
+    // already holds the number asked for, as it holds a new type at once: a
+    // handler reading the key in between (the soft key page keeps its send
+    // picker's key across a change of the receive type, which a reset of all
+    // its pickers makes) would otherwise bring the old number back. The
+    // name and colour of the old key are let go first: they are listened to
+    // by the key. A value the box took at once has set the key already.
+    if (mChannelStripKey.mNumber == number)
+        return;
+    StopListeningToNameAndColourChanges();
+    mChannelStripKey.mNumber = number;
 }
 
 void cChannelSelectForm::SetSelectedChannelStripKey(sChannelStripKey key)
@@ -213,6 +230,7 @@ void cChannelSelectForm::Reset()
 {
     SelectTypeEntry(0);
     mNumberDriver->SetSelectedData(0);
+    TakeNumberAtOnce(0);
     mUi->mChannelTypeSelect->setEnabled(true);
 }
 

@@ -82,6 +82,9 @@ protected:
     bool ReplaceChannelTypes(const sChannelTypes& types);
     // Selects a number of the current set, or logs that it has none such.
     void SelectNumber(UBYTE number);
+    // The key takes a number asked of the number box before the box's value
+    // comes back.
+    void TakeNumberAtOnce(UBYTE number);
     void ShowKey();
     // Selects a type entry and runs the (virtual) type change for it once.
     void SelectTypeEntry(int index);
