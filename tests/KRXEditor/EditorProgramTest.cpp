@@ -534,18 +534,26 @@ TEST_F(EditorProgramTest, ARestartBuildsANewPassIntoTheSameWindow)
     QString output = QString::fromLocal8Bit(driver->readAll());
     EXPECT_EQ(DriverExitCode(driver, output), 0) << output.toStdString();
     QRegularExpression pass("driver: pass (\\d) loaded window=(\\S+) finder=(\\S+) rack=(\\d) state=4 "
-                            "metering=1 mixer=1 showfiles=1");
+                            "metering=1 mixer=1 showfiles=1 heldbeforeload=(-?\\d+)");
     QStringList windows, finders, racks;
+    QList<int> held;
     for (auto it = pass.globalMatch(output); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         windows << match.captured(2);
         finders << match.captured(3);
         racks << match.captured(4);
+        held << match.captured(5).toInt();
     }
     ASSERT_EQ(windows.size(), 3) << output.toStdString();
     EXPECT_EQ(windows.count(windows.first()), 3);
     EXPECT_EQ(finders.count(finders.first()), 3);
     EXPECT_EQ(racks, QStringList({"3", "1", "3"}));
+    // The first pass's window is not on the screen yet as the pass begins;
+    // a restart's is, and its repaint (asked for as the old pass's window
+    // contents went) waits for main.qml's load.
+    EXPECT_EQ(held.value(0), -1) << output.toStdString();
+    EXPECT_GE(held.value(1), 1) << output.toStdString();
+    EXPECT_GE(held.value(2), 1) << output.toStdString();
     const QString log = mSandbox->ReadLog();
     EXPECT_EQ(log.count("Application Started - V1.30 - Rev. 27648"), 3);
     EXPECT_EQ(log.count(":: System Started ::"), 3);

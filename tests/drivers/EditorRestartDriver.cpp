@@ -1,11 +1,13 @@
 // Drives the editor program as a user would over several passes: it runs the
 // program's own entry and, each time a pass has loaded its main window, reports
-// what that pass built, then either chooses a new offline rack model (which
+// what that pass built (and how many repaints of the window waited for its
+// main.qml), then, once the window is on the screen, either chooses a new offline rack model (which
 // restarts the system), or closes the program. The end-to-end tests read its report.
 #include "EditorDrivers.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/KRXEditor/ExposeMerger.h"
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
@@ -43,7 +45,9 @@ int EditorRestartDriverMain(int argc, char** argv)
         QObject::connect(timer, &QTimer::timeout, [&launcher, &handledPass, &lastProgress, passesWanted, limitMs] {
             const qint64 now = QDateTime::currentMSecsSinceEpoch();
             cApplication* app = cApplication::Instance();
-            if (!app || !app->IsMainQmlLoaded() || handledPass == launcher.GetPassCount()) {
+            // A user chooses once the window is on the screen.
+            if (!app || !app->IsMainQmlLoaded() || handledPass == launcher.GetPassCount() ||
+                !cExposeMerger::OnScreen(launcher.GetMainWindow())) {
                 if (now - lastProgress > limitMs) {
                     std::printf("driver: pass %d did not load its main window in time\n", launcher.GetPassCount());
                     std::fflush(stdout);
@@ -54,12 +58,12 @@ int EditorRestartDriverMain(int argc, char** argv)
             handledPass = launcher.GetPassCount();
             lastProgress = now;
             std::printf("driver: pass %d loaded window=%p finder=%p rack=%d state=%d "
-                        "metering=%d mixer=%d showfiles=%d\n",
+                        "metering=%d mixer=%d showfiles=%d heldbeforeload=%d\n",
                         handledPass, static_cast<void*>(launcher.GetMainWindow()),
                         static_cast<void*>(gMultiUnitFinder),
                         QSettings().value("Setup/MixRackID", 3).toInt(), int(app->GetTouchScreenApplicationState()),
                         Registered("Metering Repeater"), Registered("Input Mixer"),
-                        Registered("Show File Manager"));
+                        Registered("Show File Manager"), app->GetRepaintsHeldBeforeLoad());
             std::fflush(stdout);
             if (handledPass < passesWanted) {
                 // A new offline rack model, chosen as the user chooses it.

@@ -22,6 +22,7 @@
 #include "KRX/KRXEditor/CanvasFirstPaint.h"
 #include "KRX/KRXEditor/ComposeAfterRender.h"
 #include "KRX/KRXEditor/ComposeEachRender.h"
+#include "KRX/KRXEditor/ExposeMerger.h"
 #include "KRX/KRXEditor/FirstRenderHold.h"
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
 #include "KRX/KRXEditor/QmlAssignmentsUtility.h"
@@ -174,6 +175,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     // for main.qml's load, which asks for one of its own: run between, it
     // shrank the dispatch thread's heap under the surface's completion.
     cHeapTrimmer::HoldForStart();
+    HoldRepaintsUntilLoad(mainWindow);
     mTargetSurfaceHostName[0] = '\0';
     mStageBox = new cNolbaBox(mRackHost);
     sSurfaceFactories factories;
@@ -232,6 +234,33 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     PrepareMainQml();
 }
 
+// A new pass in a window already on the screen (a restart) leaves the
+// window's picture as it is until main.qml has loaded, as a first start's
+// window, not yet exposed, is not composed before it either. Composing the
+// empty view and the touch screen's first splash took Mesa 40 to 60 ms of
+// the two cores, and the rack's queued answer, which loads main.qml, waited
+// behind that composition. Once main.qml has loaded, the window is held on
+// until the view has rendered it (cComposeAfterRender), so the screen goes
+// from the old picture straight to the new one. Held for a bounded time
+// only: a connection that takes longer shows its splash.
+void cApplication::HoldRepaintsUntilLoad(QWidget* window)
+{
+    EndRepaintHoldBeforeLoad();
+    mRepaintsHeldBeforeLoad = -1;
+    if (!cExposeMerger::OnScreen(window))
+        return;
+    mPassRepaintHold = new cRepaintHold(window, this);
+    mPassRepaintHold->EndWithin(kMaxRepaintHoldBeforeLoadMs);
+}
+
+void cApplication::EndRepaintHoldBeforeLoad()
+{
+    if (!mPassRepaintHold)
+        return;
+    mRepaintsHeldBeforeLoad = mPassRepaintHold->GetHeldRequests();
+    delete mPassRepaintHold;
+}
+
 // main.qml's load at the initial enquiry's completion waited some 30 ms for
 // the loader thread to read and compile its files. Started as the pass ends,
 // the loader does that while this thread finishes the pass and serves the
@@ -258,6 +287,7 @@ void cApplication::CreateTouchScreen()
 void cApplication::StopApplication()
 {
     cHeapTrimmer::ReleaseStartHold();
+    EndRepaintHoldBeforeLoad();
     delete mUserInterfaceDialog;
     mUserInterfaceDialog = nullptr;
     delete mQmlView;
@@ -343,6 +373,9 @@ void cApplication::InitialEnquiryComplete()
             cComposeAfterRender::HoldIfExposed(mQmlView);
         }
     }
+    // Handed on to the hold above: the repaint held since the pass began is
+    // posted again and held there until the view has rendered.
+    EndRepaintHoldBeforeLoad();
     SyscallMessagesPollUnLock();
     emit surfaceQmlBackEndChanged();
     QMetaObject::invokeMethod(this, "SetTopLevelFocus", Qt::QueuedConnection);

@@ -13,6 +13,7 @@
 #include "KRX/KRXCommon/Surface/ApplicationStageboxInterface.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ApplicationSurfaceInterface.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
+#include "KRX/KRXEditor/RepaintHold.h"
 #include "KRX/Surface/Core/Root/SurfaceApplicationServices.h"
 #include "KRX/Surface/Core/ShowManagement/ShowApplicationInterface.h"
 #include "KRX/TouchScreen/Core/TouchScreenApplicationServices.h"
@@ -74,6 +75,9 @@ public:
     static constexpr int kTouchScreenWidth = 1024;
     static constexpr int kTouchScreenHeight = 768;
     static constexpr UWORD kInvalidConnection = 0xFFFF;
+    // The longest a window already on the screen waits for main.qml's load
+    // before it is repainted (a restart).
+    static constexpr int kMaxRepaintHoldBeforeLoadMs = 250;
 
     static cApplication* Instance();
     static void CreateInstance();
@@ -91,6 +95,10 @@ public:
     // at the initial enquiry's completion.
     void PrepareMainQml();
     const cQmlSourcePreparation* GetMainQmlPreparation() const { return mMainQmlPreparation; }
+    // How many repaints of a window already on the screen waited for
+    // main.qml's load in this pass; -1 when the window was not on the screen
+    // as the pass began, so nothing was held.
+    int GetRepaintsHeldBeforeLoad() const { return mRepaintsHeldBeforeLoad; }
 
     // cApplicationBase
     void CorvexDeviceStatusChanging(cCorvexStatusManager* manager, UBYTE device) override;
@@ -215,6 +223,8 @@ public slots:
 
 private:
     void DeleteSurfaceQmlModel();
+    void HoldRepaintsUntilLoad(QWidget* window);
+    void EndRepaintHoldBeforeLoad();
     struct sDisconnection {
         bool mReported = false;
         bool mErrorOccurred = false;
@@ -267,6 +277,9 @@ private:
     cQmlSourcePreparation* mMainQmlPreparation = nullptr;
     // The touch screen's main screen held until the window's first frame.
     QPointer<cMainScreenAfterFirstFrame> mMainScreenHold;
+    // A window already on the screen is not repainted until main.qml's load.
+    QPointer<cRepaintHold> mPassRepaintHold;
+    int mRepaintsHeldBeforeLoad = -1;
     cUserInterfaceDialog* mUserInterfaceDialog = nullptr;
     cUSBHotPlugFileManager* mUSBHotPlugFileManager = nullptr;
     cSurfaceQmlBackEnd* mSurfaceQmlBackEnd = nullptr;

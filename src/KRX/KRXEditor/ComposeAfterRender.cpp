@@ -20,7 +20,7 @@ cComposeAfterRender* cComposeAfterRender::HoldIfExposed(QQuickWidget* view)
     return new cComposeAfterRender(view, window);
 }
 
-cComposeAfterRender::cComposeAfterRender(QQuickWidget* view, QWidget* window) : QObject(view), mWindow(window)
+cComposeAfterRender::cComposeAfterRender(QQuickWidget* view, QWidget* window) : QObject(view), mRequests(window)
 {
     // The render asks the window for its repaint (as a dirty region, the
     // request held here being still outstanding); the held request then
@@ -29,7 +29,6 @@ cComposeAfterRender::cComposeAfterRender(QQuickWidget* view, QWidget* window) : 
     mBound.setSingleShot(true);
     connect(&mBound, &QTimer::timeout, this, &cComposeAfterRender::End);
     mBound.start(kMaxHoldMs);
-    window->installEventFilter(this);
     // Exposed, but its first expose has not reached it yet.
     if (!cExposeMerger::OnScreen(window)) {
         mMerger = cExposeMerger::Of(window->windowHandle());
@@ -38,23 +37,15 @@ cComposeAfterRender::cComposeAfterRender(QQuickWidget* view, QWidget* window) : 
     }
 }
 
-bool cComposeAfterRender::eventFilter(QObject* watched, QEvent* event)
-{
-    if (mEnded || watched != mWindow || event->type() != QEvent::UpdateRequest)
-        return false;
-    ++mHeldRequests;
-    return true;
-}
-
 cComposeAfterRender::~cComposeAfterRender()
 {
-    if (!mEnded)
+    if (!mRequests.IsEnded())
         LetHeldRequestGo();
 }
 
 void cComposeAfterRender::End()
 {
-    if (mEnded)
+    if (mRequests.IsEnded())
         return;
     LetHeldRequestGo();
     deleteLater();
@@ -62,14 +53,8 @@ void cComposeAfterRender::End()
 
 void cComposeAfterRender::LetHeldRequestGo()
 {
-    mEnded = true;
     mBound.stop();
-    if (mWindow) {
-        mWindow->removeEventFilter(this);
-        // Qt posts no other request while one it posted is outstanding.
-        if (mHeldRequests > 0)
-            QCoreApplication::postEvent(mWindow, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-    }
+    mRequests.End();
     if (mMerger)
         mMerger->ReleaseDeliveries();
     mMerger = nullptr;

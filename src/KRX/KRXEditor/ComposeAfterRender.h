@@ -21,6 +21,8 @@
 // That expose is held as well until the view has rendered (or kMaxHoldMs),
 // and then goes ahead of what was queued meanwhile, so that the window's
 // first composition shows the new scene.
+#include "KRX/KRXEditor/RepaintHold.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -42,11 +44,9 @@ public:
     static cComposeAfterRender* HoldIfExposed(QQuickWidget* view);
 
     // How many of the window's repaint requests were held back.
-    int GetHeldRequests() const { return mHeldRequests; }
+    int GetHeldRequests() const { return mRequests.GetHeldRequests(); }
     // Whether the window's first expose is held too.
     bool HoldsFirstExpose() const { return mMerger != nullptr; }
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // A hold that goes with its view before it has ended (a new pass of the
     // launcher) lets its held request go too: Qt asks for no other repaint
@@ -60,11 +60,9 @@ private:
     void End();
     void LetHeldRequestGo();
 
-    QPointer<QWidget> mWindow;
+    cRepaintHold mRequests;
     // The merger whose deliveries are held, while the window's first expose
     // waits there.
     QPointer<cExposeMerger> mMerger;
     QTimer mBound;
-    int mHeldRequests = 0;
-    bool mEnded = false;
 };
