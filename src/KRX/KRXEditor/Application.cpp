@@ -333,7 +333,13 @@ void cApplication::CheckFirmwareVersionCompatibility()
 
 void cApplication::InitialEnquiryComplete()
 {
-    mHistogramManager = new cHistogramManager(nullptr);
+    {
+        // Its drivers register a net object each: the lock is held once for
+        // all of them, not waited for between drivers while the syscall
+        // thread is still linking the surface.
+        cSyscallPollLocker lock;
+        mHistogramManager = new cHistogramManager(nullptr);
+    }
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
     // The picture's model follows the managers the holder has just made.
     DeleteSurfaceQmlModel();

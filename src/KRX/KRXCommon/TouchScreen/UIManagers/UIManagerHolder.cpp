@@ -266,8 +266,14 @@ void cUIManagerHolder::InitialEnquiryComplete()
         mUIChannelSelectListener = new cUIChannelSelectListener(this);
         mUIChannelMapperListener = new cUIChannelMapperListener(this);
     }
-    if (!mSocketManager)
+    if (!mSocketManager) {
+        // Its 728 switch drivers each register a net object. Taken for each
+        // of them, the lock was given up to the syscall thread, still
+        // delivering the links queued before, between drivers, and this
+        // thread waited for it again and again; held once, it waits once.
+        cSyscallPollLocker lock;
         mSocketManager = new cSocketManager();
+    }
     {
         cSyscallPollLocker lock;
         // Its first card report sizes the I/O ports' sockets.
