@@ -49,9 +49,18 @@ protected:
         mWindow->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mWindow.get()));
         mHost->Show(mDialog, QPoint(100, 50));
-        mWindow->activateWindow();
-        for (int i = 0; i < 10; ++i)
-            QCoreApplication::processEvents();
+        MakeActive();
+    }
+
+    // Qt's own active window, whatever the display's focus was left at by
+    // the tests before: a widget takes the focus only in the active window.
+    // Set after the events waiting are delivered (a focus leaving the
+    // display's window among them), and nothing is delivered between it and
+    // the checks that follow.
+    void MakeActive()
+    {
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(mWindow.get());
     }
 
     // A press and release on the widget, as the window system delivers one.
@@ -90,15 +99,14 @@ TEST_F(TouchScreenDialogHostTest, APressOrWheelOnAKeyLeavesTheFocusInTheEdit)
     } cases[] = {{"press", &Click}, {"wheel", &Wheel}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        mEdit->clear();
+        MakeActive();
         mEdit->setText("ab");
         mEdit->selectAll();
         mEdit->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), mEdit);
+        ASSERT_TRUE(mEdit->hasSelectedText());
 
         c.act(mKey);
-        QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), mEdit);
         // Nothing went out and in again: the edit's selection is as it was,
         // so the first key typed replaces the text.
@@ -110,8 +118,8 @@ TEST_F(TouchScreenDialogHostTest, APressOrWheelOnAKeyLeavesTheFocusInTheEdit)
 
 TEST_F(TouchScreenDialogHostTest, WithTheFocusOutsideTheDialogAPressOnAKeyGoesToTheViewAsBefore)
 {
+    MakeActive();
     mView->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), mView);
     Click(mKey);
     EXPECT_EQ(QApplication::focusWidget(), mView);
@@ -126,8 +134,8 @@ TEST_F(TouchScreenDialogHostTest, WithTheFocusOutsideTheDialogAPressOnAKeyGoesTo
     // anew) leaves the host standing for nothing.
     delete mEdit;
     mEdit = nullptr;
-    QCoreApplication::processEvents();
     EXPECT_EQ(mHost->focusProxy(), nullptr);
+    MakeActive();
     Click(mKey);
     EXPECT_EQ(QApplication::focusWidget(), mView);
     mEdit = new QLineEdit(mDialog);
