@@ -14,6 +14,8 @@
 #include "support/QZTestFixture.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <map>
@@ -38,6 +40,26 @@ private:
     {
         mSeen.append(e->type());
         e->accept();
+    }
+};
+
+// A drop target, as the cue list is: what of a drag reaches it.
+class DropRecorder : public QWidget
+{
+public:
+    explicit DropRecorder(QWidget* parent) : QWidget(parent) { setAcceptDrops(true); }
+    QList<QEvent::Type> mSeen;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override { Note(e); }
+    void dragMoveEvent(QDragMoveEvent* e) override { Note(e); }
+    void dropEvent(QDropEvent* e) override { Note(e); }
+
+private:
+    void Note(QDropEvent* e)
+    {
+        mSeen.append(e->type());
+        e->acceptProposedAction();
     }
 };
 
@@ -133,6 +155,43 @@ TEST_F(BlockingWidgetTest, NoBlockedTouchGetsThrough)
     overlay->SetBlockingEnabled(false);
     AllTouches(mTarget);
     EXPECT_EQ(mTarget->mSeen.size(), 4);
+}
+
+// A drag let go on a blocked drop target is refused as a press is, and says
+// why; the target sees none of it, so it shows no drop marker either.
+TEST_F(BlockingWidgetTest, NoDragIsDroppedOnABlockedTarget)
+{
+    auto* target = new DropRecorder(mForm);
+    target->setGeometry(10, 60, 100, 40);
+    auto* overlay = new cBlockingWidget(target, mForm);
+    int blocked = 0;
+    QObject::connect(overlay, &cBlockingWidget::PermissionBlocked, [&] { ++blocked; });
+    QMimeData data;
+    data.setText("7");
+    auto drag = [&](bool& enterAccepted, bool& dropAccepted) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(QPoint(6, 6), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(6, 6), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setAccepted(false);
+        QApplication::sendEvent(target, &drop);
+        enterAccepted = enter.isAccepted();
+        dropAccepted = drop.isAccepted() && drop.dropAction() != Qt::IgnoreAction;
+    };
+    bool entered = false, dropped = false;
+    drag(entered, dropped);
+    EXPECT_EQ(target->mSeen, (QList<QEvent::Type>{QEvent::DragEnter, QEvent::DragMove, QEvent::Drop}));
+    EXPECT_TRUE(dropped);
+
+    target->mSeen.clear();
+    overlay->SetBlockingEnabled(true);
+    drag(entered, dropped);
+    EXPECT_TRUE(target->mSeen.isEmpty());
+    EXPECT_FALSE(dropped);
+    ASSERT_NE(overlay->GetPopup(), nullptr);
+    EXPECT_TRUE(overlay->GetPopup()->IsDisplaying());
+    EXPECT_EQ(blocked, 1);
 }
 
 TEST_F(BlockingWidgetTest, FollowsTheCoveredWidgetsVisibilityAndSize)

@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "support/ProbeNetObject.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
@@ -411,6 +412,25 @@ TEST_F(ScenePlaylistFormTest, WithoutSceneEditOnlyTheAllScenesListIsOpen)
         EXPECT_EQ(overlay->GetPermission(), eUP_SceneEdit);
         EXPECT_TRUE(overlay->IsBlocking());
     }
+
+    // A scene dragged from "All Scenes" onto the current cue list, as the
+    // window delivers it there: refused and told, nothing sent.
+    std::unique_ptr<QMimeData> data(cDragAndDropListboxWidget::CreateDragData(12));
+    QWidget* list = Ui().mCurrentPlaylistListbox;
+    QDragEnterEvent enter(QPoint(100, 10), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+    QDragMoveEvent move(QPoint(100, 10), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &move);
+    QDropEvent drop(QPointF(100, 10), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &drop);
+    Settle();
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(SentLists().empty());
+    EXPECT_EQ(Ui().mCurrentPlaylistLabel->GetText(), "Current Cue List: ");
+    bool told = false;
+    for (cPermissionBlockingWidget* overlay : mPage->GetPermissionOverlays())
+        told = told || (overlay->GetPopup() && overlay->GetPopup()->IsDisplaying());
+    EXPECT_TRUE(told);
 }
 
 } // namespace

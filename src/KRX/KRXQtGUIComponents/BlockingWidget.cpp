@@ -4,6 +4,7 @@
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 
+#include <QDropEvent>
 #include <QEvent>
 
 cBlockingWidget::cBlockingWidget(cFormBase* form) : cBlockingWidget(form, form) {}
@@ -105,6 +106,25 @@ bool cBlockingWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         if (IsBlocking())
             return true;
+        break;
+    // A drag comes to the widget that takes drops, not through the overlay's
+    // touches: a blocked drop target (the current cue list) took the drop.
+    // Taken here and let go with nothing done, as a press is, and told why.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (IsBlocking()) {
+            static_cast<QDropEvent*>(event)->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (IsBlocking()) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+            Pressed();
+            return true;
+        }
         break;
     case QEvent::Resize:
         setFixedSize(mBlockedWidget->size());
