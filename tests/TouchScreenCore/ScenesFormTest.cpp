@@ -499,6 +499,59 @@ TEST_F(ScenesFormTest, AnEmptyCueListDisablesTheButtonsAndOffersTheEditor)
     EXPECT_TRUE(Ui().mEmptySceneListInfo->isHidden());
 }
 
+// Counts the paints a widget gets.
+class cPaintCounter : public QObject
+{
+public:
+    explicit cPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mPaints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int mPaints = 0;
+};
+
+// After a switch of view the surface tells the new current and Next rows; the
+// list on the screen shows them (it showed the other view's Next row and no
+// current row until the next Go).
+TEST_F(ScenesFormTest, AViewSwitchShowsTheCurrentAndNextRowsTheSurfaceTells)
+{
+    Make();
+    // The cue list 3, 1, 2.
+    std::vector<UBYTE> cues(1000, 0xFF);
+    const UWORD list[] = {2, 0, 1};
+    for (int i = 0; i < 3; ++i) {
+        cues[2 * i] = UBYTE(list[i] >> 8);
+        cues[2 * i + 1] = UBYTE(list[i] & 0xFF);
+    }
+    Intermediary()->SetParameter(cSceneManagerIntermediateClient::P_CUE_LIST, cues, true);
+    Settle();
+    Report(0, 0);
+    cScenesListboxWidget* sceneList = Ui().mSceneList;
+    const int row = sceneList->GetItemHeight();
+    auto rowLit = [&](int r) {
+        const QImage image = sceneList->grab().toImage();
+        return QColor(image.pixel(40, r * row + row / 2 + 4)).value() > 60;
+    };
+    cPaintCounter paints(sceneList->GetListboxBoxWidget());
+    for (bool cueView : {true, false, true}) {
+        SCOPED_TRACE(cueView ? "cue list" : "all scenes");
+        emit Page()->GetViewSelector()->SelectedButtonChanged(cueView ? Ui().mCurrentPlaylistButton
+                                                                      : Ui().mAllScenesButton);
+        Pump();
+        // Scene 1 is current and Next: row 1 of the cue list, row 0 of all.
+        const int at = cueView ? 1 : 0;
+        const int before = paints.mPaints;
+        Report(at, at);
+        EXPECT_EQ(sceneList->GetSelectedIndex(), at);
+        EXPECT_EQ(sceneList->GetGoIndex(), at);
+        EXPECT_GT(paints.mPaints, before) << "the list is painted again with the rows the surface told";
+        EXPECT_TRUE(rowLit(at));
+        EXPECT_FALSE(rowLit(1 - at));
+    }
+}
+
 TEST_F(ScenesFormTest, BadInputIsLoggedAndSendsNothing)
 {
     Make();

@@ -1,7 +1,6 @@
 #include "KRX/KRXQtGUIComponents/ScenesListboxWidget.h"
 
 #include "KRX/KRXQtGUIComponents/SceneListSource.h"
-#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
 
 #include <QPropertyAnimation>
@@ -92,7 +91,10 @@ void cScenesListboxWidget::SetCurrentAndGoIndex(int current, int go)
     mJumpToSelection.store(false, std::memory_order_relaxed);
     mTouchedIndex.store(current != oldCurrent ? current : go, std::memory_order_relaxed);
     EnsureIndexIsVisible(current);
-    cDrawingUtility::Update(mListboxBoxWidget);
+    // The drawing utility's hook asks for no repaint, and nothing else paints
+    // the list when only its marks move (the surface's answer to a change of
+    // view): the other view's Next row stayed on the screen until the next Go.
+    mListboxBoxWidget->update();
 }
 
 void cScenesListboxWidget::EnsureIndexIsVisible(int)
