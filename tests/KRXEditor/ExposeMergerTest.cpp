@@ -200,10 +200,13 @@ TEST_F(ExposeMergerFirstShowTest, ARepaintAskedWhileTheFirstExposeIsHeldIsCompos
         QCoreApplication::processEvents();
     int compositions = 0;
     QObject::connect(drawn, &QOpenGLWidget::aboutToCompose, [&compositions] { ++compositions; });
-    window.show();
+    // Everything watches before the show: on a loaded machine the window
+    // system's first expose can be handled inside the show itself.
+    window.winId();
     new cExposeMerger(window.windowHandle());
     cRepaintOnFirstExpose repaint(&window, drawn);
     cMappedRepaints repaints(&window);
+    window.show();
 
     // Bounded by the window system's answer to the show.
     for (int i = 0; i < 500 && compositions == 0; ++i)
