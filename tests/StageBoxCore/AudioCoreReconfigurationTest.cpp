@@ -10,6 +10,8 @@
 #include "KRX/StageBox/Core/Mixers/SendSourceSelect.h"
 #include "KRX/StageBox/Core/Mixers/SendSourceSelectDriver.h"
 #include "KRX/StageBox/Core/Processing/DigitalAttenuator.h"
+#include "KRX/StageBox/Core/Processing/SideChainSelect.h"
+#include "KRX/StageBox/Core/Processing/SideChainSelectDriver.h"
 #include "KRX/StageBox/Core/Processing/PreAmpOptionManager.h"
 #include "KRX/StageBox/Core/Scenes/SceneSafeManager.h"
 #include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"
@@ -156,6 +158,47 @@ TEST_F(AudioCoreReconfigurationTest, ANewMixerConfigurationRebuildsTheMixSideInI
     EXPECT_EQ(mCore->GetMixChannel(0), mix);
     EXPECT_EQ(mCore->GetMixerConfiguration(), after);
     EXPECT_EQ(mHolder->mMixerChanges.size(), 1u);
+}
+
+// Stereo mixes added ahead of others move every later mix to another mix
+// number: each compressor's side chain of the new layout keys from its own
+// mix, and an input keyed from a mix follows that mix to its new number.
+TEST_F(AudioCoreReconfigurationTest, SideChainsKeyFromTheMixesOfTheNewConfiguration)
+{
+    const sMixerConfigurationSettings before = MakeMixerConfiguration(4, 0, 0, 0, 8, 0, eMainMixLR, 1, 0, 0);
+    BuildWithHolder(before);
+    auto* keyed = static_cast<cSideChainSelect*>(
+        mCore->GetInputChannel(5)->GetCompressorSideChainSourceDriver()->GetAudioObject());
+    keyed->SetSource(eMonoAuxChannelStrip, 2); // Aux 3: mix 6 here
+    cChannelMapper* mapper = mCore->GetChannelMapper();
+    ASSERT_NE(mapper, nullptr);
+    const UWORD slot = UWORD(mapper->GetChannelMapIndex(eMapperPortInputProcessor) + 512 + 5);
+    ASSERT_EQ(mapper->GetChannelMap(slot).mPortNumber, eMapperPortMixProcessor);
+    ASSERT_EQ(mapper->GetChannelMap(slot).mAddress, 512 + 6);
+
+    const sMixerConfigurationSettings after = MakeMixerConfiguration(4, 1, 0, 0, 8, 1, eMainMixLR, 1, 0, 0);
+    StoreMixerConfiguration(after);
+    ASSERT_EQ(mCore->GetMixerConfiguration(), after);
+
+    int keyedMixes = 0;
+    for (int mix = 0; mix < 64; ++mix) {
+        const sChannelStripKey own = after.GetChannelStripKeyFromMixNumber(UBYTE(mix));
+        if (own.mType == eNoChannelStrip)
+            continue;
+        SCOPED_TRACE(mix);
+        auto* select =
+            static_cast<cSideChainSelect*>(mCore->GetMixChannel(mix)->GetSideChainSourceDriver()->GetAudioObject());
+        EXPECT_EQ(select->GetOwnKey(), own);
+        EXPECT_EQ(select->GetSource(), own) << "a rebuilt mix keys from itself";
+        EXPECT_TRUE(select->UsesOwnSignal());
+        ++keyedMixes;
+    }
+    EXPECT_EQ(keyedMixes, 4 + 2 + 8 + 2 + 2) << "the groups, the auxes and the main's two sides";
+
+    // Aux 3 is mix 8 now, behind the stereo group's two.
+    EXPECT_EQ(keyed->GetSource(), sChannelStripKey(eMonoAuxChannelStrip, 2));
+    EXPECT_EQ(mapper->GetChannelMap(slot).mPortNumber, eMapperPortMixProcessor);
+    EXPECT_EQ(mapper->GetChannelMap(slot).mAddress, 512 + 8);
 }
 
 TEST_F(AudioCoreReconfigurationTest, AnInputPairTurnedStereoIsResetAndLinkedAndTurnedMonoAgainKeepsItsSettings)

@@ -77,6 +77,12 @@ void cAudioCoreSeld::NewMixerConfiguration(const sMixerConfigurationSettings& pr
     if (gNolbaIdentification)
         mMixerConfiguration = gNolbaIdentification->GetMixerConfiguration();
     mCurrentFilter.mMixerConfiguration = mMixerConfiguration;
+    // The side chain selectors made below and the inputs' refreshed ones
+    // look their own keys and their sources' mixes up in the mapper's
+    // configuration: with the previous one a new stereo mix keyed itself
+    // from another mix or from nothing.
+    if (cChannelMapper* mapper = GetChannelMapper())
+        mapper->AdoptMixerConfiguration();
 
     mFPGAMixer->BuildFPGAMixConfig();
     mInputMixerDriver->NewMixerConfiguration(mMixerConfiguration);

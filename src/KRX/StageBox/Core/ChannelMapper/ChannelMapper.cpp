@@ -485,10 +485,15 @@ void cChannelMapper::ConfigureEverything()
     ConfigureExternalTalkToPAFLPatchBay();
 }
 
-void cChannelMapper::NewMixerConfiguration()
+void cChannelMapper::AdoptMixerConfiguration()
 {
     if (mAudioCore)
         mMixerConfiguration = mAudioCore->GetMixerConfiguration();
+}
+
+void cChannelMapper::NewMixerConfiguration()
+{
+    AdoptMixerConfiguration();
     ConfigureInputPatchBay();
     ConfigureOutputAndMixPatchBays();
     ConfigureMonitorDSPInputs();

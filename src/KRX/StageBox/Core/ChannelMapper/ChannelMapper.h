@@ -136,6 +136,10 @@ public:
     void ConfigureFixedRouting();
 
     void NewMixerConfiguration();
+    // Takes the audio core's mixer configuration without reconfiguring the
+    // patch bays: the mix side built anew ahead of the reconfiguration reads
+    // its own strips' keys through the mapper.
+    void AdoptMixerConfiguration();
     void NewInputStereoConfiguration();
 
     // ---- Patch messages, inserts, status ----
