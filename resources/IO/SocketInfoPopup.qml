@@ -44,14 +44,26 @@ PopupMessage {
                 + qsTr(" socket is not available because ") + reasonText();
     }
 
+    // In the content area, 9 below the lowest of the rest of it (the message,
+    // the icon, a popup's own controls), so that the popup, which grows to
+    // hold its content, holds the warning too: measured from the popup it
+    // lay below the popup's bottom edge, over the grid.
     Loader {
         id: existenceWarning
         objectName: "ioExistenceWarning"
-        property bool noReparent: true
         active: !!socketPopup.backend && !socketPopup.backend.Exists
         anchors.left: parent.left
         anchors.right: parent.right
-        y: Math.max(socketPopup.contentItem.y + socketPopup.contentItem.height, 76 * _screenScalingFactor) + 9
+        y: {
+            var bottom = 0;
+            var content = socketPopup.contentItem ? socketPopup.contentItem.children : [];
+            for (var i = 0; i < content.length; ++i) {
+                var child = content[i];
+                if (child !== existenceWarning && child.visible && child.height > 0)
+                    bottom = Math.max(bottom, child.y + child.height);
+            }
+            return bottom + 9;
+        }
         sourceComponent: Text {
             objectName: "ioExistenceWarningText"
             text: socketPopup.warningText()

@@ -599,6 +599,64 @@ TEST_F(IOScreenTest, SocketPopupsTellWhyASocketIsMissing)
     }
 }
 
+// Why a socket is missing is told inside its popup, below the message, the
+// icon and the popup's own controls, whatever the popup holds besides.
+TEST_F(IOScreenTest, TheMissingSocketsWarningLiesInsideItsPopupBelowTheRest)
+{
+    cPatchingMatrixWidget* widget = MakeWidget();
+    auto missing = [](cSocket* socket) {
+        socket->setExists(false);
+        return socket;
+    };
+    const struct {
+        const char* mPopup;
+        cSocket* mSocket;
+    } cases[] = {
+        {"qrc:/IO/InputSocketInfoPopup.qml", missing(Input(cSocket::LOC_MIXRACK_CORVEX_12, 3))},
+        {"qrc:/IO/OutputSocketInfoPopup.qml", missing(Output(cSocket::LOC_MIXRACK_CORVEX_12, 2))},
+        // With the polarity controls above it.
+        {"qrc:/IO/OutputSocketInfoPopup.qml", missing(Output(cSocket::LOC_MIXRACK_LOCAL, 4))},
+        // With the preamp's column beside the message.
+        {"qrc:/IO/InputSocketInfoPopup.qml", missing(Input(cSocket::LOC_MIXRACK_LOCAL, 5))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mPopup) + " " + c.mSocket->GetName().toStdString());
+        ASSERT_NE(c.mSocket, nullptr);
+        QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl(c.mPopup));
+        QObject* made = component.beginCreate(widget->GetOwnContext());
+        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+        std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(made));
+        popup->setProperty("backend", QVariant::fromValue<QObject*>(c.mSocket));
+        component.completeCreate();
+        popup->setParentItem(widget->rootObject());
+        QMetaObject::invokeMethod(popup.get(), "showMessage", Q_ARG(QVariant, c.mSocket->GetName() + " Information"),
+                                  Q_ARG(QVariant, "Assignments:\nUnassigned"), Q_ARG(QVariant, "INFORMATION"),
+                                  Q_ARG(QVariant, false), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
+                                  Q_ARG(QVariant, ""), Q_ARG(QVariant, ""), Q_ARG(QVariant, true));
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        auto* warning = popup->findChild<QQuickItem*>("ioExistenceWarningText");
+        ASSERT_NE(warning, nullptr);
+        const QRectF shown = warning->mapRectToItem(popup.get(), QRectF(0, 0, warning->width(), warning->height()));
+        EXPECT_GT(shown.height(), 10.0);
+        EXPECT_GE(shown.top(), 0.0);
+        EXPECT_LE(shown.bottom(), popup->height()) << "the popup's frame ends above the warning";
+        // Nothing else of the popup's content reaches down to it.
+        auto* content = popup->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr);
+        for (QQuickItem* item : popup->findChildren<QQuickItem*>()) {
+            if (!item->isVisible() || item->height() <= 0 || item == warning || item->isAncestorOf(warning) ||
+                warning->isAncestorOf(item) || !(item->parentItem() == content || item->objectName() == "ioMicPreControls"))
+                continue;
+            const QRectF other = item->mapRectToItem(popup.get(), QRectF(0, 0, item->width(), item->height()));
+            EXPECT_LE(other.bottom(), shown.top()) << item->objectName().toStdString() << " "
+                                                   << item->metaObject()->className();
+        }
+        popup.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(IOScreenTest, TheInputPopupLinksItsControlsWhileOpenAndNamesTheAESPair)
 {
     cPatchingMatrixWidget* widget = MakeWidget();
