@@ -212,6 +212,21 @@ TEST_F(TextDisplayRepaintTest, AChangeOnTheScreenShowsAsAFreshWidgetWithTheNewVa
              static_cast<cStyledPanel*>(widget)->SetBackground(value ? QColor(30, 140, 60) : QColor(30, 60, 160));
          },
          0, 1},
+        // A titled panel whose title the program changes (the controller
+        // chosen on the IP controller page).
+        {"panel's title",
+         [&](QWidget* window, const char*) -> QWidget* {
+             auto* panel = new cStyledPanel(window);
+             panel->setGeometry(10, 10, 200, 90);
+             panel->SetStyle("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+             panel->SetFont(mFonts->mStyleWhite14);
+             return panel;
+         },
+         [&](QWidget* widget, const char*, int value) {
+             static_cast<cStyledPanel*>(widget)->SetTitle(value ? "Lumo 8 - 3" : "Lumo 6 - 1", 32, Qt::Horizontal,
+                                                          Qt::AlignHCenter);
+         },
+         0, 1},
         {"name over its channel's colour",
          [&](QWidget* window, const char*) -> QWidget* {
              auto* underlay = new cColouredWidget(window, QColor(30, 60, 160));
@@ -278,6 +293,22 @@ TEST_F(TextDisplayRepaintTest, TheSameTextAgainAsksForNoRepaint)
     Settle();
     EXPECT_EQ(paints.mCount, 0);
     label->SetText("Mixes Remaining: 3");
+    Settle();
+    EXPECT_EQ(paints.mCount, 1);
+
+    // A panel's title set again, as a page does on every status change.
+    auto* panel = new cStyledPanel(window);
+    panel->setGeometry(10, 40, 200, 60);
+    panel->SetStyle("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
+    panel->SetTitle("Lumo 6 - 1", 32, Qt::Horizontal, Qt::AlignHCenter);
+    panel->show();
+    Settle();
+    paints.mCount = 0;
+    panel->installEventFilter(&paints);
+    panel->SetTitle("Lumo 6 - 1", 32, Qt::Horizontal, Qt::AlignHCenter);
+    Settle();
+    EXPECT_EQ(paints.mCount, 0);
+    panel->SetTitle("Lumo 8 - 3", 32, Qt::Horizontal, Qt::AlignHCenter);
     Settle();
     EXPECT_EQ(paints.mCount, 1);
 }

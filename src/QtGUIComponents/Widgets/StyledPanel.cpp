@@ -40,12 +40,19 @@ void cStyledPanel::SetStyle(QString style, bool repaint)
 
 void cStyledPanel::SetTitle(QString text, UBYTE height, Qt::Orientation orientation, Qt::Alignment alignment)
 {
+    // A title the program changes while the panel is shown (the controller
+    // chosen, the channel selected) shows at once, not when something else
+    // repaints the area; the same title again asks for nothing.
+    const bool moved = !mHasTitle || mTitle != text || mTitleHeight != height || mTitleOrientation != orientation ||
+                       mTitleAlignment != alignment;
     mHasTitle = true;
     mTitle = std::move(text);
     mTitleHeight = height;
     mTitleOrientation = orientation;
     mTitleAlignment = alignment;
     Changed(true);
+    if (moved)
+        RequestWidgetRepaint(this);
 }
 
 void cStyledPanel::SetTitleMargin(UBYTE margin)
