@@ -4,6 +4,7 @@
 // captions, a name over its channel's colour; the drop-down bar has its own) is read back from the X server, not re-rendered,
 // and must equal the same widget built afresh with the new value. A display
 // that asked for no repaint kept its old text on the screen.
+#include "QtGUIComponents/QZNetDrivers/LEDWidgetDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
@@ -63,6 +64,7 @@ protected:
     }
     void DestroyObjects() override
     {
+        mLEDDrivers.clear();
         mWindows.clear();
         cNetObjectFixture::DestroyObjects();
     }
@@ -124,6 +126,7 @@ protected:
     cInstalledGraphicsFactory mGraphics;
     cInstalledSwitchImageFactory mImages;
     std::vector<std::unique_ptr<QWidget>> mWindows;
+    std::vector<std::unique_ptr<cLEDWidgetDriver>> mLEDDrivers;
     sRepresentedData mData{kTextRepaintValues, kTextRepaintTexts, 3};
 };
 
@@ -197,6 +200,17 @@ TEST_F(TextDisplayRepaintTest, AChangeOnTheScreenShowsAsAFreshWidgetWithTheNewVa
              static_cast<cTextLEDWidget*>(widget)->SetText(value ? "48V On" : "48V Off");
          },
          0, 1},
+        // A state light the engine turns on (a gate open, 48 V on).
+        {"LED lit by the network",
+         [&](QWidget* window, const char* name) -> QWidget* {
+             auto* led = new cLEDWidget(window);
+             led->setGeometry(10, 10, 24, 24);
+             led->SetColour(QColor(40, 220, 60));
+             mLEDDrivers.push_back(std::make_unique<cLEDWidgetDriver>(led, name));
+             mLEDDrivers.back()->Link("Peer", 0x1000, 0);
+             return led;
+         },
+         [&](QWidget*, const char* name, int value) { FromNetwork(name, {UBYTE(value)}); }, 0, 1},
         // The West box: the same number for a group and an FX return, on
         // a panel in the colour of the channel's kind.
         {"name on its channel's panel",

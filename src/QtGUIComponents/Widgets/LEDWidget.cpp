@@ -4,6 +4,7 @@
 #include "KTS-Standards/ValueEncodings.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -43,6 +44,9 @@ void cLEDWidget::Show(bool lit)
     emit StateChanged();
     mState.store(lit, std::memory_order_relaxed);
     cDrawingUtility::Update(this);
+    // The engine lights most LEDs (a gate open, 48 V on), from the network's
+    // thread: the light shows at once, not when something else repaints it.
+    RequestWidgetRepaint(this);
 }
 
 void cLEDWidget::SetLED(UBYTE newState)
