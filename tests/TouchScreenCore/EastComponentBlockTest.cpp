@@ -125,16 +125,16 @@ TEST_F(EastComponentBlockTest, ControlsLinkByBehaviour)
     EXPECT_FALSE(mBlock->IsControlLinked(1));
 }
 
-// A name wider than its place shows its start, cut at the right: the block's
-// name display draws what a fresh left-aligned display of that name does.
+// A name wider than its place shows its start on one line, cut at the right:
+// the block's name display draws what a fresh left-aligned single-line
+// display of that name does. A name with a space broke onto a second line
+// that the one-line box cut through.
 TEST_F(EastComponentBlockTest, ALongChannelNameIsCutAtItsRight)
 {
     Select(Input(7));
     Make(Block(1, eSoftRotaryFollowSel));
     auto* name = mBlock->findChild<cTextDisplay*>("mChannelName");
     ASSERT_NE(name, nullptr);
-    mBlock->ChannelNameChanged("KickDrum");
-    Settle();
     // The text alone, on black: neither widget's background.
     auto drawn = [](QWidget* widget) {
         QImage image(widget->size(), QImage::Format_ARGB32);
@@ -142,13 +142,25 @@ TEST_F(EastComponentBlockTest, ALongChannelNameIsCutAtItsRight)
         widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         return image;
     };
-    cTextDisplay fresh("KickDrum", cProjectFontManager::Instance()->mStyleArial10_D1D3D4);
-    fresh.SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fresh.resize(name->size());
-    EXPECT_EQ(drawn(name), drawn(&fresh));
-    cTextDisplay centred("KickDrum", cProjectFontManager::Instance()->mStyleArial10_D1D3D4);
-    centred.resize(name->size());
-    EXPECT_NE(drawn(name), drawn(&centred)) << "the name fits: the check tells nothing";
+    const sFontStyle style = cProjectFontManager::Instance()->mStyleArial10_D1D3D4;
+    for (const char* text : {"KickDrum", "Vox Lead", "Wedge 1A"}) {
+        SCOPED_TRACE(text);
+        mBlock->ChannelNameChanged(text);
+        Settle();
+        cTextDisplay fresh(text, style);
+        fresh.SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        fresh.SetTextWrapMode(Qt::TextSingleLine);
+        fresh.resize(name->size());
+        EXPECT_EQ(drawn(name), drawn(&fresh));
+        cTextDisplay centred(text, style);
+        centred.resize(name->size());
+        EXPECT_NE(drawn(name), drawn(&centred)) << "the name fits: the check tells nothing";
+        cTextDisplay wrapped(text, style);
+        wrapped.SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        wrapped.resize(name->size());
+        if (QString(text).contains(' '))
+            EXPECT_NE(drawn(&fresh), drawn(&wrapped)) << "the name fits on one line: the check tells nothing";
+    }
 }
 
 TEST_F(EastComponentBlockTest, LinkingDrivesTheSurfaceAndUnlinkingDarkensIt)

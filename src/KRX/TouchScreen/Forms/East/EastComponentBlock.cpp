@@ -155,8 +155,10 @@ cEastComponentBlock::cEastComponentBlock(UBYTE page, bool upper, sSoftControlBlo
     mChannelName = new cTextDisplay(QString(), fonts->mStyleArial10_D1D3D4, this);
     mChannelName->setObjectName("mChannelName");
     // A name wider than its place is cut at its right, as names are on the
-    // touch screen: centred, it lost its first letters too.
+    // touch screen: centred, it lost its first letters too; wrapped at a
+    // space, its one-line place cut through both lines.
     mChannelName->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mChannelName->SetTextWrapMode(Qt::TextSingleLine);
     mChannelTypeNumber = new cTextDisplay(QString(), fonts->mStyleArial10_D1D3D4, this);
     mChannelTypeNumber->setObjectName("mChannelTypeNumber");
     mChannelTypeNumber->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
