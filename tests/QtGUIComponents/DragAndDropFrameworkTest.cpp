@@ -108,8 +108,9 @@ protected:
         return mFramework.eventFilter(mSource, &event);
     }
     // Picks the source (at 10..69, 10..49) up at `from`, starts the drag 12
-    // pixels to the right, and moves the finger to `to`: the copy's top left
-    // stays (from.x + 2, from.y - 10) away from the finger.
+    // pixels to the right, and moves the finger to `to`: the copy keeps the
+    // place under the finger where it was picked up, its top left at
+    // to + (10, 10) - from.
     void DragTo(QPoint to, QPoint from = QPoint(30, 30))
     {
         Mouse(QEvent::MouseButtonPress, from);
@@ -146,10 +147,13 @@ TEST_F(DragAndDropFrameworkTest, DragStartsOnePixelPastTheThreshold)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(mFramework.GetDragSource(), mSource);
     EXPECT_EQ(mLayout->LayerWidgets(8), QList<QWidget*>{copy});
-    // The copy lands where the source is, and keeps its place under the finger.
-    EXPECT_EQ(copy->geometry(), QRect(10, 10, 60, 40));
+    // The copy keeps the place under the finger where it was picked up: it
+    // has moved with the finger from the press, the threshold's 7 and 4
+    // pixels included (measured from the first move past the threshold, it
+    // trailed the finger by them).
+    EXPECT_EQ(copy->geometry(), QRect(17, 14, 60, 40));
     EXPECT_TRUE(Mouse(QEvent::MouseMove, QPoint(57, 44)));
-    EXPECT_EQ(copy->pos(), QPoint(30, 20));
+    EXPECT_EQ(copy->pos(), QPoint(37, 24));
     EXPECT_TRUE(Mouse(QEvent::MouseButtonRelease, QPoint(57, 44)));
     EXPECT_EQ(mFramework.GetDraggedWidget(), nullptr);
     EXPECT_TRUE(mLayout->LayerWidgets(8).isEmpty());
@@ -169,28 +173,28 @@ TEST_F(DragAndDropFrameworkTest, DragStartsOnePixelPastTheThreshold)
 TEST_F(DragAndDropFrameworkTest, TheLargestOverlapWinsThenTheLeftmost)
 {
     mFramework.mHoverByPointer = false;
-    DragTo(QPoint(290, 150));
+    DragTo(QPoint(278, 150));
     // Copy at (258, 130): 42 x 40 on Left, 18 x 40 on Right.
     EXPECT_EQ(mFramework.GetHoverReceiver(), mLeft);
     DragTo(QPoint(330, 150));
     EXPECT_EQ(mFramework.GetHoverReceiver(), mRight);
     // Copy at (270, 130): 30 x 40 on each.
-    Mouse(QEvent::MouseMove, QPoint(302, 150));
+    Mouse(QEvent::MouseMove, QPoint(290, 150));
     EXPECT_EQ(mFramework.GetHoverReceiver(), mLeft) << "an equal overlap: the leftmost";
     mLeft->mAccepts = false;
-    Mouse(QEvent::MouseMove, QPoint(302, 150));
+    Mouse(QEvent::MouseMove, QPoint(290, 150));
     EXPECT_EQ(mFramework.GetHoverReceiver(), mRight) << "a refusing receiver never hovers";
     mRight->mAccepts = false;
-    Mouse(QEvent::MouseMove, QPoint(302, 150));
+    Mouse(QEvent::MouseMove, QPoint(290, 150));
     EXPECT_EQ(mFramework.GetHoverReceiver(), nullptr);
-    Mouse(QEvent::MouseButtonRelease, QPoint(302, 150));
+    Mouse(QEvent::MouseButtonRelease, QPoint(290, 150));
 }
 
 TEST_F(DragAndDropFrameworkTest, TheReceiverUnderTheFingerWinsWhateverTheOverlap)
 {
-    // Grabbed near its right edge: the finger on Right at (305, 150), the copy
-    // (238..297) wholly on Left.
-    DragTo(QPoint(305, 150), QPoint(65, 30));
+    // Grabbed at its right edge: the finger on Right at (301, 150), the copy
+    // (242..301) all but its last 2 pixels on Left.
+    DragTo(QPoint(301, 150), QPoint(69, 30));
     EXPECT_EQ(mFramework.GetHoverReceiver(), mRight);
     mRight->mAccepts = false;
     Mouse(QEvent::MouseMove, QPoint(305, 150));

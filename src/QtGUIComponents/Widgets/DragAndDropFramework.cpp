@@ -145,6 +145,7 @@ bool cDragAndDropFramework::eventFilter(QObject* watched, QEvent* event)
         BeginDrag(source, mouse);
         if (!mDraggedWidget)
             return false;
+        mDraggedWidget->move(global + mGrabOffset);
         CheckHover(mouse);
         return true;
     }
@@ -175,7 +176,13 @@ void cDragAndDropFramework::BeginDrag(cDragSource* source, QMouseEvent* event)
     copy->installEventFilter(this);
     const QRect rect = copy->geometry().translated(MapRectToBase(source).topLeft());
     mLayout->AddToLayer({copy, rect, UI_LAYER_DRAG, false});
-    mGrabOffset = rect.topLeft() - event->screenPos().toPoint();
+    // From the press, not from this first move past the threshold: the copy
+    // keeps the place under the finger where it was picked up. Measured from
+    // the move, it trailed the finger by the whole first move (tens of pixels
+    // on a quick drag), and a drop landed on the strip beside the one under
+    // the finger, replacing that strip's channel.
+    Q_UNUSED(event);
+    mGrabOffset = rect.topLeft() - mPressPoint;
 }
 
 void cDragAndDropFramework::CheckHover(QMouseEvent* event)
