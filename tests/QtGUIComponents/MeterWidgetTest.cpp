@@ -86,6 +86,29 @@ TEST_F(MeterWidgetTest, LevelsBecomePixelsAlongTheBar)
     }
 }
 
+// A gain reduction meter shows no reduction until a value comes; a level
+// meter shows nothing lit. Then both follow their values.
+TEST_F(MeterWidgetTest, AGainReductionMeterRestsAtNoReductionUntilItsFirstValue)
+{
+    for (const auto style : {cMeterWidget::eMeterStyleGainReduction, cMeterWidget::eMeterStyleGainReductionOffset,
+                             cMeterWidget::eMeterStyleTinyGainReduction}) {
+        SCOPED_TRACE(int(style));
+        auto meter = Meter(style);
+        meter->SetConnected(true);
+        EXPECT_EQ(meter->GetMeterLevelProperty(), 0);
+        EXPECT_EQ(LitRows(PaintBar(*meter)), 0) << "no signal is no reduction";
+        const int length = meter->GetBarLength();
+        meter->NewMeterValueLog(-5000, -5000);
+        EXPECT_EQ(LitRows(PaintBar(*meter)), length - length / 2);
+        meter->NewMeterValueLog(MINUS_INFINITY, MINUS_INFINITY);
+        EXPECT_EQ(LitRows(PaintBar(*meter)), length) << "a reduction the unit sends is shown whole";
+    }
+    auto level = Meter();
+    level->SetConnected(true);
+    EXPECT_EQ(level->GetMeterLevelProperty(), MINUS_INFINITY);
+    EXPECT_EQ(LitRows(PaintBar(*level)), 0);
+}
+
 TEST_F(MeterWidgetTest, PeakLineOnlyWhenThePeakDiffersFromTheLevel)
 {
     auto meter = Meter();

@@ -36,6 +36,16 @@ void cMeterWidget::Init(GAIN minimum, GAIN maximum, eMeterStyle style, sMeterWid
     mMaximum = maximum;
     mScaleOffset = scaleOffset;
     mSetupDone = true;
+    // A gain reduction meter rests at no reduction until its first value:
+    // from minus infinity it lit its whole length, a full reduction, on a
+    // page whose compressor was only switched in.
+    const bool reduction = style == eMeterStyleGainReduction || style == eMeterStyleGainReductionOffset ||
+                           style == eMeterStyleTinyGainReduction;
+    if (reduction && mLevel.load(std::memory_order_relaxed) == MINUS_INFINITY &&
+        mPeak.load(std::memory_order_relaxed) == MINUS_INFINITY) {
+        mLevel.store(0, std::memory_order_relaxed);
+        mPeak.store(0, std::memory_order_relaxed);
+    }
 
     bool opaque = false;
     if (!images || (!images->mOffImage.hasAlphaChannel() && !images->mOnImage.hasAlphaChannel())) {
