@@ -310,12 +310,25 @@ TEST_F(ScenePlaylistFormTest, SavingAsksBeforeOverwritingAndRefusesEmptyListsAnd
     emit mPage->GetKeyboard()->KeyboardResult(mPage->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
     Settle();
     EXPECT_EQ(SentNames(tClient::M_SAVE_CUE_LIST), (std::vector<std::string>{"Matinee", "Evening"}));
+    // A name of spaces alone is no name; spaces at either end are not kept.
+    Press(Ui().mSavePlaylistButton);
+    mPage->GetKeyboard()->SetText("   ");
+    emit mPage->GetKeyboard()->KeyboardResult(mPage->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    Settle();
+    EXPECT_TRUE(mPage->GetEmptyNamePopup()->IsDisplaying());
+    Answer(mPage->GetEmptyNamePopup(), true);
+    Press(Ui().mSavePlaylistButton);
+    mPage->GetKeyboard()->SetText("  Late Show ");
+    emit mPage->GetKeyboard()->KeyboardResult(mPage->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    Settle();
+    EXPECT_EQ(SentNames(tClient::M_SAVE_CUE_LIST),
+              (std::vector<std::string>{"Matinee", "Evening", "Late Show"}));
     // A cancelled keyboard saves nothing.
     Press(Ui().mSavePlaylistButton);
     mPage->GetKeyboard()->SetText("Late");
     emit mPage->GetKeyboard()->KeyboardResult(mPage->GetKeyboard(), MESSAGE_RESULT_NO_ACTION);
     Settle();
-    EXPECT_EQ(SentNames(tClient::M_SAVE_CUE_LIST).size(), 2u);
+    EXPECT_EQ(SentNames(tClient::M_SAVE_CUE_LIST).size(), 3u);
 }
 
 TEST_F(ScenePlaylistFormTest, ClearCurrentSendsAnEmptyListOnlyOnYes)

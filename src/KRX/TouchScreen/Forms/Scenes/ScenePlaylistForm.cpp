@@ -473,7 +473,9 @@ void cScenePlaylistForm::KeyboardResult(cKeyboardForm* Keyboard, eMessageResult 
     mKeyboard->Close();
     if (Result != MESSAGE_RESULT_POSITIVE_ACTION)
         return;
-    const QString name = mKeyboard->GetText();
+    // Spaces typed at either end show nowhere: the list is saved under the
+    // name the user sees, and a name of spaces alone is no name.
+    const QString name = mKeyboard->GetText().trimmed();
     if (name.isEmpty()) {
         mEmptyNamePopup->Display();
         return;
