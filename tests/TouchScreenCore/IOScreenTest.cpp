@@ -91,6 +91,27 @@ protected:
         mWidget->resize(1024, 768);
         return mWidget.get();
     }
+    // A socket popup as a header cell opens it: made on the widget with the
+    // socket as its backend, parented to the screen, then shown with its
+    // title and message (not blocking, the close button shown).
+    std::unique_ptr<QQuickItem> OpenSocketPopup(const char* url, cSocket* socket, const QString& title,
+                                                const QString& message)
+    {
+        QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl(url));
+        QObject* made = component.beginCreate(mWidget->GetOwnContext());
+        EXPECT_NE(made, nullptr) << component.errorString().toStdString();
+        if (!made)
+            return nullptr;
+        std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(made));
+        popup->setProperty("backend", QVariant::fromValue<QObject*>(socket));
+        component.completeCreate();
+        popup->setParentItem(mWidget->rootObject());
+        QMetaObject::invokeMethod(popup.get(), "showMessage", Q_ARG(QVariant, title), Q_ARG(QVariant, message),
+                                  Q_ARG(QVariant, "INFORMATION"), Q_ARG(QVariant, false), Q_ARG(QVariant, QVariant()),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, ""), Q_ARG(QVariant, ""),
+                                  Q_ARG(QVariant, true));
+        return popup;
+    }
     // The three pages, built in the background, within a bound.
     QQuickItem* WaitForPage(QQuickItem* root, const char* loader)
     {
@@ -603,7 +624,7 @@ TEST_F(IOScreenTest, SocketPopupsTellWhyASocketIsMissing)
 // icon and the popup's own controls, whatever the popup holds besides.
 TEST_F(IOScreenTest, TheMissingSocketsWarningLiesInsideItsPopupBelowTheRest)
 {
-    cPatchingMatrixWidget* widget = MakeWidget();
+    MakeWidget();
     auto missing = [](cSocket* socket) {
         socket->setExists(false);
         return socket;
@@ -622,17 +643,9 @@ TEST_F(IOScreenTest, TheMissingSocketsWarningLiesInsideItsPopupBelowTheRest)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mPopup) + " " + c.mSocket->GetName().toStdString());
         ASSERT_NE(c.mSocket, nullptr);
-        QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl(c.mPopup));
-        QObject* made = component.beginCreate(widget->GetOwnContext());
-        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
-        std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(made));
-        popup->setProperty("backend", QVariant::fromValue<QObject*>(c.mSocket));
-        component.completeCreate();
-        popup->setParentItem(widget->rootObject());
-        QMetaObject::invokeMethod(popup.get(), "showMessage", Q_ARG(QVariant, c.mSocket->GetName() + " Information"),
-                                  Q_ARG(QVariant, "Assignments:\nUnassigned"), Q_ARG(QVariant, "INFORMATION"),
-                                  Q_ARG(QVariant, false), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
-                                  Q_ARG(QVariant, ""), Q_ARG(QVariant, ""), Q_ARG(QVariant, true));
+        std::unique_ptr<QQuickItem> popup =
+            OpenSocketPopup(c.mPopup, c.mSocket, c.mSocket->GetName() + " Information", "Assignments:\nUnassigned");
+        ASSERT_NE(popup, nullptr);
         for (int pass = 0; pass < 5; ++pass)
             QCoreApplication::processEvents();
         auto* warning = popup->findChild<QQuickItem*>("ioExistenceWarningText");
@@ -1006,7 +1019,7 @@ TEST_F(IOScreenTest, NameAndColourNeedsTheRightOfTheChannelsKind)
 TEST_F(IOScreenTest, EverySocketPopupPartOpensForASocketThatHasIt)
 {
     cQmlMessageCatcher messages;
-    cPatchingMatrixWidget* widget = MakeWidget();
+    MakeWidget();
     auto existing = [](cSocket* socket, cSocket::eSocketType type) {
         socket->setExists(true);
         socket->SetSocketType(type);
@@ -1039,17 +1052,9 @@ TEST_F(IOScreenTest, EverySocketPopupPartOpensForASocketThatHasIt)
     for (const auto& state : states) {
         SCOPED_TRACE(std::string(state.mPopup) + " " + state.mPart);
         ASSERT_NE(state.mSocket, nullptr);
-        QQmlComponent component(cQQuickWidgetWithOwnContext::GetQmlEngine(), QUrl(state.mPopup));
-        QObject* made = component.beginCreate(widget->GetOwnContext());
-        ASSERT_NE(made, nullptr) << component.errorString().toStdString();
-        std::unique_ptr<QQuickItem> popup(qobject_cast<QQuickItem*>(made));
-        popup->setProperty("backend", QVariant::fromValue<QObject*>(state.mSocket));
-        component.completeCreate();
-        popup->setParentItem(widget->rootObject());
-        QMetaObject::invokeMethod(popup.get(), "showMessage", Q_ARG(QVariant, state.mSocket->GetName() + " Information"),
-                                  Q_ARG(QVariant, "Assignments:\nA"), Q_ARG(QVariant, "INFORMATION"),
-                                  Q_ARG(QVariant, false), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()),
-                                  Q_ARG(QVariant, ""), Q_ARG(QVariant, ""), Q_ARG(QVariant, true));
+        std::unique_ptr<QQuickItem> popup =
+            OpenSocketPopup(state.mPopup, state.mSocket, state.mSocket->GetName() + " Information", "Assignments:\nA");
+        ASSERT_NE(popup, nullptr);
         for (int pass = 0; pass < 5; ++pass)
             QCoreApplication::processEvents();
         for (QQuickItem* item : popup->findChildren<QQuickItem*>()) {
