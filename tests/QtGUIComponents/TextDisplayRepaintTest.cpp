@@ -1,9 +1,10 @@
 // What the screen shows after a value changes while a widget is on it: every
 // kind of widget that shows its value through a text display (value fields,
 // rotaries with their value below, switches, labels fed by the network, LED
-// captions, a name over its channel's colour; the drop-down bar has its own) is read back from the X server, not re-rendered,
-// and must equal the same widget built afresh with the new value. A display
-// that asked for no repaint kept its old text on the screen.
+// captions, a name over its channel's colour; the drop-down bar has its own),
+// and the gain reduction history, is read back from the X server, not
+// re-rendered, and must equal the same widget built afresh with the new
+// value. A display that asked for no repaint kept its old text on the screen.
 #include "QtGUIComponents/QZNetDrivers/LEDWidgetDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
@@ -11,6 +12,7 @@
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/HistogramWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
@@ -113,6 +115,15 @@ protected:
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
+    // A compressor page's gain reduction history, connected, shown Out.
+    static QWidget* History(QWidget* window)
+    {
+        auto* history = new cHistogramWidget(window);
+        history->setGeometry(5, 10, 230, 45);
+        history->Init(-25 * 256, 0, 100);
+        history->SetConnected(true);
+        return history;
+    }
     // Sends a value to the named driver as the engine would.
     void FromNetwork(const char* name, std::vector<UBYTE> data)
     {
@@ -128,6 +139,15 @@ protected:
     std::vector<std::unique_ptr<QWidget>> mWindows;
     std::vector<std::unique_ptr<cLEDWidgetDriver>> mLEDDrivers;
     sRepresentedData mData{kTextRepaintValues, kTextRepaintTexts, 3};
+    // Two channels' histories: one with no reduction, one reducing by 12 dB.
+    circular_buffer<short> mHistories[2] = {HistoryOf(0, 100), HistoryOf(-12 * 256, 100)};
+    static circular_buffer<short> HistoryOf(short level, unsigned length)
+    {
+        circular_buffer<short> history(length);
+        for (unsigned i = 0; i < length; ++i)
+            history.PushBack(level);
+        return history;
+    }
 };
 
 TEST_F(TextDisplayRepaintTest, AChangeOnTheScreenShowsAsAFreshWidgetWithTheNewValue)
@@ -239,6 +259,28 @@ TEST_F(TextDisplayRepaintTest, AChangeOnTheScreenShowsAsAFreshWidgetWithTheNewVa
          [&](QWidget* widget, const char*, int value) {
              static_cast<cStyledPanel*>(widget)->SetTitle(value ? "Lumo 8 - 3" : "Lumo 6 - 1", 32, Qt::Horizontal,
                                                           Qt::AlignHCenter);
+         },
+         0, 1},
+        // The gain reduction history of a compressor page: switched In or
+        // Out by the engine, fed levels while it is shown, and lent another
+        // channel's history when the page's channel changes.
+        {"gain reduction history switched in",
+         [&](QWidget* window, const char*) -> QWidget* { return History(window); },
+         [&](QWidget* widget, const char*, int value) {
+             static_cast<cHistogramWidget*>(widget)->EnabledChanged(value != 0);
+         },
+         0, 1},
+        {"gain reduction history fed levels",
+         [&](QWidget* window, const char*) -> QWidget* { return History(window); },
+         [&](QWidget* widget, const char*, int value) {
+             for (int i = 0; i < 60 * value; ++i)
+                 static_cast<cHistogramWidget*>(widget)->CacheUpdated(GAIN(-256 * (i % 20)));
+         },
+         0, 1},
+        {"gain reduction history of another channel",
+         [&](QWidget* window, const char*) -> QWidget* { return History(window); },
+         [&](QWidget* widget, const char*, int value) {
+             static_cast<cHistogramWidget*>(widget)->SetHistory(&mHistories[value]);
          },
          0, 1},
         {"name over its channel's colour",

@@ -2,6 +2,7 @@
 
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -28,6 +29,10 @@ void cInnerHistogramWidget::SetXAdjuster()
 void cInnerHistogramWidget::Update()
 {
     cDrawingUtility::Update(this);
+    // The history moves with every level a unit sends while its page is
+    // shown, and changes whole when the page's channel or the compressor's
+    // In changes: each shows at once, not when something else repaints it.
+    RequestWidgetRepaint(this);
 }
 
 void cInnerHistogramWidget::resizeEvent(QResizeEvent*)
@@ -106,10 +111,9 @@ double cHistogramWidget::PointOfLevel(GAIN level) const
 void cHistogramWidget::SetHistory(const circular_buffer<short>* history)
 {
     mInner->ClearPoints();
-    if (!history)
-        return;
-    for (unsigned i = 0; i < history->Size(); ++i)
+    for (unsigned i = 0; history && i < history->Size(); ++i)
         mInner->AddPoint(PointOfLevel(history->At(i)));
+    mInner->Update();
 }
 
 void cHistogramWidget::NewMeterValueLog(GAIN level, GAIN)
@@ -137,7 +141,7 @@ void cHistogramWidget::SetDisplayStateToggle(bool toggle)
 void cHistogramWidget::SetConnected(bool connected)
 {
     mInner->SetBackgroundOnly(!connected);
-    cDrawingUtility::Update(mInner);
+    mInner->Update();
 }
 
 void cHistogramWidget::IgnoreMeterSuppression(bool ignore)
@@ -154,8 +158,9 @@ void cHistogramWidget::UpdatePixmaps()
     const QPixmap on = factory->GetScaledMeter(mInner->size(), key + "ACTIVE_NUMERICAL_SCALE");
     const QPixmap off = factory->GetScaledMeter(mInner->size(), key + "INACTIVE_NUMERICAL_SCALE");
     mInner->SetPixmaps(off, on);
-    cDrawingUtility::Update(mInner);
+    mInner->Update();
     cDrawingUtility::Update(this);
+    RequestWidgetRepaint(this);
 }
 
 void cHistogramWidget::SetScale()
