@@ -176,7 +176,7 @@ TEST_F(AudioCoreReconfigurationTest, SideChainsKeyFromTheMixesOfTheNewConfigurat
     ASSERT_EQ(mapper->GetChannelMap(slot).mPortNumber, eMapperPortMixProcessor);
     ASSERT_EQ(mapper->GetChannelMap(slot).mAddress, 512 + 6);
 
-    const sMixerConfigurationSettings after = MakeMixerConfiguration(4, 1, 0, 0, 8, 1, eMainMixLR, 1, 0, 0);
+    const sMixerConfigurationSettings after = MakeMixerConfiguration(4, 1, 0, 0, 8, 1, eMainMixLR, 1, 2, 1);
     StoreMixerConfiguration(after);
     ASSERT_EQ(mCore->GetMixerConfiguration(), after);
 
@@ -193,7 +193,7 @@ TEST_F(AudioCoreReconfigurationTest, SideChainsKeyFromTheMixesOfTheNewConfigurat
         EXPECT_TRUE(select->UsesOwnSignal());
         ++keyedMixes;
     }
-    EXPECT_EQ(keyedMixes, 4 + 2 + 8 + 2 + 2) << "the groups, the auxes and the main's two sides";
+    EXPECT_EQ(keyedMixes, 4 + 2 + 8 + 2 + 2 + 2 + 2) << "the groups, the auxes, the main's two sides and the matrices";
 
     // Aux 3 is mix 8 now, behind the stereo group's two.
     EXPECT_EQ(keyed->GetSource(), sChannelStripKey(eMonoAuxChannelStrip, 2));
