@@ -263,11 +263,16 @@ TEST_F(FXLibraryFormTest, StoreNewCreatesAUserLibraryOrAsksBeforeOverwritingAnEx
     EXPECT_EQ(mLibrary->GetEmptyNamePopup()->GetTitleLabel()->GetText(), "Empty Name");
     mLibrary->GetEmptyNamePopup()->Close();
     EXPECT_TRUE(mLibrary->IsShowingFactory());
+    // Spaces alone are no name; spaces at either end are not kept.
+    StoreNew("   ");
+    EXPECT_TRUE(mLibrary->GetEmptyNamePopup()->IsDisplaying());
+    mLibrary->GetEmptyNamePopup()->Close();
+    EXPECT_TRUE(mLibrary->IsShowingFactory());
 
     // Another case or a USB library's name makes a new user library.
     for (const char* name : {"vocal", "Stick"}) {
         SCOPED_TRACE(name);
-        StoreNew(name);
+        StoreNew(QString(" %1  ").arg(name));
         EXPECT_TRUE(UserNames().contains(name));
         EXPECT_FALSE(mLibrary->IsShowingFactory());
         EXPECT_EQ(Selected(mLibrary->GetUserUSBList()), name);

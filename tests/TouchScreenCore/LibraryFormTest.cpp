@@ -355,10 +355,20 @@ TEST_F(LibraryFormTest, StoreNewCreatesAUserLibraryOrAsksBeforeOverwritingTheExa
     mLibrary->GetEmptyNamePopup()->Close();
     cKeyboardForm* keyboard = mLibrary->GetKeyboard();
 
+    // The name the user sees: spaces at either end are not kept (no file may
+    // hold them), and a name of spaces alone is no name.
+    StoreNew("   ");
+    EXPECT_TRUE(mLibrary->GetEmptyNamePopup()->IsDisplaying());
+    mLibrary->GetEmptyNamePopup()->Close();
+    EXPECT_EQ(Stored(eLibraryTypeComp), QStringList({"Bus Glue"}));
+    StoreNew("  Late Glue ");
+    EXPECT_EQ(Stored(eLibraryTypeComp), QStringList({"Bus Glue", "Late Glue"}));
+    EXPECT_EQ(Selected(), "Late Glue");
+
     // Another case is another library.
     StoreNew("bus glue");
     EXPECT_EQ(mLibrary->GetKeyboard(), keyboard);
-    EXPECT_EQ(Stored(eLibraryTypeComp), QStringList({"Bus Glue", "bus glue"}));
+    EXPECT_EQ(Stored(eLibraryTypeComp), QStringList({"Bus Glue", "Late Glue", "bus glue"}));
     EXPECT_EQ(Selected(), "bus glue");
     EXPECT_EQ(mLibrary->GetConfirmOverwritePopup(), nullptr);
 
@@ -380,7 +390,7 @@ TEST_F(LibraryFormTest, StoreNewCreatesAUserLibraryOrAsksBeforeOverwritingTheExa
     EXPECT_NE(mLibrary->GetConfirmOverwritePopup(), nullptr);
     mLibrary->GetConfirmOverwritePopup()->ReportPositiveAction();
     EXPECT_EQ(Client()->GetQueuedCommandCount(), queued + 1);
-    EXPECT_EQ(Stored(eLibraryTypeComp), QStringList({"Bus Glue", "bus glue"}));
+    EXPECT_EQ(Stored(eLibraryTypeComp), QStringList({"Bus Glue", "Late Glue", "bus glue"}));
 }
 
 TEST_F(LibraryFormTest, AFullMemoryRefusesStoreNew)

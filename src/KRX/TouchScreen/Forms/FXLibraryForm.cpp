@@ -409,7 +409,7 @@ void cFXLibraryForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result
 void cFXLibraryForm::KeyboardApplyButtonPressed(QString text)
 {
     mKeyboard->Close();
-    PerformAdd(text);
+    PerformAdd(cLibraryFormKit::StoredName(text));
 }
 
 void cFXLibraryForm::KeyboardCancelButtonPressed()

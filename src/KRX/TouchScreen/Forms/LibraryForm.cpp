@@ -482,7 +482,7 @@ void cLibraryForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
 void cLibraryForm::KeyboardApplyButtonPressed(QString text)
 {
     KeyboardCancelButtonPressed();
-    PerformAdd(text);
+    PerformAdd(cLibraryFormKit::StoredName(text));
 }
 
 void cLibraryForm::KeyboardCancelButtonPressed()
