@@ -70,4 +70,22 @@ TEST_F(IPCtlrCustomiseFormTest, LayerButtonsFollowTheLayersAndAPressOpensThePane
     EXPECT_EQ(form->GetCurrentLayer(), 1);
 }
 
+// The page first opened while the controller is on another layer (chosen on
+// the Quick Setup page) lights that layer's button, the layer it shows and
+// edits, and moves no layer itself.
+TEST_F(IPCtlrCustomiseFormTest, APageMadeOnAnotherLayerLightsThatLayersButton)
+{
+    Adopt();
+    UIManager(false)->SetNumberOfLayers(4);
+    UIManager(false)->UILayerChange(2);
+    Settle();
+    auto* form = Hold(new cIPCtlrCustomiseForm(false, nullptr));
+    Settle();
+    EXPECT_EQ(form->GetLayerButtons()->GetSelectedButtonIndex(), 2);
+    EXPECT_TRUE(form->GetUi().mLayerButtons[2]->GetIsOn());
+    EXPECT_FALSE(form->GetUi().mLayerButtons[0]->GetIsOn());
+    EXPECT_EQ(form->GetCurrentLayer(), 2);
+    EXPECT_EQ(UIManager(false)->GetUILayer(), 2);
+}
+
 } // namespace

@@ -103,6 +103,10 @@ void cIPCtlrCustomiseForm::Init()
     mSelectedType = eIPControllerLumo6;
     mSelectedSlot = 0;
     mCurrentLayer = mUIManager ? mUIManager->GetUILayer() : 0;
+    // The page made while the controller is on another layer shows and edits
+    // that layer: its button is the one lit (before the buttons report a
+    // change, so no layer is asked for).
+    mLayerButtons->SetSelectedButtonIndex(mCurrentLayer);
 }
 
 void cIPCtlrCustomiseForm::ConnectSignals()
