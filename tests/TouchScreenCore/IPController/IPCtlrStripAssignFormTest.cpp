@@ -10,6 +10,7 @@
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrReceiverWidget.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
@@ -119,6 +120,48 @@ TEST_F(IPCtlrStripAssignFormTest, TheLayerControlsFollowTheManager)
     form->NumberOfLayersUpdatedSlot(7);
     ExpectError("Selected Number of Layers 7 is out of range");
     form->NumberOfLayersComboSelectionChanged(6);
+}
+
+// The number of layers reads as every other list field of the touch screen
+// does: its closed field drawn as a list made with the lists' own styles,
+// showing the same number.
+TEST_F(IPCtlrStripAssignFormTest, TheNumberOfLayersReadsAsTheOtherListFields)
+{
+    auto* form = Hold(new cIPCtlrStripAssignForm(true, nullptr));
+    UIManager(true)->SetNumberOfLayers(4);
+    Settle();
+    cListSelectionWidget* layers = form->GetLayersList();
+    ASSERT_EQ(layers->GetSelectedItemText(), "4");
+    const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
+    auto* reference = new cListSelectionWidget(form);
+    reference->Init(form, form, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+                    fonts->mListPopupStyle);
+    reference->setFixedSize(layers->size());
+    for (int i = 1; i <= 6; ++i)
+        reference->AddItemLater(QString::number(i), true);
+    reference->UpdateList();
+    reference->SetCurrentIndex(3);
+    Settle();
+    const sFontStyle shown = layers->GetTextDisplay()->GetFontStyle();
+    ASSERT_TRUE(shown.mColour && fonts->mListStyle.mColour);
+    EXPECT_EQ(shown.mColour->name(), fonts->mListStyle.mColour->name());
+    // On the screen: as many of the number's pixels in the lists' text
+    // colour as the reference draws.
+    auto textPixels = [&fonts](QWidget* list) {
+        const QImage image = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb text = fonts->mListStyle.mColour->rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += qAbs(qRed(image.pixel(x, y)) - qRed(text)) + qAbs(qGreen(image.pixel(x, y)) - qGreen(text)) +
+                                     qAbs(qBlue(image.pixel(x, y)) - qBlue(text)) <
+                                 24
+                             ? 1
+                             : 0;
+        return count;
+    };
+    EXPECT_GT(textPixels(reference), 10);
+    EXPECT_EQ(textPixels(layers), textPixels(reference));
 }
 
 } // namespace

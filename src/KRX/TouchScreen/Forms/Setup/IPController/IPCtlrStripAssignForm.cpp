@@ -189,7 +189,9 @@ void cIPCtlrStripAssignForm::CreateUI()
     mMixLine->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mUi->mReceiverPanel->SetStyle("GREY_BLUE_BACKGROUND_SILVER_BORDER", true);
     mLayersList = new cListSelectionWidget(mUi->mLayersLabeledComponent);
-    mLayersList->Init(this, this, fonts->mListSelectedStyle, fonts->mListSelectedStyle, fonts->mListStyle,
+    // Its number in the lists' own text style: the selected items' dark text
+    // would sit nearly unseen on the field's black.
+    mLayersList->Init(this, this, fonts->mListStyle, fonts->mListSelectedStyle, fonts->mListStyle,
                       fonts->mListPopupStyle);
     mLayersList->setFixedSize(130, 35);
     for (int i = 1; i <= kLayers; ++i)
