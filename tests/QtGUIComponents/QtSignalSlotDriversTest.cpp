@@ -387,6 +387,18 @@ TEST_F(QtSignalSlotDriversTest, MeterReadingAndPeakAsPositions)
     cQtSignalSlotMeterDriver reduction(nullptr, -7680, 0, 0x7FFF, -768, true);
     EXPECT_EQ(reduction.GetValue(), 0);
     EXPECT_FLOAT_EQ(reduction.GetValuePosition(), 1.0f);
+    // One made in QML is told so: it rests at 0 dB, and a reading it already
+    // has stays.
+    cQtSignalSlotMeterDriver fromQml;
+    auto readings = RecordSignal(&fromQml, &cQtSignalSlotMeterDriver::readingChanged);
+    fromQml.setProperty("restAtZero", true);
+    EXPECT_EQ(fromQml.GetValue(), 0);
+    EXPECT_EQ(fromQml.GetPeak(), 0);
+    EXPECT_EQ(readings->size(), 1u);
+    cQtSignalSlotMeterDriver read;
+    read.NewMeterValueLog(-3000, -3000);
+    read.setProperty("restAtZero", true);
+    EXPECT_EQ(read.GetValue(), -3000);
 
     // Steps reach the named meter object; a changed step only once.
     meter.setNetObjectName("QML Meter");

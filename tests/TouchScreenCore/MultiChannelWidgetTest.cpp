@@ -7,6 +7,7 @@
 #include "KRX/TouchScreen/Highlights/TargetHighlightBackEnd.h"
 #include "MultiChannelTestSupport.h"
 #include "QmlTextFitTestSupport.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/qml/PEQQmlBackEnd.h"
 
 #include <QCoreApplication>
@@ -268,6 +269,62 @@ TEST_F(MultiChannelWidgetTest, TheDrawnBankOfEightIsCentred)
                       std::abs(pixel.blue() - expected.blue()), 12)
             << "strip " << strip << " " << pixel.name().toStdString() << " " << expected.name().toStdString();
     }
+}
+
+// The gain reduction meters in each strip's gate and compressor graphs rest
+// at no reduction until their first reading: unlit on the screen, as the
+// compressor page and the East panel show the same meters. A reading of a
+// full reduction then lights one, so an unlit meter is not the only look.
+TEST_F(MultiChannelWidgetTest, GainReductionMetersRestUnlitUntilTheirFirstReading)
+{
+    FillMiddleBank(EightInputs());
+    cMultiChannelWidget* widget = MakePage();
+    widget->StripSelected(0, eBankMiddle, 0);
+    Pump();
+    mForm->resize(790, 557);
+    mForm->show();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    LinkAll();
+    Pump();
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    QQuickItem* root = widget->rootObject();
+    ASSERT_NE(root, nullptr);
+    struct sMeter {
+        QQuickItem* mItem;
+        cQtSignalSlotMeterDriver* mDriver;
+    };
+    std::vector<sMeter> meters;
+    for (int slot : {0, 2, 5}) {
+        QQuickItem* loader = FindItem(FindItem(root, QString("Strip%1").arg(slot)), "InputStripLoader");
+        ASSERT_NE(loader, nullptr) << slot;
+        auto* strip = loader->property("item").value<QQuickItem*>();
+        ASSERT_NE(strip, nullptr) << slot;
+        for (const char* name : {"CompGRMeter", "GateGRMeter"}) {
+            QQuickItem* item = FindItem(strip, name);
+            ASSERT_NE(item, nullptr) << name;
+            auto* driver = item->property("driverAlias").value<cQtSignalSlotMeterDriver*>();
+            ASSERT_NE(driver, nullptr) << name;
+            EXPECT_EQ(driver->GetValue(), 0) << slot << " " << name;
+            meters.push_back({item, driver});
+        }
+    }
+    // The middle of a meter on the screen: its dark mask, or its lit picture.
+    auto middle = [widget](QQuickItem* item) {
+        const QImage image = widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return image.pixelColor(at.toPoint());
+    };
+    for (const sMeter& meter : meters) {
+        const QColor pixel = middle(meter.mItem);
+        EXPECT_LT(std::max({pixel.red(), pixel.green(), pixel.blue()}), 60) << pixel.name().toStdString();
+    }
+    meters.front().mDriver->NewMeterValueLog(MINUS_INFINITY, MINUS_INFINITY);
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    const QColor lit = middle(meters.front().mItem);
+    EXPECT_GT(std::max({lit.red(), lit.green(), lit.blue()}), 80) << lit.name().toStdString();
 }
 
 // The input strips loaded into the slots: stereo meters only for the pair,

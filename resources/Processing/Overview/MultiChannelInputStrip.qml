@@ -156,6 +156,7 @@ Item {
         driverAlias.bottomOfMeter: strip.gainReductionBottom
         driverAlias.topOfMeter: strip.gainReductionTop
         driverAlias.decayStep: strip.gainReductionDecay
+        driverAlias.restAtZero: true
     }
 
     Column {

@@ -352,6 +352,7 @@ Item {
             driverAlias.bottomOfMeter: -25 * 256
             driverAlias.topOfMeter: Gains.ZERO_DB
             driverAlias.decayStep: Gains.MINUS_INFINITY
+            driverAlias.restAtZero: true
             visible: strip.localMyChannel !== null && strip.localMyChannel.HasComp
         }
         MultiChannelStripGlowSelect {

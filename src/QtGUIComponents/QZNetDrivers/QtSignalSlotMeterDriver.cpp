@@ -24,7 +24,7 @@ cQtSignalSlotMeterDriver::cQtSignalSlotMeterDriver(const char* name, GAIN bottom
                                                    GAIN attackStep, GAIN decayStep, bool restAtZero, QObject* parent)
     : QObject(parent), cMeterDisplayDriverBase(nullptr, attackStep, decayStep, false, 0),
       mValue(restAtZero ? 0 : MINUS_INFINITY), mPeak(restAtZero ? 0 : MINUS_INFINITY), mBottomOfMeter(bottomOfMeter),
-      mTopOfMeter(topOfMeter), mSpan(SWORD(topOfMeter - bottomOfMeter))
+      mTopOfMeter(topOfMeter), mSpan(SWORD(topOfMeter - bottomOfMeter)), mRestsAtZero(restAtZero)
 {
     if (name)
         setNetObjectName(QString::fromLocal8Bit(name));
@@ -83,6 +83,23 @@ void cQtSignalSlotMeterDriver::NewMeterValueLog(SWORD level, SWORD hold)
     }
     if (valueChanged || peakChanged)
         emit readingChanged();
+}
+
+void cQtSignalSlotMeterDriver::setRestAtZero(bool rest)
+{
+    if (rest == mRestsAtZero)
+        return;
+    mRestsAtZero = rest;
+    // Only the resting reading moves: a reading already delivered stays.
+    const GAIN from = rest ? GAIN(MINUS_INFINITY) : GAIN(0);
+    const GAIN to = rest ? GAIN(0) : GAIN(MINUS_INFINITY);
+    GAIN expected = from;
+    const bool value = mValue.compare_exchange_strong(expected, to, std::memory_order_relaxed);
+    expected = from;
+    const bool peak = mPeak.compare_exchange_strong(expected, to, std::memory_order_relaxed);
+    if (value || peak)
+        emit readingChanged();
+    emit restAtZeroChanged();
 }
 
 void cQtSignalSlotMeterDriver::setBottomOfMeter(GAIN gain)

@@ -23,6 +23,9 @@ class cQtSignalSlotMeterDriver : public QObject, public cMeterDisplayDriverBase
     Q_PROPERTY(GAIN topOfMeter READ GetTopOfMeter WRITE setTopOfMeter NOTIFY TopOfMeterChanged)
     Q_PROPERTY(GAIN attackStep READ GetAttackStep WRITE setAttackStep NOTIFY attackStepChanged)
     Q_PROPERTY(GAIN decayStep READ GetDecayStep WRITE setDecayStep NOTIFY decayStepChanged)
+    // A gain-reduction meter made in QML rests at 0 dB (no reduction) until
+    // its first reading, as one made with the constructor's flag does.
+    Q_PROPERTY(bool restAtZero READ GetRestsAtZero WRITE setRestAtZero NOTIFY restAtZeroChanged)
 public:
     // The QML type: -60 dB to 0 dB, immediate attack, 3 dB decay per reading.
     explicit cQtSignalSlotMeterDriver(QObject* parent = nullptr);
@@ -50,6 +53,8 @@ public:
     void setTopOfMeter(GAIN gain);
     void setAttackStep(GAIN step);
     void setDecayStep(GAIN step);
+    bool GetRestsAtZero() const { return mRestsAtZero; }
+    void setRestAtZero(bool rest);
     float PositionOf(GAIN gain) const;
     void DestroyDriver();
 
@@ -67,6 +72,7 @@ signals:
     void attackStepChanged();
     void decayStepChanged();
     void netObjectNameChanged();
+    void restAtZeroChanged();
 
 private:
     std::atomic<GAIN> mValue;
@@ -74,4 +80,5 @@ private:
     GAIN mBottomOfMeter;
     GAIN mTopOfMeter;
     SWORD mSpan;
+    bool mRestsAtZero;
 };
