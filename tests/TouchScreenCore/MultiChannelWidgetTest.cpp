@@ -278,15 +278,7 @@ TEST_F(MultiChannelWidgetTest, TheDrawnBankOfEightIsCentred)
 TEST_F(MultiChannelWidgetTest, GainReductionMetersRestUnlitUntilTheirFirstReading)
 {
     FillMiddleBank(EightInputs());
-    cMultiChannelWidget* widget = MakePage();
-    widget->StripSelected(0, eBankMiddle, 0);
-    Pump();
-    mForm->resize(790, 557);
-    mForm->show();
-    for (int pass = 0; pass < 20; ++pass)
-        QCoreApplication::processEvents();
-    LinkAll();
-    Pump();
+    cMultiChannelWidget* widget = ShowMiddleBankPage();
     for (int pass = 0; pass < 20; ++pass)
         QCoreApplication::processEvents();
     QQuickItem* root = widget->rootObject();
