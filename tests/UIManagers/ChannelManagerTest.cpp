@@ -141,3 +141,51 @@ TEST_F(ChannelManagerTest, AMixerConfigurationChangeResyncsTheMixes)
 }
 
 } // namespace
+
+namespace {
+
+// The holder makes the point manager first and the channels later, outside
+// the poll lock, so the engine's patch can reach the points before any
+// channel owns them.
+class ChannelsMadeAfterThePatchTest : public PointManagerTest
+{
+protected:
+    std::vector<int> StereoPairs() const override { return {0}; }
+    cAudioSendReceivePointManager* CreatePoints() override
+    {
+        EXPECT_TRUE(SetRackMixer(WorkedExampleMixerConfiguration()));
+        return PointManagerTest::CreatePoints();
+    }
+    void DestroyObjects() override
+    {
+        mChannels.reset();
+        PointManagerTest::DestroyObjects();
+    }
+    std::unique_ptr<cChannelManager> mChannels;
+};
+
+// A stereo mix's right insert return is not in the engine's patch: each
+// channel derives it from its left side once it owns its points, also when
+// the left side's patch came first.
+TEST_F(ChannelsMadeAfterThePatchTest, AStereoMixsRightReturnFollowsALeftPatchedBeforeTheChannelWasMade)
+{
+    const eAudioTargetType left = TARGET_STEREO_AUX_INSERT_RETURN_LEFT;
+    const UWORD entries = cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_RECEIVE_POINTS[left];
+    std::vector<UBYTE> patch(size_t(entries) * 3, 0);
+    patch[0] = UBYTE(SOURCE_FX_UNIT_OUTPUT); // stereo aux 1 returns from FX unit 2's first output
+    patch[2] = 2;
+    cQZNetMessage message(UWORD(patch.size()));
+    message.mMethod = cAudioSendReceivePointManager::GetParameterOfTargetType(left);
+    message.SetData(patch.data(), UWORD(patch.size()));
+    mPoints->EntrypointMessage(message);
+    ASSERT_EQ(SourceOf(mPoints->GetReceivePoint(left, 0)), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 2));
+    ASSERT_EQ(mPoints->GetReceivePoint(left, 0)->GetParent(), nullptr);
+
+    mChannels = std::make_unique<cChannelManager>(mPoints);
+    cAudioReceivePoint* right = mPoints->GetReceivePoint(TARGET_STEREO_AUX_INSERT_RETURN_RIGHT, 0);
+    ASSERT_NE(right->GetParent(), nullptr);
+    EXPECT_EQ(SourceOf(right), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 3));
+    EXPECT_EQ(mPoints->GetSendPoint(SOURCE_FX_UNIT_OUTPUT, 3)->GetFirstReceivePoint(), right);
+}
+
+} // namespace

@@ -46,6 +46,13 @@ cChannelManager::cChannelManager(cAudioSendReceivePointManager* manager) : mPoin
     mIEMRight->SetPairedChannel(mIEMLeft);
     for (int i = 0; i < kNumberOfMIDIStrips; ++i)
         mMIDIStrips[i] = new cChannel(cChannel::eMIDI, UBYTE(i), manager);
+    // The engine's patch may have reached the points before the mixes owned
+    // them (the points are made and linked first), and a stereo mix's right
+    // external input and insert return are in no patch the engine sends:
+    // each mix derives them from its left side now, as after a mixer
+    // configuration change.
+    for (int i = 0; i < kNumberOfMixes; ++i)
+        mPointManager->PerformInitialReceivePointValidation(mChannels[kFirstMix + i]);
 }
 
 cChannelManager::~cChannelManager()
