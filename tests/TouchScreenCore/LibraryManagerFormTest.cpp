@@ -117,9 +117,10 @@ TEST_F(LibraryManagerFormTest, ARenameClashesOnlyWithALibraryOfTheSameType)
               "Library name already exists");
     mForm->GetPopup(cLibraryManagerForm::ePopupNameError)->Close();
     EXPECT_EQ(Entries(0), QStringList({"Kick/Gate", "Snare/Gate", "Snare/Comp"}));
-    // The compressor may take the name of the other type's gate.
+    // The compressor may take the name of the other type's gate; the name
+    // seen, without spaces at either end, which no library file holds.
     Select(0, 2);
-    Rename(0, "Kick");
+    Rename(0, " Kick  ");
     EXPECT_FALSE(mForm->GetPopup(cLibraryManagerForm::ePopupNameError)->IsDisplaying());
     EXPECT_EQ(Entries(0), QStringList({"Kick/Gate", "Kick/Comp", "Snare/Gate"}));
     // Cancelling changes nothing.

@@ -379,6 +379,51 @@ TEST_F(ShowManagerFormTest, RenamingToItsOwnNameIsPreventedAndToAnotherShowsName
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_RENAME, "Band", 1)});
 }
 
+// The name typed is the name the user sees: spaces at either end (the
+// keyboard's length cut can leave one after a word) are not kept, and spaces
+// alone are no name.
+TEST_F(ShowManagerFormTest, ANameIsTakenWithoutSpacesAtEitherEndAndSpacesAloneAreNoName)
+{
+    AddShow("Band", eShowLocationUser);
+    AddShow("Choir", eShowLocationUser);
+    Make();
+    auto openStore = [this] {
+        CloseAll();
+        Press(Ui().mArchiveNewShowButton);
+        Requests();
+        emit Client()->QueryShowSpaceResponseReceived(true);
+        QCoreApplication::processEvents();
+    };
+    openStore();
+    Type(mForm->GetStoreKeyboard(), "Sunday Live Set ");
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupStoreProgress});
+    EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_STORE, "Sunday Live Set", 1)});
+    openStore();
+    Type(mForm->GetStoreKeyboard(), "   ");
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupEmptyName});
+    // Stored over the show of the name seen: the store after the delete takes that name.
+    openStore();
+    Type(mForm->GetStoreKeyboard(), " Choir  ");
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupStoreOverwriteConfirm});
+    Yes(cShowManagerForm::ePopupStoreOverwriteConfirm);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Choir", 1)});
+    Reply(&cShowManagerClient::ShowDeleteResultRecieved, 0);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_STORE, "Choir", 1)});
+
+    CloseAll();
+    Select(0, 0);
+    Press(Ui().mSBC.mRenameButton);
+    cKeyboardForm* keyboard = mForm->GetRenameKeyboard(false);
+    ASSERT_NE(keyboard, nullptr);
+    Type(keyboard, "  ");
+    EXPECT_TRUE(keyboard->IsOpen());
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupEmptyName});
+    CloseAll();
+    Type(keyboard, "Band ");
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupRenameRefusal}) << "its own name";
+    EXPECT_TRUE(Requests().empty());
+}
+
 // A name no show file may have never reaches the manager: the client's own
 // refusal comes back on the tick that would have sent it, and the page tells
 // the user at once instead of waiting for an answer that cannot come.
@@ -387,7 +432,7 @@ TEST_F(ShowManagerFormTest, ANameNoShowFileMayHaveIsRefusedOnThePageAtOnce)
     AddShow("Band", eShowLocationUser);
     Make();
     AllowError("refused");
-    for (const char* name : {"Ab ", " Ab", " ", "a/b"}) {
+    for (const char* name : {"a/b", ".."}) {
         SCOPED_TRACE(name);
         CloseAll();
         Press(Ui().mArchiveNewShowButton);

@@ -1,4 +1,5 @@
 #include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
+#include "KRX/TouchScreen/Forms/LibraryFormKit.h"
 
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
@@ -282,7 +283,9 @@ void cLibraryManagerForm::KeyboardResult(cKeyboardForm* Source, eMessageResult R
         ReNameLibraryCancelButtonPressed(Source);
     } else if (Result == MESSAGE_RESULT_POSITIVE_ACTION) {
         mResultKeyboard = Source;
-        ReNameLibraryApplyButtonPressed(Source->GetText());
+        // The name the user sees, as a library is stored under (no library
+        // file holds a name with a space at either end).
+        ReNameLibraryApplyButtonPressed(cLibraryFormKit::StoredName(Source->GetText()));
         mResultKeyboard = nullptr;
     }
 }

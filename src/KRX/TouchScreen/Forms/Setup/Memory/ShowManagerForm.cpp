@@ -523,12 +523,16 @@ void cShowManagerForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Resu
     }
     if (Result != MESSAGE_RESULT_POSITIVE_ACTION)
         return;
+    // The name the user sees: no show file holds a name with a space at
+    // either end, and the keyboard's length cut can leave one after a word,
+    // unseen; spaces alone are no name.
+    const QString name = Source->GetText().trimmed();
     if (Source == mStoreKeyboard)
-        PerformArchive(Source->GetText());
+        PerformArchive(name);
     else if (Source == mSBCRenameKeyboard || Source == mUSBRenameKeyboard) {
         // The rename tells its side by the keyboard that sent the result.
         mResultKeyboard = Source;
-        ReNameShowApplyButtonPressed(Source->GetText());
+        ReNameShowApplyButtonPressed(name);
         mResultKeyboard = nullptr;
     }
 }
@@ -889,8 +893,7 @@ void cShowManagerForm::ActionPopupResult(cPopupMessage* source, eMessageResult r
     } else if (source == mPopups[ePopupStoreOverwriteConfirm]) {
         if (client)
             client->DeleteShow(mOverwriteTarget);
-        mKeyToStore = sShowKey(mStoreKeyboard ? mStoreKeyboard->GetText() : mOverwriteTarget.mName,
-                               mOverwriteTarget.mLocation, 0, QString());
+        mKeyToStore = sShowKey(mOverwriteTarget.mName, mOverwriteTarget.mLocation, 0, QString());
         mStoreAfterDelete = true;
         Show(ePopupDeleteNote);
     } else if (source == mPopups[ePopupCopyOverwriteConfirm]) {
