@@ -262,6 +262,49 @@ TEST_F(MeteringRepeaterTest, PeakIndicatorsOnChangeAndForNewSubscribers)
     EXPECT_EQ(Got(0x1A03), std::vector<tBytes>{Word(GainToUWORD(-384))});
 }
 
+// The unit's link gone, its last levels are not left standing: every meter
+// rests at once, whatever the ballistics, its peak and peak lamp with it,
+// and no gain is reduced; the selected channel's meters too.
+TEST_F(MeteringRepeaterTest, RestedMetersFallToSilenceAtOnceAndReduceNothing)
+{
+    const UWORD level = 0x1017 + 3 * 128 + 5; // input 6 post compressor
+    const UWORD lamp = 0x1867 + 5;
+    const UWORD inputReduction = 0x1417 + 5;
+    const UWORD mixReduction = 0x1697 + 2;
+    const UWORD monitor = 0x16D7 + 1;
+    const UWORD selectedReduction = 0x185A;
+    Listen({level, lamp, inputReduction, mixReduction, monitor, selectedReduction});
+    mRepeater->SelectInput(5, false);
+    std::vector<SWORD> loud(128, -32767);
+    loud[5] = -100;
+    for (UWORD method : {0x1002, 0x1003})
+        Publish(method, loud);
+    std::vector<SWORD> reduced(128, -32767);
+    reduced[5] = -6 * 256;
+    Publish(0x1008, reduced);
+    PublishAll(0x1006, 128, -32767);
+    std::vector<SWORD> mixReduced(64, 0);
+    mixReduced[2] = -9 * 256;
+    Publish(0x1011, mixReduced);
+    PublishAll(0x1012, 32, -600);
+    PublishAll(0x1016, 80, -32767);
+    ASSERT_EQ(Got(lamp), std::vector<tBytes>{{1}});
+    ASSERT_EQ(Got(inputReduction).back(), (tBytes{0xFA, 0x00, 0}));
+    mClient->ClearReceived();
+
+    mRepeater->RestMeters();
+    Pump();
+    ASSERT_FALSE(Got(level).empty());
+    EXPECT_EQ(Got(level).back(), RepeaterPair(-32767, -32767)) << "no fall of 1.5 dB a cycle, no held peak";
+    EXPECT_EQ(Got(monitor).back(), RepeaterPair(-32767, -32767));
+    EXPECT_EQ(Got(lamp), std::vector<tBytes>{{0}});
+    EXPECT_EQ(Got(inputReduction).back(), (tBytes{0, 0, 0}));
+    EXPECT_EQ(Got(mixReduction).back(), (tBytes{0, 0, 0}));
+    ASSERT_FALSE(Got(selectedReduction).empty());
+    EXPECT_EQ(Got(selectedReduction).back(), (tBytes{0, 0, 0}));
+    EXPECT_EQ(mRepeater->InputPoint(3, 5).mPeak, -32767);
+}
+
 TEST_F(MeteringRepeaterTest, FxWordsMapToUnitGroupsAndUnmeteredWordsAreZero)
 {
     Listen({0x1737 + 14, 0x1737 + 15, 0x1737 + 16 + 6, 0x17B7, 0x1807 + 79});

@@ -775,7 +775,8 @@ TEST_F(RemoteParameterLinkTest, WithoutARepeaterNoMeteringLinkIsMadeAndItIsLogge
 // While the unit's meters feed the editor's repeater, the local mix rack's
 // "Metering Sources" sends nothing; the unit's blocks still reach the meters
 // linked to the repeater byte for byte, and once every connection has ended
-// the local blocks come again, byte for byte as before.
+// the repeater's meters rest and the local blocks come again, byte for byte
+// as before.
 TEST_F(RemoteParameterLinkTest, TheLocalRacksMeteringIsOffWhileTheUnitsFeedsTheRepeater)
 {
     cUSBManager usb("Link Test Rack");
@@ -825,6 +826,9 @@ TEST_F(RemoteParameterLinkTest, TheLocalRacksMeteringIsOffWhileTheUnitsFeedsTheR
 
     manager.ReEnableSurpressedLocalLinks();
     Pump();
+    // The unit's last levels are not left standing: the meter rests at once.
+    ASSERT_EQ(Params(meter.get()).size(), 2u);
+    EXPECT_EQ(cProbeNetObject::Bytes(Params(meter.get())[1]), (std::vector<UBYTE>{0x80, 0x01, 0x80, 0x01}));
     const std::vector<cQZNetMessage> after = tick();
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {

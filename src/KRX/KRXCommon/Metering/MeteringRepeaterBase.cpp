@@ -367,6 +367,49 @@ void cMeteringRepeaterBase::SendSilenceMetering()
     SendUBYTE(M_SILENCE_INDICATOR, 0);
 }
 
+int cMeteringRepeaterBase::RawBlockValues(UWORD method)
+{
+    if (method < M_RAW_FIRST || method > M_RAW_LAST)
+        return 0;
+    if (method <= 0x1008)
+        return kInputs;
+    if (method <= M_RAW_MIX_COMP_GR)
+        return kMixes;
+    if (method == 0x1012)
+        return kMonitorPoints;
+    if (method == M_RAW_RTA)
+        return 2 * kRtaBands;
+    if (method == M_RAW_FX_IO)
+        return 8 * MeteringRepeaterBaseLocal::kFxIOWords;
+    return 4 * MeteringRepeaterBaseLocal::kFxOutputWords;
+}
+
+void cMeteringRepeaterBase::RestMeters()
+{
+    using namespace MeteringRepeaterBaseLocal;
+    cSyscallPollLocker hold;
+    ResetArray(&mInput[0][0], eInArrays * kInputs);
+    ResetArray(&mMix[0][0], eMixArrays * kMixes);
+    ResetArray(mMonitor, kMonitorPoints);
+    ResetArray(&mFx[0][0], kFxGroups * kFxUnits);
+    ResetArray(&mRta[0][0], 2 * kRtaBands);
+    // The cycle goes through the blocks' own handling, so that every meter,
+    // peak lamp and selected-channel meter hears it as it would a unit's.
+    for (UWORD method = M_RAW_FIRST; method <= M_RAW_LAST; ++method) {
+        const bool reduction = method == 0x1007 || method == 0x1008 || method == M_RAW_MIX_COMP_GR;
+        const int values = RawBlockValues(method);
+        cQZNetMessage block(static_cast<UWORD>(2 * values));
+        block.SetLength(static_cast<UWORD>(2 * values));
+        for (int i = 0; i < values; ++i)
+            block.SetDataBufferSWORD(reduction ? SWORD(0) : kSilence, static_cast<UWORD>(2 * i));
+        block.mMethod = method;
+        block.mSource = INVALID_HANDLE;
+        block.mConnectionId = LOCAL_CONNECTION;
+        block.mDestination = mHandle;
+        EntrypointMessage(block);
+    }
+}
+
 void cMeteringRepeaterBase::RampMeter(sMeteringData* data, int index, SWORD value)
 {
     sMeteringData& point = data[index];

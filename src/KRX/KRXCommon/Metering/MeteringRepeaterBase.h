@@ -109,6 +109,12 @@ public:
     void MeterDisplayPeakReset();
     void InformOtherObjectsOfMeteringBallisctics();
     void SendSilenceMetering();
+    // The unit that fed the meters is gone: every meter rests at once, as
+    // after one cycle of a unit with no signal whose levels fall at once
+    // (levels and peaks at silence, peak lamps off, no gain reduced).
+    void RestMeters();
+    // The values of raw block `method` (0x1000-0x1016); 0 for another method.
+    static int RawBlockValues(UWORD method);
     void RampMeter(sMeteringData* data, int index, SWORD value);
 
     // False when the block was refused (short) or dropped (queue too long):

@@ -220,4 +220,11 @@ void cMeteringRemoteParameterLink::CreateStaticAssignments()
     mSystem.SetLocalMetering(false);
 }
 
-void cMeteringRemoteParameterLink::AllowSuppressedLocalState() { mSystem.SetLocalMetering(true); }
+void cMeteringRemoteParameterLink::AllowSuppressedLocalState()
+{
+    // Nothing feeds the repeater once the unit's link has gone: its meters
+    // rest rather than keep the unit's last levels.
+    if (cMeteringRepeaterBase* repeater = mSystem.GetMeteringRepeater())
+        repeater->RestMeters();
+    mSystem.SetLocalMetering(true);
+}
