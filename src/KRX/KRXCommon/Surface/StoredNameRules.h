@@ -9,6 +9,10 @@ namespace StoredNameRules {
 // False, with a logged error naming `what`, for a name holding a folder
 // separator or "..", or beginning or ending with a space.
 bool IsSafeName(const QString& name, const char* what);
+// The name a typed text is stored under: the name the user sees. No stored
+// name has a space at either end (the keyboard's length cut can leave one,
+// unseen, after a word); spaces alone leave no name.
+inline QString TypedName(const QString& typed) { return typed.trimmed(); }
 // The text without line breaks and other control characters.
 QString StripControlCharacters(const QString& text);
 // The text's bytes on the wire (UTF-8), cut to at most maxBytes without

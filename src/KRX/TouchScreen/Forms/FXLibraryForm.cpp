@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 
+#include "KRX/KRXCommon/Surface/StoredNameRules.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
@@ -409,7 +410,7 @@ void cFXLibraryForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result
 void cFXLibraryForm::KeyboardApplyButtonPressed(QString text)
 {
     mKeyboard->Close();
-    PerformAdd(cLibraryFormKit::StoredName(text));
+    PerformAdd(StoredNameRules::TypedName(text));
 }
 
 void cFXLibraryForm::KeyboardCancelButtonPressed()

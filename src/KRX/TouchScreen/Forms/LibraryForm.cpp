@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/LibraryForm.h"
 
+#include "KRX/KRXCommon/Surface/StoredNameRules.h"
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
@@ -482,7 +483,7 @@ void cLibraryForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Result)
 void cLibraryForm::KeyboardApplyButtonPressed(QString text)
 {
     KeyboardCancelButtonPressed();
-    PerformAdd(cLibraryFormKit::StoredName(text));
+    PerformAdd(StoredNameRules::TypedName(text));
 }
 
 void cLibraryForm::KeyboardCancelButtonPressed()

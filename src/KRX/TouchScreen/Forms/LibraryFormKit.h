@@ -55,9 +55,4 @@ public:
     // The name keyboard, made once (true when made now, for the caller to
     // connect) and opened empty on the owner's local layer.
     static bool OpenNameKeyboard(cKeyboardForm*& keyboard, QWidget* parent, cLayeredParent* owner);
-    // The name a typed text stores under: the name the user sees. A library
-    // file never holds a name with a space at either end, so those spaces
-    // are dropped here rather than refused by the library's store after the
-    // page has listed the name; spaces alone leave no name.
-    static QString StoredName(const QString& typed) { return typed.trimmed(); }
 };

@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/Scenes/ScenePlaylistForm.h"
 
+#include "KRX/KRXCommon/Surface/StoredNameRules.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/KeyCharSets.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -473,9 +474,7 @@ void cScenePlaylistForm::KeyboardResult(cKeyboardForm* Keyboard, eMessageResult 
     mKeyboard->Close();
     if (Result != MESSAGE_RESULT_POSITIVE_ACTION)
         return;
-    // Spaces typed at either end show nowhere: the list is saved under the
-    // name the user sees, and a name of spaces alone is no name.
-    const QString name = mKeyboard->GetText().trimmed();
+    const QString name = StoredNameRules::TypedName(mKeyboard->GetText());
     if (name.isEmpty()) {
         mEmptyNamePopup->Display();
         return;

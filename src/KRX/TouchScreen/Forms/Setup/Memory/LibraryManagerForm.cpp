@@ -1,6 +1,6 @@
 #include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
-#include "KRX/TouchScreen/Forms/LibraryFormKit.h"
 
+#include "KRX/KRXCommon/Surface/StoredNameRules.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
@@ -283,9 +283,7 @@ void cLibraryManagerForm::KeyboardResult(cKeyboardForm* Source, eMessageResult R
         ReNameLibraryCancelButtonPressed(Source);
     } else if (Result == MESSAGE_RESULT_POSITIVE_ACTION) {
         mResultKeyboard = Source;
-        // The name the user sees, as a library is stored under (no library
-        // file holds a name with a space at either end).
-        ReNameLibraryApplyButtonPressed(cLibraryFormKit::StoredName(Source->GetText()));
+        ReNameLibraryApplyButtonPressed(StoredNameRules::TypedName(Source->GetText()));
         mResultKeyboard = nullptr;
     }
 }

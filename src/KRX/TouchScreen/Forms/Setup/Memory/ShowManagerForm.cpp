@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 
+#include "KRX/KRXCommon/Surface/StoredNameRules.h"
 #include "KRX/TouchScreen/Forms/Setup/Memory/MemoryPageWidgets.h"
 
 #include "Common/Qt/DebugTrace.h"
@@ -523,10 +524,7 @@ void cShowManagerForm::KeyboardResult(cKeyboardForm* Source, eMessageResult Resu
     }
     if (Result != MESSAGE_RESULT_POSITIVE_ACTION)
         return;
-    // The name the user sees: no show file holds a name with a space at
-    // either end, and the keyboard's length cut can leave one after a word,
-    // unseen; spaces alone are no name.
-    const QString name = Source->GetText().trimmed();
+    const QString name = StoredNameRules::TypedName(Source->GetText());
     if (Source == mStoreKeyboard)
         PerformArchive(name);
     else if (Source == mSBCRenameKeyboard || Source == mUSBRenameKeyboard) {
