@@ -109,6 +109,34 @@ TEST_F(FXThresholdMeterWidgetTest, ItShowsTheInactivePictureUntilADriverConnects
     EXPECT_EQ(rect.top(), 73 - int(6144 * meter.GetScale()));
 }
 
+// Linked to a unit that has sent nothing yet (an offline editor sends
+// nothing at all), both meters show no level: on the screen exactly as a
+// meter that was sent silence.
+TEST_F(FXThresholdMeterWidgetTest, AConnectedMeterShowsNoLevelUntilItsFirstReading)
+{
+    const auto shown = [](cFXThresholdMeterWidgetBase& meter, bool silence) {
+        meter.SetThreshold(-2048);
+        meter.SetConnected(true);
+        if (silence)
+            meter.NewMeterValueLog(MINUS_INFINITY, MINUS_INFINITY);
+        meter.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&meter));
+        return meter.grab().toImage();
+    };
+    cFXThresholdMeterWidget waiting(kLowest, kHighest);
+    cFXThresholdMeterWidget silent(kLowest, kHighest);
+    const QImage waitingImage = shown(waiting, false);
+    EXPECT_EQ(waiting.GetLitHeight(), 0);
+    EXPECT_EQ(waitingImage, shown(silent, true));
+
+    cFXThresholdFocusedMeterWidget focusedWaiting(-6912, -3072);
+    cFXThresholdFocusedMeterWidget focusedSilent(-6912, -3072);
+    const QImage focusedImage = shown(focusedWaiting, false);
+    EXPECT_EQ(focusedWaiting.GetLitHeight(), 0);
+    EXPECT_EQ(focusedImage, shown(focusedSilent, true));
+    EXPECT_EQ(focusedImage, focusedWaiting.GetInactivePixmap().toImage().convertToFormat(focusedImage.format()));
+}
+
 TEST_F(FXThresholdMeterWidgetTest, ANarrowMeterPutsTheMarkerAtTheLeftEdge)
 {
     cFXThresholdMeterWidget meter(kLowest, kHighest);

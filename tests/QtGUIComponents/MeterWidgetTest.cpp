@@ -87,11 +87,12 @@ TEST_F(MeterWidgetTest, LevelsBecomePixelsAlongTheBar)
 }
 
 // A gain reduction meter shows no reduction until a value comes; a level
-// meter shows nothing lit. Then both follow their values.
+// meter shows nothing lit. Then both follow their values. The square green
+// meter that fills downward is the dynamic EQ's cut meter, a reduction too.
 TEST_F(MeterWidgetTest, AGainReductionMeterRestsAtNoReductionUntilItsFirstValue)
 {
     for (const auto style : {cMeterWidget::eMeterStyleGainReduction, cMeterWidget::eMeterStyleGainReductionOffset,
-                             cMeterWidget::eMeterStyleTinyGainReduction}) {
+                             cMeterWidget::eMeterStyleTinyGainReduction, cMeterWidget::eMeterStyleSquareGreenDown}) {
         SCOPED_TRACE(int(style));
         auto meter = Meter(style);
         meter->SetConnected(true);

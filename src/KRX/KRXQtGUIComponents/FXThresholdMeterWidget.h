@@ -69,7 +69,9 @@ protected:
     SWORD mLowest;
     SWORD mHighest;
     std::atomic<int> mThreshold{0};
-    std::atomic<int> mLevel{0};
+    // Silence until the first reading: an editor with no unit linked sends
+    // none, and a level of 0 dB lit the band meters of every dynamics screen.
+    std::atomic<int> mLevel{MINUS_INFINITY};
     std::atomic<int> mLitHeight{0};
     float mScale = 0.0f;
     QPixmap mInactive;

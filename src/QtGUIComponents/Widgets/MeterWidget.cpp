@@ -38,9 +38,10 @@ void cMeterWidget::Init(GAIN minimum, GAIN maximum, eMeterStyle style, sMeterWid
     mSetupDone = true;
     // A gain reduction meter rests at no reduction until its first value:
     // from minus infinity it lit its whole length, a full reduction, on a
-    // page whose compressor was only switched in.
+    // page whose compressor was only switched in. The square green meter
+    // that fills downward is a reduction too (the dynamic EQ's cut).
     const bool reduction = style == eMeterStyleGainReduction || style == eMeterStyleGainReductionOffset ||
-                           style == eMeterStyleTinyGainReduction;
+                           style == eMeterStyleTinyGainReduction || style == eMeterStyleSquareGreenDown;
     if (reduction && mLevel.load(std::memory_order_relaxed) == MINUS_INFINITY &&
         mPeak.load(std::memory_order_relaxed) == MINUS_INFINITY) {
         mLevel.store(0, std::memory_order_relaxed);
