@@ -6,7 +6,9 @@
 #include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
 
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -197,6 +199,41 @@ TEST_F(HighlightWidgetTest, ListenOverlaysFollowTheSwitchAndTheListenedPoint)
     EXPECT_EQ(pressed[0][0].value<eMonitorSourcePoint>(), eMonitorGate);
 }
 
+// Listen released while the listened block's channel is selected: the
+// overlay keeps showing the listened frame there, but another channel then
+// selected shows no listen overlay at all (it drew the whole "Listen" prompt
+// over that channel's block with listen mode off). Back on the listened
+// channel the frame comes back.
+TEST_F(HighlightWidgetTest, WithListenOffAnotherChannelShowsNoListenOverlay)
+{
+    mChannels.Add(cTestHighlightChannels::Full(eFXReturnChannelStrip, 3, sHighlightChannel::eFXReturn));
+    mChannels.Select({eFXReturnChannelStrip, 2});
+    auto* gate = new cListenHighlightWidget(mForm.get(), eMonitorGate, "Listen");
+    gate->ListenSwitchStatusChanged(true);
+    gate->HighlightIfMatchingSourceAndChannel(eMonitorGate, {eFXReturnChannelStrip, 2});
+    gate->ListenSwitchStatusChanged(false);
+    ASSERT_TRUE(gate->isVisible());
+    ASSERT_TRUE(gate->IsHighlighted());
+
+    mChannels.Select({eFXReturnChannelStrip, 3});
+    gate->ChannelChanged(nullptr);
+    EXPECT_FALSE(gate->isVisible()) << "listen mode is off";
+    EXPECT_FALSE(gate->IsHighlighted());
+
+    mChannels.Select({eFXReturnChannelStrip, 2});
+    gate->ChannelChanged(nullptr);
+    EXPECT_TRUE(gate->isVisible());
+    EXPECT_TRUE(gate->IsHighlighted());
+
+    // The same when the listen moves elsewhere with the switch off.
+    gate->HighlightIfMatchingSourceAndChannel(eMonitorComp, {eFXReturnChannelStrip, 2});
+    EXPECT_FALSE(gate->isVisible());
+    // Listen on again: the prompt shows on the selected channel.
+    gate->ListenSwitchStatusChanged(true);
+    EXPECT_TRUE(gate->isVisible());
+    EXPECT_FALSE(gate->IsHighlighted());
+}
+
 TEST_F(HighlightWidgetTest, TheInsertReturnIsNeverShown)
 {
     mChannels.Select({eFXReturnChannelStrip, 2});
@@ -204,6 +241,36 @@ TEST_F(HighlightWidgetTest, TheInsertReturnIsNeverShown)
     auto* insert = new cListenHighlightWidget(mForm.get(), eMonitorInsertReturn, "Listen");
     insert->ListenSwitchStatusChanged(true);
     EXPECT_FALSE(insert->isVisible());
+}
+
+// The graphs under the overlays carry the fallback style sheet "background-
+// color: rgb(50, 250, 50);" and paint every pixel themselves. Over one, an
+// overlay without an icon shows the graph through its clear picture: the page
+// in Copy mode reads as the same overlay with its icon hidden, and nowhere
+// the sheet's green.
+TEST_F(HighlightWidgetTest, AnOverlayWithoutAnIconShowsTheGraphUnderIt)
+{
+    struct sGraph : QWidget {
+        sGraph()
+        {
+            setStyleSheet("background-color: rgb(50, 250, 50);");
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        }
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(20, 30, 40)); }
+    } graph;
+    graph.resize(748, 334);
+    auto* overlay = new cCPRHighlightWidget(&graph, eCPRTargetPEQ, QString(), QString(), QColor(0, 0, 0, 0));
+    overlay->setFixedSize(graph.size());
+    overlay->UpdateColour(QColor(46, 204, 113, 100));
+    overlay->show();
+    graph.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+    const QImage shown = graph.grab().toImage();
+    for (int y = 0; y < shown.height(); y += 3)
+        for (int x = 0; x < shown.width(); x += 3)
+            ASSERT_NE(shown.pixelColor(x, y), QColor(50, 250, 50)) << x << "," << y;
+    overlay->SetIconVisible(false);
+    EXPECT_EQ(shown, graph.grab().toImage());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/KRXQtGUIComponents/RTAWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
 #include "KRX/TouchScreen/Forms/Metering/RTAForm.h"
 #include "KRX/TouchScreen/Forms/Metering/SonogramForm.h"
@@ -26,6 +27,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QMouseEvent>
+#include <QSignalSpy>
 
 namespace {
 
@@ -265,6 +267,22 @@ TEST_F(MeteringPanelsTest, BallisticsShowTheRepeatersValuesAndSendOnlyAfterThem)
     Pump();
     VerifyAndClearErrors();
     EXPECT_EQ(Value(mBallistics->GetAttackDriver()), 32633);
+}
+
+// The ballistics belong to no channel: a touch on the page's reset overlay
+// asks for the reset with the blank key, whatever channel is selected or
+// none (before, with no channel selected the touch asked for nothing).
+TEST_F(MeteringPanelsTest, ATouchOnTheBallisticsResetOverlayNeedsNoChannel)
+{
+    mBallistics = std::make_unique<cMeteringBallisticsForm>(nullptr);
+    auto* overlay = mBallistics->findChild<cCPRHighlightWidget*>("mCPRHighlightWidget");
+    ASSERT_NE(overlay, nullptr);
+    QSignalSpy pressed(overlay, &cCPRHighlightWidget::MousePressed);
+    Press(overlay);
+    Release(overlay);
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed[0][0].value<eCopyPasteResetTarget>(), eCPRTargetMeteringBallistics);
+    EXPECT_EQ(pressed[0][1].value<sChannelStripKey>(), sChannelStripKey());
 }
 
 TEST_F(MeteringPanelsTest, SonogramPresetsAndTheCustomRange)

@@ -8,8 +8,13 @@
 
 class QImage;
 
+// Q_OBJECT so that a style sheet set on an ancestor does not take it for a
+// plain QWidget and paint its background: the graphs and screens carry the
+// fallback sheet "background-color: rgb(50, 250, 50);", which a clear icon
+// over them showed as a solid green block.
 class cImageWidget : public QWidget
 {
+    Q_OBJECT
 public:
     enum eScaleMode {
         FIXED_NATURAL_SIZE = 0, // natural size; the widget is fixed to it

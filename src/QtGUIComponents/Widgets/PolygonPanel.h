@@ -5,8 +5,10 @@
 #include <QPolygon>
 #include <QWidget>
 
+// Q_OBJECT: an ancestor's style sheet must not paint it as a plain QWidget.
 class cPolygonPanel : public QWidget
 {
+    Q_OBJECT
 public:
     explicit cPolygonPanel(QWidget* parent = nullptr);
 

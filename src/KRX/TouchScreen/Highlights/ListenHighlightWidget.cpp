@@ -82,6 +82,11 @@ void cListenHighlightWidget::Highlight(bool on)
     SetBorderLineWidth(int((on ? 3 : 2) * s));
     setAttribute(Qt::WA_TransparentForMouseEvents, on);
     mHighlighted = on;
+    // Un-highlighted, the overlay is the "touch to listen" prompt, which only
+    // listen mode shows: with the switch off, the listened frame kept on its
+    // channel went on covering the next channel's block as that prompt.
+    if (!on && !mListenSwitch)
+        hide();
 }
 
 void cListenHighlightWidget::ListenSwitchStatusChanged(bool SwitchStatus)

@@ -151,6 +151,9 @@ void cMeteringBallisticsForm::CreateDrivers()
     // Only a reset applies to the ballistics.
     mCPRHighlight->mCopyDisabled = true;
     mCPRHighlight->mPasteDisabled = true;
+    // The ballistics belong to no channel: a touch asks for the reset with
+    // the blank key whatever is selected, and with nothing selected too.
+    mCPRHighlight->SetChannelLocked(sChannelStripKey());
     if (cUICopyPasteResetManager* manager = cUIManagerHolder::Instance()->GetUICopyPasteResetManager())
         manager->ConnectCPRHighlightWidget(mCPRHighlight);
 }

@@ -9,8 +9,10 @@
 class cLayerWidget;
 class QVBoxLayout;
 
+// Q_OBJECT: an ancestor's style sheet must not paint it as a plain QWidget.
 class cIPCtlrReceiverWidget : public QWidget
 {
+    Q_OBJECT
 public:
     explicit cIPCtlrReceiverWidget(QWidget* parent);
 
