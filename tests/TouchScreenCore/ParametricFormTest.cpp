@@ -139,6 +139,29 @@ TEST_F(ParametricFormTest, EachModeNamesItsDriversAndMakesOnlyItsOwnParts)
     }
 }
 
+// A band's gain can only be reset: its overlay is excluded from copy and
+// from paste (an excluded overlay stays hidden for those tasks), on the
+// channel's page as on the FX return's. On the channel's page it showed
+// "Copy" on each gain field and a tap answered "Cannot copy this!".
+TEST_F(ParametricFormTest, TheBandGainOverlaysAreExcludedFromCopyAndPaste)
+{
+    Select(Input(4));
+    for (bool fxUnit : {false, true}) {
+        SCOPED_TRACE(fxUnit ? "FX unit" : "channel");
+        DestroyPages();
+        MakePage(fxUnit);
+        for (int band = 0; band < 4; ++band) {
+            cCPRHighlightWidget* overlay = mPage->GetBandHighlight(band);
+            EXPECT_TRUE(overlay->mCopyDisabled) << band;
+            EXPECT_TRUE(overlay->mPasteDisabled) << band;
+            overlay->show();
+            overlay->SetVisible(true, eCPRTaskCopy);
+            EXPECT_TRUE(overlay->isHidden()) << band;
+        }
+        EXPECT_FALSE(mPage->GetEQHighlight()->mCopyDisabled) << "the whole EQ is copied";
+    }
+}
+
 TEST_F(ParametricFormTest, SelectorValuesReachFieldsGraphAndSwitchesAndEditsGoBack)
 {
     Select(Input(4));

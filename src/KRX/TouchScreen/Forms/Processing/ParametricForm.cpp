@@ -234,6 +234,9 @@ void cParametricForm::CreateUI()
         highlight->SetIndicatorIconSize(icon);
         highlight->SetFontStyle(highlightFont);
         highlight->SetRoundedCornerFlags(6);
+        // The gains of one band can only be reset.
+        highlight->mCopyDisabled = true;
+        highlight->mPasteDisabled = true;
         if (cUICopyPasteResetManager* manager = holder->GetUICopyPasteResetManager())
             manager->ConnectCPRHighlightWidget(highlight);
         mBandHighlights[size_t(band)] = highlight;
