@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -374,6 +375,50 @@ TEST_F(LibraryFileManagerTest, TheUSBLibrariesFollowTheDrive)
     PlugUSB(true);
     EXPECT_FALSE(QFile::exists(DriveFile()));
     EXPECT_TRUE(Names(eLibraryLocationUSB).isEmpty());
+}
+
+// A drive that cannot take a change (read-only, full, pulled): the change is
+// taken back and every linked object is sent what the drive holds, so no
+// list shows a copy, a rename or a delete that did not happen, and a library
+// moved to the drive stays where it was instead of being lost.
+TEST_F(LibraryFileManagerTest, AChangeTheDriveCannotTakeIsTakenBackEverywhere)
+{
+    WriteFile(UserFile(), "2\n" + LibraryTestRecord("Keep"));
+    WriteFile(DriveFile(), "2\n" + LibraryTestRecord("On Stick"));
+    Make();
+    LinkClient();
+    PlugUSB(true);
+    ASSERT_EQ(Names(eLibraryLocationUSB), QStringList{"On Stick"});
+    // Nothing can be written where the drive's file was.
+    ASSERT_TRUE(QFile::remove(DriveFile()));
+    ASSERT_TRUE(QDir().mkpath(DriveFile()));
+    AllowError("Could not write file");
+    AllowError("Could not open file");
+
+    struct sCase {
+        const char* what;
+        UWORD method;
+        std::vector<UBYTE> data;
+    } const cases[] = {
+        {"copy to the drive", 0x1007, LibraryTestLibrary("Added", eLibraryLocationUSB, {3})},
+        {"move to the drive", 0x1008, LibraryTestUpdate("Keep", eLibraryLocationUser, "Keep", eLibraryLocationUSB)},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        mClient->ClearReceived();
+        mClient->Send(0, mManager->GetHandle(), c.method, c.data);
+        Pump();
+        EXPECT_FALSE(Names(eLibraryLocationUSB).contains("Added"));
+        EXPECT_FALSE(Names(eLibraryLocationUSB).contains("Keep"));
+        EXPECT_EQ(Names(eLibraryLocationUser), QStringList{"Keep"}) << "the moved library stays";
+        EXPECT_EQ(ReadFile(UserFile()), "2\n" + LibraryTestRecord("Keep"));
+        // The requester is sent the drive's libraries anew: it had shown its own request as done.
+        const std::vector<UWORD> methods = Methods();
+        EXPECT_NE(std::find(methods.begin(), methods.end(), UWORD(0x1005)), methods.end());
+        for (const auto& added : mClient->DataReceivedWithMethod(0x1007))
+            EXPECT_NE(added, c.data);
+    }
+    EXPECT_GE(ErrorCount("Could not write file") + ErrorCount("Could not open file"), 2);
 }
 
 TEST_F(LibraryFileManagerTest, AShowsLibraryFileReplacesTheUserLibrariesUnlessItCannotBeRead)

@@ -206,11 +206,26 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
     return true;
 }
 
-void cLibraryFileManager::FileChanged(eLibraryLocation location)
+bool cLibraryFileManager::FileChanged(eLibraryLocation location)
 {
-    UpdateLibraryFile(location);
+    const bool written = UpdateLibraryFile(location);
+    if (!written)
+        TakeBack(location);
     if (location == eLibraryLocationUSB)
         SyncFS();
+    return written;
+}
+
+// A change the file could not take (a read-only or full drive, one pulled
+// mid-write) would otherwise stay in memory and in every linked list: a copy,
+// rename or delete shown as done that the drive does not hold.
+void cLibraryFileManager::TakeBack(eLibraryLocation location)
+{
+    RemoveLibrariesByLocation(location);
+    if (QFile::exists(GetLibraryFilePath(location)))
+        ValidateVersionString(location);
+    if (location == eLibraryLocationUser || location == eLibraryLocationUSB)
+        ReSync(location);
 }
 
 void cLibraryFileManager::LoadUserLibrariesFromShowFile(QFile& file)
@@ -414,8 +429,7 @@ bool cLibraryFileManager::DeleteLibrary(const cQZNetMessage& message)
     for (auto it = list.begin(); it != list.end(); ++it) {
         if ((*it)->GetKey() == key) {
             list.erase(it);
-            FileChanged(key.mLocation);
-            break;
+            return FileChanged(key.mLocation);
         }
     }
     return true;
@@ -466,8 +480,7 @@ bool cLibraryFileManager::AddLibrary(const cQZNetMessage& message)
             return false;
         }
     }
-    FileChanged(key.mLocation);
-    return true;
+    return FileChanged(key.mLocation);
 }
 
 bool cLibraryFileManager::UpdateLibrary(const cQZNetMessage& message)
@@ -502,10 +515,19 @@ bool cLibraryFileManager::UpdateLibrary(const cQZNetMessage& message)
     entry->UpdateKey(newKey.mName, newKey.mLocation);
     entry.mRecord.clear();
     mLibraries[newKey.mLocation].push_back(std::move(entry));
-    UpdateLibraryFile(oldKey.mLocation);
-    if (newKey.mLocation != oldKey.mLocation)
-        UpdateLibraryFile(newKey.mLocation);
+    // The destination first: a move it cannot take leaves the library where
+    // it was, read back from the source's file, which is not yet rewritten.
+    bool written = UpdateLibraryFile(newKey.mLocation);
+    if (!written) {
+        TakeBack(newKey.mLocation);
+        if (newKey.mLocation != oldKey.mLocation)
+            TakeBack(oldKey.mLocation);
+    } else if (newKey.mLocation != oldKey.mLocation && !UpdateLibraryFile(oldKey.mLocation)) {
+        // Kept in both places rather than in neither.
+        TakeBack(oldKey.mLocation);
+        written = false;
+    }
     if (oldKey.mLocation == eLibraryLocationUSB || newKey.mLocation == eLibraryLocationUSB)
         SyncFS();
-    return true;
+    return written;
 }

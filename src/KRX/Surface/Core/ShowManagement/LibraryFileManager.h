@@ -109,7 +109,12 @@ private:
     void AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, bool legacy);
     bool PutLibraryInMessage(const cLibraryData& library, cQZNetMessage& message);
     void SendClear(UWORD connectionId, UWORD handle, UWORD method);
-    void FileChanged(eLibraryLocation location);
+    // Writes the location's file after a change; false when it could not be
+    // written, the change then taken back (TakeBack).
+    bool FileChanged(eLibraryLocation location);
+    // The location's list read again from its file, which a failed write
+    // leaves as it was, and sent anew to every linked object.
+    void TakeBack(eLibraryLocation location);
 
     bool DeleteLibrary(const cQZNetMessage& message);
     bool AddLibrary(const cQZNetMessage& message);
