@@ -10,6 +10,8 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "support/NetObjectFixture.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -180,6 +182,47 @@ TEST_F(MultiBCompWidgetTest, ThresholdRatioAndGainGiveTheBandFunctions)
     // The same gain again marks nothing.
     graph->SetGain(1, 6.0);
     EXPECT_FALSE(band->mStaticStale);
+}
+
+// A crossover set from the message thread can reach its sections after the
+// overall view has taken its repaint for it and before that view paints:
+// the view then drew the band products of the old crossover, and the
+// crossover view, which brings the products up to date, left it so until the
+// next edit. On the screen the overall curves must read as a graph whose
+// views painted after the change.
+TEST_F(MultiBCompWidgetTest, TheOverallCurvesFollowACrossOverThatReachedThemAfterTheirPaint)
+{
+    // The view's pixels as the X server holds them, once every asked repaint is done.
+    const auto onScreen = [](QWidget* view) {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QPoint at = view->mapTo(view->window(), QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(view->window()->winId(), at.x(), at.y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto feed = [this, &onScreen](cMultiBCompWidget* graph) {
+        graph->SetMBCSlopeMode(eMBCompSlopeMode(1));
+        CrossOvers();
+        graph->SetMBCBandIn(0, true);
+        graph->SetGain(0, -6.0);
+        onScreen(graph);
+        // The second crossover moved, its repaint already taken.
+        for (int s = 4; s < 8; ++s)
+            graph->GetSection(s)->SetFreq(FreqToUWORD(2500));
+    };
+    cMultiBCompWidget* late = Make(cMultiBCompWidget::MBC_FOUR_BANDS);
+    feed(late);
+    late->GetOverallView()->repaint();
+    late->GetCrossOverView()->repaint();
+    const QImage lateImage = onScreen(late->GetOverallView());
+
+    cMultiBCompWidget* fresh = Make(cMultiBCompWidget::MBC_FOUR_BANDS); // the late one goes
+    feed(fresh);
+    fresh->GetCrossOverView()->repaint();
+    fresh->GetOverallView()->repaint();
+    EXPECT_EQ(lateImage, onScreen(fresh->GetOverallView()));
 }
 
 TEST_F(MultiBCompWidgetTest, BandsOutAndBypassAreDrawnGrey)

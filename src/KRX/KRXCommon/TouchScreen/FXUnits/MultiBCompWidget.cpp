@@ -167,7 +167,17 @@ void cMultiBCompCrossOverWidget::paintEvent(QPaintEvent*)
         CreateScale();
     painter.drawPixmap(0, 0, mScalePixmap);
     mOwner->UpdatePEQBBands();
+    // Only this view brings the sections into the band products. A crossover
+    // or slope set from the message thread may reach the sections after the
+    // overall view took its repaint for it: that view then drew the old
+    // products and kept them until the next edit, so it is asked again
+    // whenever this pass has new products for it.
+    bool newProducts = false;
+    for (UBYTE b = 0; b < mOwner->GetBandCount(); ++b)
+        newProducts = newProducts || mOwner->GetBand(b)->mProductStale;
     mOwner->UpdateMBCBandsForCrossOver();
+    if (newProducts)
+        mOwner->GetOverallView()->RequestRepaint();
     for (UBYTE b = 0; b < mOwner->GetBandCount(); ++b)
         PaintBandCurve(mOwner->GetBand(b), painter);
 }
