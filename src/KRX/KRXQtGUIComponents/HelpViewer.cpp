@@ -1,6 +1,7 @@
 #include "KRX/KRXQtGUIComponents/HelpViewer.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/HelpBubble.h"
@@ -165,7 +166,7 @@ void cHelpViewer::SaveToHelpFile()
     }
     for (const QString& line : qAsConst(lines))
         file.write(line.toUtf8());
-    if (!file.commit()) {
+    if (!cSaveFileCommit::Commit(file)) {
         QZ_ERROR("Could not write help file '%s'", qPrintable(file.fileName()));
         return;
     }

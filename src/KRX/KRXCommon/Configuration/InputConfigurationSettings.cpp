@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 #include "QZNet/Core/QZNetMessage.h"
 
 #include <QFile>
@@ -118,7 +119,7 @@ bool Save(const QString& path, const sInputConfigurationSettings& settings)
     if (ok) {
         QTextStream stream(&file);
         WriteText(stream, settings);
-        ok = stream.status() == QTextStream::Ok && file.commit();
+        ok = stream.status() == QTextStream::Ok && cSaveFileCommit::Commit(file);
     }
     if (!ok)
         QZ_ERROR("Could not write input configuration file: %s", qPrintable(path));

@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/QZNetMessage.h"
 
@@ -511,7 +512,7 @@ std::optional<sMixerConfigurationSettings> Load(const QString& path)
 bool Save(const QString& path, const sMixerConfigurationSettings& settings)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !Write(file, settings) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !Write(file, settings) || !cSaveFileCommit::Commit(file)) {
         QZ_ERROR("Could not write mixer configuration file: %s", qPrintable(path));
         return false;
     }

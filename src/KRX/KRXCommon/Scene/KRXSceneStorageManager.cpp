@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/Scene/KRXSceneStorageManager.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Scene/Scene.h"
 #include "KRX/KRXCommon/Scene/SceneNumbers.h"
@@ -60,7 +61,7 @@ bool cKRXSceneStorageManager::SaveScene(UWORD scene, cScene& data)
         return false;
     }
     file << data;
-    if (!file.commit()) {
+    if (!cSaveFileCommit::Commit(file)) {
         QZ_ERROR("Could not write file %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
         return false;
     }

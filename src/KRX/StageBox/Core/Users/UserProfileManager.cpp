@@ -1,6 +1,7 @@
 #include "KRX/StageBox/Core/Users/UserProfileManager.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Surface/StoredNameRules.h"
 #include "QZNet/Core/QZNetMethods.h"
@@ -133,7 +134,7 @@ bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfi
     stream.setCodec("UTF-8");
     stream << profile;
     stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    if (stream.status() != QTextStream::Ok || !cSaveFileCommit::Commit(file)) {
         QZ_ERROR("Could not write file %s", qPrintable(path));
         return false;
     }

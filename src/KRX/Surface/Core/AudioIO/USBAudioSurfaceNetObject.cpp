@@ -1,6 +1,7 @@
 #include "KRX/Surface/Core/AudioIO/USBAudioSurfaceNetObject.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceUSBAudioDriver.h"
 
@@ -284,7 +285,7 @@ void cUSBAudioSurfaceNetObject::WritePlaybackModeToFile()
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(QByteArray::number(mPlaybackMode)) < 0 ||
-        !file.commit())
+        !cSaveFileCommit::Commit(file))
         QZ_ERROR("Could not open file %s", qPrintable(path));
 }
 

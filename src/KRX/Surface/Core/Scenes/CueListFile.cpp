@@ -1,6 +1,7 @@
 #include "KRX/Surface/Core/Scenes/CueListFile.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 
 #include <QSaveFile>
 
@@ -55,7 +56,7 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes)
         QZ_ERROR("Could not open file %s", qPrintable(path));
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !cSaveFileCommit::Commit(file)) {
         QZ_ERROR("Could not write file %s", qPrintable(path));
         return false;
     }

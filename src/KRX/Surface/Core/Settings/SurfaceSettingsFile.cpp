@@ -1,6 +1,7 @@
 #include "KRX/Surface/Core/Settings/SurfaceSettingsFile.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 #include "KRX/KRXCommon/Diagnostics/DiskUtilities.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ eWriteResult Write(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         return eWriteFailed;
     }
-    return file.commit() ? eWritten : eWriteFailed;
+    return cSaveFileCommit::Commit(file) ? eWritten : eWriteFailed;
 }
 
 eWriteResult WriteInFolder(const QString& folder, const QString& path, const QByteArray& bytes)

@@ -1,6 +1,7 @@
 #include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 #include "KRX/KRXCommon/Diagnostics/DiskUtilities.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Surface/LibraryData.h"
@@ -198,7 +199,7 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
         QZ_ERROR("Could not open file %s", qPrintable(path));
         return false;
     }
-    if (file.write(text) != text.size() || !file.commit()) {
+    if (file.write(text) != text.size() || !cSaveFileCommit::Commit(file)) {
         QZ_ERROR("Could not write file %s: the earlier file is kept", qPrintable(path));
         file.cancelWriting();
         return false;

@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/Scenes/UpdateSceneSafesForm.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/SaveFileCommit.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
@@ -427,7 +428,7 @@ void cUpdateSceneSafesForm::SaveFilters()
         return;
     }
     WriteFilters(file);
-    if (!file.commit())
+    if (!cSaveFileCommit::Commit(file))
         QZ_ERROR("Could not write to file %s", qPrintable(mFilePath));
 }
 
