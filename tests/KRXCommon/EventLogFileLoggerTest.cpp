@@ -367,6 +367,30 @@ TEST_F(cFileEventLoggerTest, ALineStartingExactlyAtTheTailIsKeptAndACutOneDroppe
     }
 }
 
+// A drive that filled up cut the file in the middle of its last event. The
+// next start's events begin on a line of their own: glued onto the cut line
+// they were lost with it, or read back inside it with its date.
+TEST_F(cFileEventLoggerTest, AFileCutInTheMiddleOfAnEventTakesTheNextEventsOnANewLine)
+{
+    AllowError("event log");
+    mRunner->Stop();
+    const QByteArray whole = Lines({"Before the cut"});
+    QByteArray cut = Lines({"Cut short"});
+    cut.chop(12);
+    WriteFile(mRunner->CurrentPath(), whole + cut);
+    cFileEventLogger* logger = mRunner->Start();
+    logger->EventLoggerReportEvent("After the restart");
+    mRunner->Stop();
+
+    const QByteArray file = ReadFile(mRunner->CurrentPath());
+    EXPECT_TRUE(file.startsWith(whole + cut + "\n")) << file.constData();
+    EXPECT_TRUE(file.endsWith(" :: After the restart :: 0 :: -1\n")) << file.constData();
+    mRunner->Start();
+    const QStringList historic = Texts(mRunner->List(false));
+    EXPECT_TRUE(historic.contains("Before the cut"));
+    EXPECT_TRUE(historic.contains("After the restart"));
+}
+
 TEST_F(cFileEventLoggerTest, AFileOfManyShortLinesGivesOnlyItsLastLines)
 {
     AllowError("Event log file ");

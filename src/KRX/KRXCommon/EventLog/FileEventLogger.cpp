@@ -96,7 +96,15 @@ void cFileEventLogger::CleanUpDumpFiles()
 bool cFileEventLogger::OpenCurrentForAppend(bool detailed)
 {
     if (mFile->open(QIODevice::ReadWrite | QIODevice::Text)) {
-        mFile->seek(mFile->size());
+        const qint64 size = mFile->size();
+        // A drive that filled up can have cut the last event short: the next
+        // ones start on a line of their own rather than glued onto it.
+        char last = '\n';
+        if (size > 0 && mFile->seek(size - 1))
+            mFile->getChar(&last);
+        mFile->seek(size);
+        if (last != '\n')
+            mFile->write("\n", 1);
         return true;
     }
     if (detailed)
