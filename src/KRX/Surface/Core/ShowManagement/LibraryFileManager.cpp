@@ -524,8 +524,10 @@ bool cLibraryFileManager::UpdateLibrary(const cQZNetMessage& message)
         if (newKey.mLocation != oldKey.mLocation)
             TakeBack(oldKey.mLocation);
     } else if (newKey.mLocation != oldKey.mLocation && !UpdateLibraryFile(oldKey.mLocation)) {
-        // Kept in both places rather than in neither.
+        // Kept in both places rather than in neither, and every list told
+        // both places as their files hold them.
         TakeBack(oldKey.mLocation);
+        TakeBack(newKey.mLocation);
         written = false;
     }
     if (oldKey.mLocation == eLibraryLocationUSB || newKey.mLocation == eLibraryLocationUSB)
