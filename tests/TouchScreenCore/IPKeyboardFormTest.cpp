@@ -182,6 +182,30 @@ TEST_F(IPKeyboardFormTest, AddressesInAndOut)
     EXPECT_EQ(mForm->GetAddress(), QHostAddress("10.0.0.1"));
 }
 
+TEST_F(IPKeyboardFormTest, OctetsTypedWithLeadingZerosAreDecimal)
+{
+    const struct {
+        QStringList octets;
+        const char* address;
+    } cases[] = {
+        {{"192", "168", "001", "010"}, "192.168.1.10"},
+        {{"192", "168", "001", "009"}, "192.168.1.9"},
+        {{"100", "009", "200", "010"}, "100.9.200.10"},
+        {{"010", "08", "099", "0"}, "10.8.99.0"},
+        {{"000", "", "00", "255"}, "0.0.0.255"},
+    };
+    for (const auto& c : cases) {
+        for (int index = 0; index < 4; ++index)
+            mEdits[index]->setText(c.octets[index]);
+        EXPECT_EQ(mForm->GetAddress(), QHostAddress(c.address)) << c.octets.join('.').toStdString();
+    }
+    // Typed on the pad, as the user does: the octet moves on after three digits.
+    mForm->PrepareForEditing();
+    Type("192168001010");
+    EXPECT_EQ(Octets(), QStringList({"192", "168", "001", "010"}));
+    EXPECT_EQ(mForm->GetAddress(), QHostAddress("192.168.1.10"));
+}
+
 TEST_F(IPKeyboardFormTest, ResultsFromButtonsAndEscape)
 {
     QSignalSpy results(mForm.get(), &cIPKeyboardForm::KeyboardResult);

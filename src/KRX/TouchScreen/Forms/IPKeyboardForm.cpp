@@ -143,10 +143,16 @@ void cIPKeyboardForm::SetAddress(const QHostAddress& address)
 
 QHostAddress cIPKeyboardForm::GetAddress() const
 {
-    QStringList parts;
-    for (const QLineEdit* edit : mLineEdits)
-        parts.append(edit->text().isEmpty() ? QStringLiteral("0") : edit->text());
-    return QHostAddress(parts.join(QLatin1Char('.')));
+    // Each octet is read in decimal: the pad lets a user type 010 or 009, and
+    // QHostAddress would read a dotted text with a leading zero as octal (010 as
+    // 8, 009 as no address at all).
+    quint32 address = 0;
+    for (const QLineEdit* edit : mLineEdits) {
+        bool ok = false;
+        const uint octet = edit->text().toUInt(&ok, 10);
+        address = (address << 8) | (ok && octet <= 255 ? octet : 0u);
+    }
+    return QHostAddress(address);
 }
 
 void cIPKeyboardForm::PrepareForEditing()
