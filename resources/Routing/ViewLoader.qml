@@ -12,5 +12,7 @@ Loader {
     anchors.fill: parent
     visible: currentType === viewType
     active: visible
-    onLoaded: if (item.popupParent !== undefined) item.popupParent = popupParentItem
+    // A view's popupParent starts undefined, so the test is whether the view
+    // has the property at all, not what it holds.
+    onLoaded: if ("popupParent" in item) item.popupParent = popupParentItem
 }

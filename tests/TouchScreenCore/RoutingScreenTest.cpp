@@ -1135,6 +1135,64 @@ TEST_F(RoutingScreenTest, AMixShowsItsSendSourceAndAnInputTheGlobalDirectOutSour
     mWidget->hide();
 }
 
+TEST_F(RoutingScreenTest, WithoutTheRoutingRightASendsKeysExplainWhyAndChangeNothing)
+{
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    QQuickItem* root = mWidget->rootObject();
+    ASSERT_NE(root, nullptr);
+    mPermissions.Refuse(eUP_ChannelRouting);
+    QCoreApplication::processEvents();
+    // The first shown item of that name under `at`.
+    std::function<QQuickItem*(QQuickItem*, const char*)> shown = [&](QQuickItem* at, const char* name) -> QQuickItem* {
+        if (!at || !at->isVisible())
+            return nullptr;
+        if (at->objectName() == name)
+            return at;
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = shown(child, name))
+                return found;
+        return nullptr;
+    };
+    const auto tap = [&](QQuickItem* item) {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QCoreApplication::processEvents();
+    };
+
+    // An input's bus panels, then a mix's input panels: each view has its own popup parent.
+    const struct {
+        cChannel* channel;
+        const char* view;
+        const char* button;
+    } cases[] = {
+        {Channel(eInputChannelStrip, 4), "inputView", "prePostButton"},
+        {Channel(eMonoAuxChannelStrip, 1), "mixView", "sendOnButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        Select(c.channel);
+        Settle();
+        SettlePictures();
+        QQuickItem* view = RoutingChild(root, c.view);
+        ASSERT_NE(view, nullptr);
+        QQuickItem* button = shown(view, c.button);
+        ASSERT_NE(button, nullptr);
+        const QString before = RoutingButtonText(button);
+        tap(button);
+        QQuickItem* message = shown(root, "popupMessage");
+        ASSERT_NE(message, nullptr) << "no permission popup";
+        EXPECT_EQ(message->property("text").toString(), "Current user does not have permission to modify these settings");
+        EXPECT_EQ(RoutingButtonText(button), before);
+        QQuickItem* ok = shown(root, "popupOkButton");
+        ASSERT_NE(ok, nullptr);
+        tap(ok);
+        EXPECT_EQ(shown(root, "popupMessage"), nullptr);
+    }
+    mWidget->hide();
+}
+
 TEST_F(RoutingScreenTest, APressOnAMixsInputsOverviewBringsThosePanelsIntoView)
 {
     MakeWidget();

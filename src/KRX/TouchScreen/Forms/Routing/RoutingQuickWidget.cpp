@@ -18,6 +18,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotListBoxDriver.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/Syscall.h"
+#include "QtGUIComponents/qml/QZItemsRegistration.h"
 
 #include <QColor>
 #include <QMetaObject>
@@ -106,6 +107,8 @@ cRoutingQuickWidget::cRoutingQuickWidget(QWidget* parent) : cQQuickWidgetWithOwn
         qmlRegisterUncreatableType<cRoutingQuickWidget>("QZItems", 1, 0, "RoutingQuickWidget",
                                                         kRoutingWidgetRefusal);
         qmlRegisterUncreatableType<cRoutingSendData>("QZItems", 1, 0, "RoutingSendData", kRoutingWidgetRefusal);
+        // The send keys' permission popup is a PopupBase.
+        RegisterQZItemsQmlTypes();
         return true;
     }();
     Q_UNUSED(registered);
