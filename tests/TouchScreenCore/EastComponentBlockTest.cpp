@@ -8,13 +8,19 @@
 #include "KRX/KRXCommon/FX/FXSoftRotaryUtility.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Forms/East/EastComponentBlock.h"
 #include "KRX/TouchScreen/Forms/East/EastSpecialBlock.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include "RotaryDragTestSupport.h"
 
 #include <QSignalSpy>
 
@@ -34,12 +40,23 @@ protected:
             return;
         mPermissions.mGranted.insert({eUP_InputDynamics, eUP_MixCompressor, eUP_ChannelRouting, eUP_FXParameters});
     }
-    void DestroyPages() override { mBlock.reset(); }
-    B* Make(sSoftControlBlock block, bool upper = true)
+    void DestroyPages() override
+    {
+        mBlock.reset();
+        mHolder.reset();
+    }
+    // With `inForm` the block stands in a form, as on the East panel, which
+    // its refusals' popups cover.
+    B* Make(sSoftControlBlock block, bool upper = true, bool inForm = false)
     {
         mBlock.reset();
         Settle();
-        mBlock = std::make_unique<B>(1, upper, block, eTouchScreenProcessing, nullptr);
+        if (inForm && !mHolder) {
+            mForm = new cFormBase(nullptr);
+            mHolder = std::make_unique<cFormHolder>(eTouchScreenProcessing, mForm, QSize(112, 541));
+            mHolder->show();
+        }
+        mBlock = std::make_unique<B>(1, upper, block, eTouchScreenProcessing, inForm ? mForm : nullptr);
         mBlock->resize(112, 268);
         mBlock->show();
         Settle();
@@ -53,6 +70,8 @@ protected:
         return block;
     }
     cNetObject* Object(const char* name) const { return gRegistryRouter->FindObjectByName(name); }
+    cFormBase* mForm = nullptr; // owned by the holder
+    std::unique_ptr<cFormHolder> mHolder;
     std::unique_ptr<B> mBlock;
 };
 
@@ -279,6 +298,62 @@ TEST_F(EastComponentBlockTest, SwipesTurnThePageAndTapsDoNot)
     EXPECT_EQ(right.count(), 1);
     Tap(mBlock.get());
     EXPECT_EQ(left.count() + right.count(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EastComponentBlockTest, AnOnScreenRotaryTurnsOnlyWithTheRightItsBlockNeeds)
+{
+    // The block, the channel it follows, the right refused and whether that blocks it.
+    const struct {
+        UBYTE type;
+        bool mix;
+        eUserPermissions refused;
+        bool blocked;
+    } cases[] = {
+        {1, false, eUP_InputDynamics, true},  // gate threshold of an input
+        {3, false, eUP_InputDynamics, true},  // compressor threshold of an input
+        {3, false, eUP_MixCompressor, false}, // an input's compressor is not a mix's
+        {3, true, eUP_MixCompressor, true},   // a mix's compressor
+        {3, true, eUP_InputDynamics, false},
+    };
+    // The popup goes over the whole touch screen, which the test has not made.
+    AllowError("when user interface dialog is NULL");
+    SoftRotaries();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.mix ? " mix " : " input ") + std::to_string(int(c.refused)));
+        mPermissions.mGranted.insert({eUP_InputDynamics, eUP_MixCompressor});
+        Select(c.mix ? FirstMix() : Input(2));
+        Make(Block(c.type, eSoftRotaryFollowSel), true, true);
+        mBlock->Link();
+        Settle();
+        cRotaryWidget* rotary = mBlock->GetRotary(1);
+        ASSERT_TRUE(rotary->isVisible());
+        mPermissions.mGranted.erase(c.refused);
+        emit mPermissions.PermissionChanged(false, c.refused);
+
+        const float before = rotary->GetPosition();
+        // Towards the middle, whichever end the value stands at.
+        const int pixels = before > 0.5f ? -40 : 40;
+        DragRotaryUp(rotary, pixels);
+        cPermissionBlockingWidget* blocker = mBlock->GetPermissionBlocker(1);
+        ASSERT_NE(blocker, nullptr);
+        EXPECT_EQ(blocker->IsBlocking(), c.blocked);
+        if (c.blocked) {
+            EXPECT_EQ(rotary->GetPosition(), before);
+            ASSERT_NE(blocker->GetPopup(), nullptr);
+            EXPECT_TRUE(blocker->GetPopup()->IsDisplaying());
+            blocker->GetPopup()->Close();
+            // The right given back: the same drag turns it.
+            mPermissions.mGranted.insert(c.refused);
+            emit mPermissions.PermissionChanged(true, c.refused);
+            DragRotaryUp(rotary, pixels);
+        }
+        EXPECT_NE(rotary->GetPosition(), before);
+        EXPECT_EQ(blocker->GetPopup() != nullptr, c.blocked);
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "FrontEndPageTestSupport.h"
 #include "KRX/KRXCommon/CopyPaste/CopyPasteResetTypes.h"
 #include "KRX/KRXCommon/Monitor/MonitorSourcePoint.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ParametricWidget.h"
 #include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
@@ -24,6 +26,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TextFitTestSupport.h"
+
+#include "RotaryDragTestSupport.h"
 
 #include <QSignalSpy>
 
@@ -177,6 +181,53 @@ TEST_F(WestProcessingFormTest, ASocketMadeAfterTheEnginesPatchShowsTheGainOfTheI
     EXPECT_EQ(with, Form()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     // The phantom power link the socket undid and made again.
     LinkAll();
+}
+
+TEST_F(WestProcessingFormTest, TheGainRotaryTurnsOnlyWithThePreampRightOfItsChannel)
+{
+    // An input past the first whose socket has a preamp.
+    cChannel* input = nullptr;
+    for (int n = 5; n < 16 && !input; ++n) {
+        Select(Input(n));
+        if (Shown(Form()->GetGainRotary()))
+            input = Input(n);
+    }
+    ASSERT_NE(input, nullptr);
+    cRotaryWidget* gain = mForm->GetGainRotary();
+    cPermissionBlockingWidget* blocker = mForm->GetGainBlocker();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_EQ(blocker->GetPermission(), eUP_InputPreamp);
+    EXPECT_FALSE(blocker->IsBlocking());
+
+    // The popup goes over the whole touch screen, which the test has not made.
+    AllowError("when user interface dialog is NULL");
+    // Refused: the drag turns nothing and the touch is told why.
+    mPermissions.mGranted.erase(eUP_InputPreamp);
+    emit mPermissions.PermissionChanged(false, eUP_InputPreamp);
+    EXPECT_TRUE(blocker->IsBlocking());
+    EXPECT_EQ(blocker->geometry(), gain->rect());
+    const float before = gain->GetPosition();
+    DragRotaryUp(gain, 40);
+    EXPECT_EQ(gain->GetPosition(), before);
+    ASSERT_NE(blocker->GetPopup(), nullptr);
+    EXPECT_TRUE(blocker->GetPopup()->IsDisplaying());
+    blocker->GetPopup()->Close();
+
+    // Granted again: the same drag turns it.
+    mPermissions.mGranted.insert(eUP_InputPreamp);
+    emit mPermissions.PermissionChanged(true, eUP_InputPreamp);
+    EXPECT_FALSE(blocker->IsBlocking());
+    DragRotaryUp(gain, 40);
+    EXPECT_GT(gain->GetPosition(), before);
+
+    // An aux's gain is its external input's right.
+    cChannel* aux = nullptr;
+    for (cChannel* mix : mChannels->GetAllMixOutputChannels())
+        if (!aux && mix->IsValid() && mix->GetChannelStripKey().mType == eMonoAuxChannelStrip)
+            aux = mix;
+    ASSERT_NE(aux, nullptr);
+    Select(aux);
+    EXPECT_EQ(blocker->GetPermission(), eUP_MixExtIp);
 }
 
 TEST_F(WestProcessingFormTest, TheDualStageModelShowsItsMeterAndMovesTheTrimMeter)

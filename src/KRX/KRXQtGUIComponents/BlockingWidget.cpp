@@ -84,7 +84,7 @@ void cBlockingWidget::Pressed()
         if (!mPopup)
             mPopup = new cPopupMessage(mParentForm, tr("User Permissions"),
                                        tr("Current user does not have permission to modify these settings"),
-                                       POPUP_BUTTONS_OK, MESSAGE_ICON_WARNING, true, true);
+                                       POPUP_BUTTONS_OK, MESSAGE_ICON_WARNING, !mPopupOnGlobalLayer, true);
         mPopup->Display();
     }
     emit PermissionBlocked();

@@ -24,6 +24,10 @@ public:
     bool ShouldShow() const;
     void SetParentForm(cFormBase* form);
     void SetWillCreatePopup(bool willCreate);
+    // A form narrower than the screen's central area (the west and east
+    // panels) shows the popup over the whole touch screen instead of its own
+    // layer, where it would not fit.
+    void SetPopupOnGlobalLayer(bool global) { mPopupOnGlobalLayer = global; }
     void DestroyPopup();
     virtual bool IsBlocking() const { return mBlockingEnabled; }
     cPopupMessage* GetPopup() const { return mPopup; }
@@ -43,6 +47,7 @@ protected:
     cPopupMessage* mPopup = nullptr;
     bool mBlockingEnabled = false;
     bool mWillCreatePopup = true;
+    bool mPopupOnGlobalLayer = false;
 };
 
 class cPermissionBlockingWidget : public cBlockingWidget

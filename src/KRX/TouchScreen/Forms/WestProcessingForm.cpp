@@ -13,12 +13,14 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/ParametricWidget.h"
 #include "KRX/KRXQtGUIComponents/PreampModelTypeWatcher.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KRX/TouchScreen/Forms/Processing/ChannelPageBase.h"
+#include "KRX/TouchScreen/Forms/Processing/PreampPermission.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
@@ -198,6 +200,8 @@ void cWestProcessingForm::InitRotaries()
     for (cWidgetWithValue* withValue : {mGainWithValue, mTrimWithValue})
         withValue->SetTwinTextBackground(kControlBackground);
     mGainControl->Init(Common("Gain"), fonts->mLabelStyle, mGainWithValue, 2, LABEL_ABOVE);
+    mGainBlocker = new cPermissionBlockingWidget(mGainRotary, this, eUP_InputPreamp);
+    mGainBlocker->SetPopupOnGlobalLayer(true);
     mTrimControl->Init(Common("Trim"), fonts->mLabelStyle, mTrimWithValue, 2, LABEL_ABOVE);
 }
 
@@ -356,6 +360,13 @@ void cWestProcessingForm::ChangeChannel(cChannel* channel)
     mChannel = channel;
     if (channel)
         connect(channel, &cChannel::ChannelStartReceivePointUpdated, this, &cWestProcessingForm::ReceivePointUpdated);
+    if (mGainBlocker) {
+        eUserPermissions permission = eUP_InputPreamp;
+        const bool needed = channel && PreampPermissionFor(channel->GetChannelStripKey().mType, permission);
+        if (needed)
+            mGainBlocker->SetPermission(permission);
+        mGainBlocker->SetEnabled(needed);
+    }
     ShowWidgets();
     // Only inputs and mixes other than FX sends feed the meters; any other
     // selection leaves them as they were.

@@ -19,6 +19,7 @@ class cImageWidget;
 class cLabeledComponent;
 class cListenHighlightWidget;
 class cParametricWidget;
+class cPermissionBlockingWidget;
 class cPreampModelTypeWatcher;
 class cQZCCExponentSwitcher;
 class cQZCCFormat;
@@ -56,6 +57,7 @@ public:
 
     cRotaryWidget* GetGainRotary() const { return mGainRotary; }
     cRotaryWidget* GetTrimRotary() const { return mTrimRotary; }
+    cPermissionBlockingWidget* GetGainBlocker() const { return mGainBlocker; }
     cLabeledComponent* GetGainControl() const { return mGainControl; }
     cLabeledComponent* GetTrimControl() const { return mTrimControl; }
     cStereoReadyMeterContainer* GetTrimMeter() const { return mTrimMeter; }
@@ -117,6 +119,8 @@ private:
     cLabeledComponent* mTrimControl = nullptr;
     cRotaryWidget* mGainRotary = nullptr;
     cRotaryWidget* mTrimRotary = nullptr;
+    // The gain rotary asks for the same right as the preamp page.
+    cPermissionBlockingWidget* mGainBlocker = nullptr;
     cWidgetWithValue* mGainWithValue = nullptr;
     cWidgetWithValue* mTrimWithValue = nullptr;
     cStereoReadyMeterContainer* mTrimMeter = nullptr;

@@ -20,6 +20,8 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXQtGUIComponents/SurfacePrefix.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
+#include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/UserPermissionSource.h"
 #include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "KRX/TouchScreen/Core/TouchScreenApplicationServices.h"
@@ -231,6 +233,14 @@ cEastComponentBlock::cEastComponentBlock(UBYTE page, bool upper, sSoftControlBlo
         CreateUserControlDriver(p);
         HideControlsComponents(p);
     }
+    cFormBase* form = nullptr;
+    for (QWidget* widget = parent; widget && !form; widget = widget->parentWidget())
+        form = qobject_cast<cFormBase*>(widget);
+    for (sPosition& position : mPositions) {
+        position.blocker = new cPermissionBlockingWidget(position.rotary, form, eUP_InputDynamics);
+        position.blocker->SetPopupOnGlobalLayer(true);
+    }
+    UpdatePermissionBlockers();
     CreateInAndPeakDrivers();
 
     connect(holder, &cUIManagerHolder::ChannelChanged, this, &cEastComponentBlock::ChangeChannel);
@@ -788,31 +798,54 @@ void cEastComponentBlock::ForceControls(bool forced)
     ShowHideControls();
 }
 
+bool cEastComponentBlock::RequiredPermission(eUserPermissions& permission, bool& channelKnown) const
+{
+    bool input = false;
+    channelKnown = true;
+    if (GetBehaviour() == eSoftRotaryChannelLocked) {
+        input = mBlock.Field(sSoftControlBlock::eLockedStripType) == eInputChannelStrip;
+    } else {
+        cChannel* channel = BehaviourChannel();
+        channelKnown = channel != nullptr;
+        input = channel && channel->IsInputKind();
+    }
+    switch (GetBlockType()) {
+    case 1:
+    case 2: permission = eUP_InputDynamics; return true;
+    case 3:
+    case 4: permission = input ? eUP_InputDynamics : eUP_MixCompressor; return true;
+    case 5:
+    case 6: permission = eUP_FXParameters; return true;
+    case 7: permission = eUP_ChannelRouting; return true;
+    case 8: permission = eUP_SceneRecall; return true;
+    default: return false;
+    }
+}
+
 bool cEastComponentBlock::HavePermission() const
 {
     cUserPermissionSource* source = cUserPermissionSource::Get();
     if (!source)
         return true;
-    const UBYTE type = GetBlockType();
-    bool input = false;
-    if (GetBehaviour() == eSoftRotaryChannelLocked) {
-        input = mBlock.Field(sSoftControlBlock::eLockedStripType) == eInputChannelStrip;
-    } else {
-        cChannel* channel = BehaviourChannel();
-        if (!channel)
-            return false;
-        input = channel->IsInputKind();
-    }
-    switch (type) {
-    case 1:
-    case 2: return source->GetCurrentUserPermission(eUP_InputDynamics);
-    case 3:
-    case 4: return source->GetCurrentUserPermission(input ? eUP_InputDynamics : eUP_MixCompressor);
-    case 5:
-    case 6: return source->GetCurrentUserPermission(eUP_FXParameters);
-    case 7: return source->GetCurrentUserPermission(eUP_ChannelRouting);
-    case 8: return source->GetCurrentUserPermission(eUP_SceneRecall);
-    default: return true;
+    eUserPermissions permission = eUP_NumberOfPermissions;
+    bool channelKnown = true;
+    const bool needed = RequiredPermission(permission, channelKnown);
+    if (!channelKnown)
+        return false;
+    return !needed || source->GetCurrentUserPermission(permission);
+}
+
+void cEastComponentBlock::UpdatePermissionBlockers()
+{
+    eUserPermissions permission = eUP_NumberOfPermissions;
+    bool channelKnown = true;
+    const bool needed = RequiredPermission(permission, channelKnown);
+    for (sPosition& position : mPositions) {
+        if (!position.blocker)
+            continue;
+        if (needed)
+            position.blocker->SetPermission(permission);
+        position.blocker->SetEnabled(needed);
     }
 }
 
@@ -996,6 +1029,7 @@ void cEastComponentBlock::FollowChannel(cChannel*& member, cChannel* channel, bo
             mPositions[p].controlLinked = mPositions[p].panLinked = false;
         }
     member = channel;
+    UpdatePermissionBlockers();
     if (tellSpecialBlock && mSpecialBlock)
         mSpecialBlock->SetSelectedChannel(channel);
     if (send)

@@ -5,6 +5,7 @@
 // links that put the surface's rotaries, In key and LEDs on those controls.
 // The on-screen controls stay linked to the engine for the block's lifetime.
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
+#include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXCommon/Surface/SoftPage.h"
 #include "KRX/KRXQtGUIComponents/CompressorGraphWidget.h"
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
@@ -23,6 +24,7 @@ class cEastSpecialBlock;
 class cEastSwitchIntermediate;
 class cFXUnit;
 class cPanWidget;
+class cPermissionBlockingWidget;
 class cQZCCFormat;
 class cRotaryWidget;
 class cTFTSoftRotaryManager;
@@ -77,6 +79,11 @@ public:
     bool IsPeakLinked() const { return mPeakLinked; }
     bool CouldControlBeConnected(int position, bool ignorePermission) const;
     bool HavePermission() const;
+    // The right the block's controls need, by its type and channel; false for
+    // a type that needs none. `channelKnown` is false while a followed
+    // channel is missing.
+    bool RequiredPermission(eUserPermissions& permission, bool& channelKnown) const;
+    cPermissionBlockingWidget* GetPermissionBlocker(int position) const { return mPositions[position].blocker; }
     bool CouldBlockBeActive() const;
     cRotaryWidget* GetRotary(int position) const { return mPositions[position].rotary; }
     cTextDisplay* GetLabel(int position) const { return mPositions[position].label; }
@@ -115,6 +122,9 @@ private:
         cPanWidget* pan = nullptr;
         cUserControlDriverWrapper* control = nullptr;
         cUserControlDriverWrapper* panControl = nullptr;
+        // Over the on-screen rotary: the mouse needs the same right as the
+        // surface's rotaries, and a refused touch says why.
+        cPermissionBlockingWidget* blocker = nullptr;
         bool controlLinked = false;
         bool panLinked = false;
         bool delta = false;
@@ -158,6 +168,7 @@ private:
     void SetChannelNameInfo();
     void DisconnectChannelNameConnection();
     void FollowChannel(cChannel*& member, cChannel* channel, bool toldSpecialBlock);
+    void UpdatePermissionBlockers();
 
     UBYTE mPage;
     bool mUpper;

@@ -11,6 +11,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/TouchScreen/Forms/Processing/PreampPermission.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
@@ -708,24 +709,9 @@ void cPreampForm::PreampModelInStateChanged(UBYTE State)
 
 void cPreampForm::UpdatePreampBlock()
 {
-    if (!mChannel)
-        return;
-    switch (mChannel->GetChannelStripKey().mType) {
-    case eMonoAuxChannelStrip:
-    case eStereoAuxChannelStrip:
-    case eMainChannelStrip:
-    case eMonoMatrixChannelStrip:
-    case eStereoMatrixChannelStrip:
-        mPreampBlock->SetPermission(eUP_MixExtIp);
-        break;
-    case eInputChannelStrip:
-    case eMonoGroupChannelStrip:
-    case eStereoGroupChannelStrip:
-        mPreampBlock->SetPermission(eUP_InputPreamp);
-        break;
-    default:
-        break;
-    }
+    eUserPermissions permission = eUP_InputPreamp;
+    if (mChannel && PreampPermissionFor(mChannel->GetChannelStripKey().mType, permission))
+        mPreampBlock->SetPermission(permission);
 }
 
 void cPreampForm::UpdateTFTConnectedControls()
