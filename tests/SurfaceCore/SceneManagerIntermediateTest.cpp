@@ -3,6 +3,8 @@
 
 #include "KTS-Standards/ValueEncodings.h"
 
+#include <algorithm>
+
 namespace {
 // One row of the key table: the state before the key, the key, and what the
 // scene client hears.
@@ -162,6 +164,54 @@ TEST_F(SceneManagerIntermediateTest, ResetWithGoUndoesTheRecallMovesBothIndexesB
     mClient->Send(0, mSurface->GetHandle(), M_SCENE_RECALL, Word(5));
     Settle();
     EXPECT_EQ(Announced(), (std::vector<UWORD>{0x1000, 0x1000}));
+}
+
+TEST_F(SceneManagerIntermediateTest, AfterAnUndoOfAStateThatHeldObjectsStoresAndGoesWorkAgain)
+{
+    // With objects on both units the undo scene is not empty: its recall runs
+    // like any other and the scene managers report no end of it.
+    cStatusObject rackObject("Input Mixer", {1, 4});
+    cStatusObject surfaceObject("Surface Soft Controls", {1, 5});
+    for (bool autoUpdate : {false, true}) {
+        SCOPED_TRACE(autoUpdate ? "auto store" : "no auto store");
+        Start();
+        ToIM(tIM::P_PREF_AUTO_INCREMENT, {1});
+        ToIM(tIM::M_SET_GO_INDEX, Word(3));
+        ToIM(tIM::M_GO);
+        if (autoUpdate) {
+            mPreferences->SetParameter(0x1009, {1}, true);
+            Settle();
+            ToIM(tIM::M_GO); // stores scene 3 first, then recalls scene 5
+        }
+        ASSERT_EQ(mRack->GetLastRecalledScene(), autoUpdate ? 5 : 3);
+        ToIM(tIM::M_UNDO);
+        Settle();
+        EXPECT_EQ(mRack->GetLastRecalledScene(), autoUpdate ? 3 : 0xFFFF);
+
+        // A store right after the undo keeps the state gone back to.
+        rackObject.mStatus = {1, 9};
+        mClient->ClearReceived();
+        mIM->SceneStoreAll(7);
+        Settle();
+        EXPECT_TRUE(mIM->GetSceneExistsWithData(7));
+        EXPECT_EQ(Announced(), (std::vector<UWORD>{0x1005}));
+
+        // And the next Go recalls.
+        ToIM(tIM::M_SET_GO_INDEX, Word(2));
+        mClient->ClearReceived();
+        ToIM(tIM::M_GO);
+        Settle();
+        EXPECT_EQ(mRack->GetLastRecalledScene(), 2);
+        const std::vector<UWORD> announced = Announced();
+        EXPECT_NE(std::find(announced.begin(), announced.end(), 0x1000), announced.end());
+        Stop();
+        mProbes.erase(mProbes.begin() + 1, mProbes.end());
+        mRackStore->DeleteScene(7);
+        mSurfaceStore->DeleteScene(7);
+        rackObject.mStatus = {1, 4};
+    }
+    rackObject.Unregister();
+    surfaceObject.Unregister();
 }
 
 TEST_F(SceneManagerIntermediateTest, AutoUpdateStoresTheLastRecalledSceneBeforeTheGo)

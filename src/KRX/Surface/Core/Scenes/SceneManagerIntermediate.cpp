@@ -557,11 +557,10 @@ void cSceneManagerIntermediate::UndoRecall()
 {
     if (!HasPermission(eUP_SceneRecall))
         return;
+    // Nothing is awaited: a scene manager reports the end of an undo only
+    // when the state it went back to was empty (a console's does not report
+    // it at all), so a wait for it would hold every later store and Go back.
     mUndoingRecall = true;
-    // Both managers report the undo; it is one recall, announced by neither.
-    const int idle = cSceneManagerIntermediateData::STATE_IDLE;
-    if (BothManagersFound() && mStageBoxData->GetState() == idle && mSurfaceData->GetState() == idle)
-        mStageBoxRecallPending = mSurfaceRecallPending = true;
     mStageBoxData->UndoRecall();
     mSurfaceData->UndoRecall();
     SetCurrentAndGoSceneIndex(mUndoCurrentSceneIndex, mUndoGoSceneIndex, false);
@@ -636,13 +635,15 @@ void cSceneManagerIntermediate::SceneRecalled(eSceneDataTarget target, UWORD sce
 {
     if (!IsTargetValid(target))
         return;
-    (target == eSceneDataTargetStageBox ? mStageBoxRecallPending : mSurfaceRecallPending) = false;
-    if (mStageBoxRecallPending || mSurfaceRecallPending)
-        return;
-    if (mUndoingRecall) {
+    // The undo's own report, from either manager: no recall started here
+    // waits for it, and an undo is announced by neither.
+    if (scene == SceneNumbers::kUndo) {
         mUndoingRecall = false;
         return;
     }
+    (target == eSceneDataTargetStageBox ? mStageBoxRecallPending : mSurfaceRecallPending) = false;
+    if (mStageBoxRecallPending || mSurfaceRecallPending)
+        return;
     std::vector<UBYTE> data = {static_cast<UBYTE>(scene >> 8), static_cast<UBYTE>(scene & 0xFF)};
     const std::vector<UBYTE> name = NameField(mStageBoxData->GetSceneName(scene));
     data.insert(data.end(), name.begin(), name.end());
