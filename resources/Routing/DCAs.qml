@@ -10,6 +10,8 @@ Item {
     property bool dcaOrMon: false // false: DCA, true: monitor
     readonly property var backEnd: typeof _parent !== "undefined" ? _parent : null
     readonly property real s: _screenScalingFactor
+    // Where a refused switch explains itself; the screen sets it.
+    property var popupParent
     readonly property bool havePermission: backEnd ? (dcaOrMon ? backEnd.haveAudioPermission
                                                                : backEnd.haveDCAAssignmentsPermission) : true
 
@@ -50,7 +52,6 @@ Item {
             anchors.centerIn: parent
             columns: 15
             spacing: 4 * view.s
-            enabled: view.havePermission
             Repeater {
                 model: view.backEnd ? (view.dcaOrMon ? view.backEnd.routingDataForMonitor
                                                      : view.backEnd.routingDataForDCA) : null
@@ -60,6 +61,7 @@ Item {
                     grid: grid
                     visible: !qtObject.hidden
                     havePermission: view.havePermission
+                    popupParent: view.popupParent
                 }
             }
         }

@@ -8,6 +8,8 @@ Item {
 
     readonly property var backEnd: typeof _parent !== "undefined" ? _parent : null
     readonly property real s: _screenScalingFactor
+    // Where a refused switch explains itself; the screen sets it.
+    property var popupParent
     readonly property bool havePermission: backEnd ? backEnd.haveChannelAssignmentsPermission : true
 
     Panel {
@@ -29,7 +31,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 13
             spacing: 2 * view.s
-            enabled: view.havePermission
             Repeater {
                 model: view.backEnd ? view.backEnd.routingDataInToGroupInputs : null
                 delegate: RoutingSwitch {
@@ -37,6 +38,7 @@ Item {
                     backend: qtObject
                     grid: inputGrid
                     havePermission: view.havePermission
+                    popupParent: view.popupParent
                 }
             }
         }
@@ -60,7 +62,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 2
             spacing: 2 * view.s
-            enabled: view.havePermission
             Repeater {
                 model: view.backEnd ? view.backEnd.routingDataInToGroupFXReturns : null
                 delegate: RoutingSwitch {
@@ -68,6 +69,7 @@ Item {
                     backend: qtObject
                     grid: fxGrid
                     havePermission: view.havePermission
+                    popupParent: view.popupParent
                 }
             }
         }

@@ -191,7 +191,8 @@ Item {
             columns: 4
             rowSpacing: 7 * view.s
             columnSpacing: 4 * view.s
-            enabled: view.backEnd ? view.backEnd.haveDCAAssignmentsPermission : true
+            // Not disabled without the right: each switch's own blocker
+            // answers a touch with why it does nothing.
             Repeater {
                 model: view.backEnd ? view.backEnd.dcas : null
                 delegate: RoutingSwitch {

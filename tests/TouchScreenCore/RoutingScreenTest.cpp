@@ -1135,15 +1135,13 @@ TEST_F(RoutingScreenTest, AMixShowsItsSendSourceAndAnInputTheGlobalDirectOutSour
     mWidget->hide();
 }
 
-TEST_F(RoutingScreenTest, WithoutTheRoutingRightASendsKeysExplainWhyAndChangeNothing)
+TEST_F(RoutingScreenTest, WithoutTheRightARoutingKeyOrSwitchExplainsWhyAndChangesNothing)
 {
     MakeWidget();
     mWidget->resize(790, 600);
     mWidget->show();
     QQuickItem* root = mWidget->rootObject();
     ASSERT_NE(root, nullptr);
-    mPermissions.Refuse(eUP_ChannelRouting);
-    QCoreApplication::processEvents();
     // The first shown item of that name under `at`.
     std::function<QQuickItem*(QQuickItem*, const char*)> shown = [&](QQuickItem* at, const char* name) -> QQuickItem* {
         if (!at || !at->isVisible())
@@ -1161,17 +1159,23 @@ TEST_F(RoutingScreenTest, WithoutTheRoutingRightASendsKeysExplainWhyAndChangeNot
         QCoreApplication::processEvents();
     };
 
-    // An input's bus panels, then a mix's input panels: each view has its own popup parent.
+    // An input's bus panels and DCA switches, a mix's input panels, a group's
+    // member switches: each view has its own popup parent.
     const struct {
         cChannel* channel;
         const char* view;
         const char* button;
+        eUserPermissions refused;
     } cases[] = {
-        {Channel(eInputChannelStrip, 4), "inputView", "prePostButton"},
-        {Channel(eMonoAuxChannelStrip, 1), "mixView", "sendOnButton"},
+        {Channel(eInputChannelStrip, 4), "inputView", "prePostButton", eUP_ChannelRouting},
+        {Channel(eMonoAuxChannelStrip, 1), "mixView", "sendOnButton", eUP_ChannelRouting},
+        {Channel(eInputChannelStrip, 6), "inputView", "assignButton", eUP_DCAAssignments},
+        {Channel(eMonoGroupChannelStrip, 1), "groupMembersView", "assignButton", eUP_ChannelRouting},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.view);
+        SCOPED_TRACE(std::string(c.view) + " " + c.button);
+        mPermissions.Refuse(c.refused);
+        QCoreApplication::processEvents();
         Select(c.channel);
         Settle();
         SettlePictures();
@@ -1179,12 +1183,12 @@ TEST_F(RoutingScreenTest, WithoutTheRoutingRightASendsKeysExplainWhyAndChangeNot
         ASSERT_NE(view, nullptr);
         QQuickItem* button = shown(view, c.button);
         ASSERT_NE(button, nullptr);
-        const QString before = RoutingButtonText(button);
+        const bool before = button->property("on").toBool();
         tap(button);
         QQuickItem* message = shown(root, "popupMessage");
         ASSERT_NE(message, nullptr) << "no permission popup";
         EXPECT_EQ(message->property("text").toString(), "Current user does not have permission to modify these settings");
-        EXPECT_EQ(RoutingButtonText(button), before);
+        EXPECT_EQ(button->property("on").toBool(), before);
         QQuickItem* ok = shown(root, "popupOkButton");
         ASSERT_NE(ok, nullptr);
         tap(ok);
