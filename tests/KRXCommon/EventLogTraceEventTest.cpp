@@ -112,17 +112,18 @@ TEST_F(cTraceEventTest, LongTextIsCutTo511Characters)
     EXPECT_EQ(strlen(back.mText), 511u);
 }
 
-TEST_F(cTraceEventTest, LineBreakInTextSplitsTheWrittenLine)
+TEST_F(cTraceEventTest, ALineBreakInTheTextIsWrittenAsABlankOnTheEventsOneLine)
 {
     QString text;
     QTextStream stream(&text);
-    stream << MakeEvent("first\nsecond");
+    stream << MakeEvent("first\nsecond\r\nthird :: x", 2, 7) << MakeEvent("next");
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 2);
     QTextStream in(&text);
     sTraceEvent a, b;
     in >> a >> b;
-    EXPECT_STREQ(a.mText, "first");
-    // "second :: 0 :: -1" is three parts: an unparsable time, the text "0", level -1.
-    EXPECT_STREQ(b.mText, "0");
-    EXPECT_EQ(b.mLevel, -1);
-    EXPECT_FALSE(b.mTime.isValid());
+    EXPECT_STREQ(a.mText, "first second  third :: x");
+    EXPECT_EQ(a.mLevel, 2);
+    EXPECT_EQ(a.mNotificationNumber, 7);
+    EXPECT_TRUE(a.mTime.isValid());
+    EXPECT_STREQ(b.mText, "next");
 }

@@ -157,7 +157,13 @@ QString TraceEventLine(const sTraceEvent& event)
 {
     QString line = FormatEventLogTime(event.mTime);
     line += kDelimiter;
-    line += EscapeEventlogCharacters(QString::fromLatin1(event.mText));
+    // One event is one line: a line break in the text (a message quoting a
+    // text of several lines) would leave the rest as a line of its own that
+    // no reader takes for an event, in the file and in the server's chunks.
+    QString text = QString::fromLatin1(event.mText);
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line += EscapeEventlogCharacters(text);
     line += kDelimiter;
     line += QString::number(event.mLevel);
     line += kDelimiter;
