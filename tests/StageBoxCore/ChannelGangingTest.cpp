@@ -111,19 +111,33 @@ TEST_F(ChannelGangingTest, AFreshImageHoldsSixteenEmptyGangsWithFaderAndMuteAndA
     EXPECT_EQ(mGanging->GetGang(16), nullptr);
 }
 
-TEST_F(ChannelGangingTest, TheRightInputOfAStereoPairStandsForThePair)
+TEST_F(ChannelGangingTest, TheRightInputOfAStereoPairIsNoMember)
 {
     cProbeNetObject* listener = Probe("Gang Listener", 0);
     Listen("Channel Ganging", listener, kGang + 3, 1);
 
-    // Inputs 1, 2 and 5 while 0 and 1 are a pair: input 1 becomes 0.
+    // Inputs 1, 2 and 5 while 0 and 1 are a pair: input 1 is dropped, and
+    // the pair's left input 0, never named, does not join.
     const tBytes sent = Record(1, {1, 2, 5}, {});
     Send(mClient, mGanging.get(), kGang + 3, sent);
     const sChannelGang* gang = mGanging->GetGang(3);
     ASSERT_NE(gang, nullptr);
-    EXPECT_EQ(tBytes(gang->mMembers, gang->mMembers + 4), (tBytes{0, 2, 5, 255}));
+    EXPECT_EQ(tBytes(gang->mMembers, gang->mMembers + 4), (tBytes{255, 2, 5, 255}));
+    EXPECT_FALSE(mGanging->IsInputInGang(0));
     // The corrected gang first, then the message as received.
-    EXPECT_EQ(listener->DataReceivedWithMethod(kGang + 3), (std::vector<tBytes>{Record(1, {0, 2, 5}, {}), sent}));
+    EXPECT_EQ(listener->DataReceivedWithMethod(kGang + 3), (std::vector<tBytes>{Record(1, {255, 2, 5}, {}), sent}));
+
+    // A pair made later of a member (the right input 9) and an input that is
+    // none (8): the member is dropped, and the pair does not join.
+    Send(mClient, mGanging.get(), kGang + 3, Record(1, {2, 9}, {}));
+    tBytes pairs(64, 0);
+    pairs[0] = 1;
+    pairs[4] = 1;
+    Send(mClient, mIdentity.get(), 4099, pairs);
+    mGanging->NewInputStereoConfiguration();
+    EXPECT_EQ(tBytes(gang->mMembers, gang->mMembers + 2), (tBytes{2, 255}));
+    EXPECT_FALSE(mGanging->IsInputInGang(8));
+    EXPECT_FALSE(mGanging->IsInputInGang(9));
 
     // Both sides of a pair named: the right one is dropped.
     Send(mClient, mGanging.get(), kGang + 3, Record(1, {0, 1, 7}, {}));

@@ -103,13 +103,7 @@ bool cChannelGangingMaster::FitInputGangToStereoPairs(sChannelGang& gang)
     for (UBYTE& member : gang.mMembers) {
         if (member >= ChannelGangingMasterDetail::kInputs || (member & 1) == 0 || !pairs->IsPairStereo(member / 2))
             continue;
-        // The right input of a pair stands for the pair: gang its left input
-        // unless that is a member already.
-        const UBYTE left = static_cast<UBYTE>(member - 1);
-        bool listed = false;
-        for (UBYTE other : gang.mMembers)
-            listed = listed || other == left;
-        member = listed ? sChannelGang::kEmptySlot : left;
+        member = sChannelGang::kEmptySlot;
         changed = true;
     }
     return changed;

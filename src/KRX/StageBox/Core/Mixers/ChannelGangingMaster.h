@@ -62,8 +62,10 @@ public:
 private:
     void SetStatus(const cQZNetMessage& message);
     void GetStatus(const cQZNetMessage& request);
-    // Puts the right input of a stereo pair onto the pair (its left input),
-    // dropping it where the left input is a member already; true when a slot changed.
+    // Empties the slots that hold the right input of a stereo pair: the pair
+    // is ganged by its left input, and a pair made of a ganged input and one
+    // that was not must not bring the other into the gang. True when a slot
+    // changed.
     static bool FitInputGangToStereoPairs(sChannelGang& gang);
     bool FindMixGang(UBYTE bus, UBYTE& gangNumber) const;
     void LinkProcessing(const sChannelGang& gang, UBYTE master, UBYTE member, UBYTE remove);
