@@ -237,6 +237,15 @@ createControlSurfaceFaderBankLayerPeakLEDLink(3, 6)
 qmlControlSurfaceFaderBankLayerPeakLEDName(1, 1) = Editor Qml Control Surface Fader Bank 1 Layer 1 Peak LED
 createControlSurfaceFaderBankLayerPeakLEDLink(1, 1)
   held | $Control Surface Fader Bank 01 Layer 01 Peak LED | 0x1000 | Editor Qml Control Surface Fader Bank 1 Layer 1 Peak LED | 0x1000 | one-way | sync | make
+qmlControlSurfaceFaderBankGEQActiveName(2) = Editor Qml Control Surface Fader Bank 2 GEQ Active
+createControlSurfaceFaderBankGEQActiveLink(2)
+  held | $Channel Middle Bank Switcher | 0x1005 | Editor Qml Control Surface Fader Bank 2 GEQ Active | 0x1000 | one-way | sync | make
+qmlControlSurfaceFaderBankGEQActiveName(3) = Editor Qml Control Surface Fader Bank 3 GEQ Active
+createControlSurfaceFaderBankGEQActiveLink(3)
+  held | $Channel Right Bank Switcher | 0x1005 | Editor Qml Control Surface Fader Bank 3 GEQ Active | 0x1000 | one-way | sync | make
+qmlControlSurfaceFaderBankGEQActiveName(1) = Editor Qml Control Surface Fader Bank 1 GEQ Active
+createControlSurfaceFaderBankGEQActiveLink(1)
+  held | $Channel Left Bank Switcher | 0x1005 | Editor Qml Control Surface Fader Bank 1 GEQ Active | 0x1000 | one-way | sync | make
 qmlControlSurfaceLeftPrePostSwitchName() = Editor Qml Control Surface Left Pre Post Switch
 createControlSurfaceLeftPrePostSwitchLink()
   held | $Control Surface Left Pre Post Switch | 0x1000 | Editor Qml Control Surface Left Pre Post Switch | 0x1000 | two-way | sync | make

@@ -213,9 +213,9 @@ TEST_F(QmlAssignmentsUtilityTest, TheTableCoversEveryInvokableOnce)
         names += method.returnType() == QMetaType::QString;
         links += method.name().startsWith("create");
     }
-    EXPECT_EQ(invokables.size(), 311u);
-    EXPECT_EQ(names, 147);
-    EXPECT_EQ(links, 163);
+    EXPECT_EQ(invokables.size(), 313u);
+    EXPECT_EQ(names, 148);
+    EXPECT_EQ(links, 164);
 
     std::set<QByteArray> tabled;
     for (const sGoldenEntry& entry : ParseGolden()) {

@@ -244,6 +244,81 @@ TEST_F(UIManagerSurfaceQmlModelTest, APictureMadeAfterTheLayerReportDrawsItsChan
     EXPECT_TRUE(GrabLeftStrip() == seen) << "the picture made after the report draws the strip otherwise";
 }
 
+// With sends on faders, a strip given another channel without a layer change
+// (a tile dragged onto it in the strip assignments, then the surface's table
+// of what its strips show) takes the look of its new channel, drawn as a
+// picture made afresh; and while the bank's faders are GEQ bands every strip
+// looks as an empty strip does, whatever its layer holds.
+TEST_F(UIManagerSurfaceQmlModelTest, AStripGivenAnotherChannelOrAGEQBandLooksAsAFreshPictureShowingIt)
+{
+    const sChannelStripKey input(eInputChannelStrip, 2), otherAux(eMonoAuxChannelStrip, 1);
+    cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
+    ASSERT_NE(aux, nullptr);
+    ASSERT_NE(Channel(otherAux.mType, otherAux.mNumber), nullptr);
+    ReportLeftTable(cBanks::M_STRIP_SETTINGS, {{otherAux}});
+    ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE, {{otherAux}});
+    Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {0});
+    mHolder->SetCurrentMixChannel(aux);
+    Pump();
+    // An aux has no send to another aux: the strip is drawn plain.
+    ASSERT_FALSE(LeftStrip(0)->GetHighlightLevel());
+    ASSERT_FALSE(LeftStrip(0)->GetHighlightPrePostOn());
+    const QImage plain = GrabLeftStrip();
+
+    struct sStep {
+        const char* mWhat;
+        sChannelStripKey mKey;
+        bool mSends;
+    };
+    const sStep steps[] = {
+        {"an input where an aux was", input, true},
+        {"an aux where an input was", otherAux, false},
+    };
+    for (const sStep& step : steps) {
+        SCOPED_TRACE(step.mWhat);
+        mHolder->GetUIBankSwitcherManager()->PerformStripAssignTask({eBankLeft, 0, 0, step.mKey}, nullptr);
+        ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE, {{step.mKey}});
+        EXPECT_EQ(LeftStrip(0)->GetChannel(), Channel(step.mKey.mType, step.mKey.mNumber));
+        EXPECT_EQ(LeftStrip(0)->GetHighlightLevel(), step.mSends);
+        EXPECT_EQ(LeftStrip(0)->GetHighlightPrePostOn(), step.mSends);
+        const QImage seen = GrabLeftStrip();
+        EXPECT_EQ(seen == plain, !step.mSends);
+        RemakePicture();
+        ASSERT_EQ(LeftStrip(0)->GetChannel(), Channel(step.mKey.mType, step.mKey.mNumber));
+        EXPECT_TRUE(GrabLeftStrip() == seen) << "the strip is drawn otherwise than a fresh picture of its channel";
+    }
+
+    // The input's sends shown; then the left bank switcher turns its faders
+    // into GEQ bands and back. Of the surface only that flag is linked.
+    mHolder->GetUIBankSwitcherManager()->PerformStripAssignTask({eBankLeft, 0, 0, input}, nullptr);
+    ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE, {{input}});
+    RemakePicture();
+    ASSERT_TRUE(LeftStrip(0)->GetHighlightLevel());
+    const QImage sends = GrabLeftStrip();
+    const std::vector<sParameterLinkingCommand> held = cQmlAssignmentsUtility::GetDelayedAssignments();
+    cQmlAssignmentsUtility::ProcessDelayedAssignments();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    cQmlAssignmentsUtility::ResetDelayedAssignments();
+    Pump();
+    for (const sParameterLinkingCommand& command : held) {
+        const bool geqFlag = command.mSourceParameter == 0x1005;
+        if (geqFlag && QString::fromLatin1(command.mSourcePath) == "Channel Left Bank Switcher")
+            gSystemBuilder->AddLinkCommandToList(command, command.mBidirectional != 0);
+    }
+    LinkAll();
+    cProbeNetObject* switcher = mPeers->mSurface.Switcher(0);
+    for (const bool geq : {true, false}) {
+        SCOPED_TRACE(geq ? "GEQ on faders" : "GEQ off again");
+        switcher->SetParameter(0x1005, {UBYTE(geq)}, true);
+        Tick(2);
+        Pump();
+        EXPECT_EQ(LeftStrip(0)->GetChannel(), geq ? nullptr : Channel(input.mType, input.mNumber));
+        EXPECT_EQ(LeftStrip(0)->GetHighlightLevel(), !geq);
+        EXPECT_EQ(LeftStrip(0)->GetHighlightPrePostOn(), !geq);
+        EXPECT_TRUE(GrabLeftStrip() == (geq ? plain : sends));
+    }
+}
+
 TEST_F(UIManagerSurfaceQmlModelTest, TabSelectsTheNextVisibleStripsChannelThroughTheSurface)
 {
     // Strip 1 shows nothing; strip 3 on the next layer is the next after strip 2.

@@ -22,6 +22,8 @@ constexpr UWORD kValue = 0x1000;
 constexpr UWORD kRange = 0x1002;
 constexpr UWORD kLatchingTalkInput = 0x105C;
 constexpr UWORD kMomentaryTalkInput = 0x105D;
+// The bank switcher's flag of its faders driving GEQ bands.
+constexpr UWORD kBankGEQActive = 0x1005;
 
 // Only the GUI thread queues, but the lock costs nothing and keeps a stray
 // caller from corrupting the list.
@@ -730,6 +732,17 @@ void cQmlAssignmentsUtility::createControlSurfaceFaderBankLayerPeakLEDLink(int B
     CreateSurfaceLEDLink(
         SurfaceName("Control Surface Fader Bank %02d Layer %02d Peak LED", BankNumber, LayerNumber).constData(),
         Local(qmlControlSurfaceFaderBankLayerPeakLEDName(BankNumber, LayerNumber)).constData());
+}
+
+QString cQmlAssignmentsUtility::qmlControlSurfaceFaderBankGEQActiveName(int BankNumber) const
+{
+    return Numbered(QStringLiteral("Editor Qml Control Surface Fader Bank %1 GEQ Active"), BankNumber);
+}
+
+void cQmlAssignmentsUtility::createControlSurfaceFaderBankGEQActiveLink(int BankNumber) const
+{
+    CreateSurfaceBankDisplayLink(BankNumber, QmlAssignmentsLocal::kBankGEQActive,
+                                 Local(qmlControlSurfaceFaderBankGEQActiveName(BankNumber)).constData());
 }
 
 QString cQmlAssignmentsUtility::qmlControlSurfaceLeftPrePostSwitchName() const

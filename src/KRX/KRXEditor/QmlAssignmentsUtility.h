@@ -131,6 +131,9 @@ public:
     Q_INVOKABLE void createProcessingFaderBankLayerSwitchLink(int BankNumber, int LayerNumber) const;
     Q_INVOKABLE QString qmlControlSurfaceFaderBankLayerPeakLEDName(int BankNumber, int LayerNumber) const;
     Q_INVOKABLE void createControlSurfaceFaderBankLayerPeakLEDLink(int BankNumber, int LayerNumber) const;
+    // On while the bank's faders are the bands of a graphic EQ.
+    Q_INVOKABLE QString qmlControlSurfaceFaderBankGEQActiveName(int BankNumber) const;
+    Q_INVOKABLE void createControlSurfaceFaderBankGEQActiveLink(int BankNumber) const;
     Q_INVOKABLE QString qmlControlSurfaceLeftPrePostSwitchName() const;
     Q_INVOKABLE void createControlSurfaceLeftPrePostSwitchLink() const;
     Q_INVOKABLE QString qmlControlSurfaceMiddlePrePostSwitchName() const;

@@ -14,13 +14,22 @@ cSurfaceQmlBank::cSurfaceQmlBank(eBank bank, QObject* parent)
     : QObject(parent), mBank(bank), mBankNumber(int(bank) + 1),
       mChannelStripList(new QQmlObjectListModel<cSurfaceQmlStrip>(this)),
       mLayerSwitchDrivers(new QQmlObjectListModel<cQtSignalSlotSwitchDriver>(this)),
-      mPeakLEDDrivers(new QQmlObjectListModel<cQtSignalSlotSwitchDriver>(this))
+      mPeakLEDDrivers(new QQmlObjectListModel<cQtSignalSlotSwitchDriver>(this)),
+      mGEQActiveDriver(new cQtSignalSlotSwitchDriver(nullptr, SurfaceQmlBankLocal::kLayerReadDivider))
 {
     UpdateChannelStripList();
     UpdateLayerSwitchDrivers();
     UpdatePeakLEDDrivers();
+    // Connected before the link is made, so the flag the link brings already
+    // reaches the strips.
+    connect(mGEQActiveDriver, qOverload<int>(&cQtSignalSlotSwitchDriver::ValueChanged), this,
+            &cSurfaceQmlBank::ShowStripChannelsAgain);
+    const cQmlAssignmentsUtility* utility = cQmlAssignmentsUtility::GetInstance();
+    mGEQActiveDriver->setNetObjectName(utility->qmlControlSurfaceFaderBankGEQActiveName(mBankNumber));
+    utility->createControlSurfaceFaderBankGEQActiveLink(mBankNumber);
     const cSurfaceQmlModel* model = cSurfaceQmlModel::Current();
     connect(model, &cSurfaceQmlModel::BankSwitcherLayerChange, this, &cSurfaceQmlBank::BankSwitcherLayerChange);
+    connect(model, &cSurfaceQmlModel::StripAssignmentsChanged, this, &cSurfaceQmlBank::ShowStripChannelsAgain);
     // The surface reports its layer once when linked and then only on a
     // change, and the program makes the picture once the holder is complete,
     // which may be after that first report: the strips start on the layer
@@ -36,6 +45,8 @@ cSurfaceQmlBank::~cSurfaceQmlBank()
     DeleteChannelStripList();
     DeleteSwitchDrivers(mLayerSwitchDrivers);
     DeleteSwitchDrivers(mPeakLEDDrivers);
+    delete mGEQActiveDriver;
+    mGEQActiveDriver = nullptr;
     SyscallMessagesPollUnLock();
 }
 
@@ -104,7 +115,25 @@ void cSurfaceQmlBank::BankSwitcherLayerChange(eBank Bank, UBYTE Layer)
 {
     if (Bank != mBank)
         return;
+    mLayer = Layer;
+    ShowStripChannels();
+}
+
+void cSurfaceQmlBank::ShowStripChannelsAgain()
+{
+    if (mLayer >= 0)
+        ShowStripChannels();
+}
+
+void cSurfaceQmlBank::ShowStripChannels()
+{
+    // A strip's look (its send highlights) is that of the channel the surface
+    // strip shows. With the faders on GEQ bands the surface shows the empty
+    // strip on the band strips, whatever their layer holds; the one strip that
+    // keeps the selected channel then goes without highlights as well, as the
+    // picture is not told which strip that is.
+    const bool geq = mGEQActiveDriver && mGEQActiveDriver->GetValue();
     const cSurfaceQmlModel* model = cSurfaceQmlModel::Current();
     for (int i = 0; i < mChannelStripList->count(); ++i)
-        mChannelStripList->at(i)->SetChannel(model->GetAssignedChannel(mBank, Layer, UBYTE(i)));
+        mChannelStripList->at(i)->SetChannel(geq ? nullptr : model->GetAssignedChannel(mBank, UBYTE(mLayer), UBYTE(i)));
 }

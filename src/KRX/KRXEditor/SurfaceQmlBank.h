@@ -2,7 +2,9 @@
 // One fader bank of the editor window's surface picture: its strips, and the
 // six layer keys and six layer peak LEDs as switch drivers linked to the
 // surface's. The layer key that is on is the bank's current layer; a layer
-// report of the bank tells every strip the channel it shows.
+// report of the bank tells every strip the channel it shows, and so does a
+// change of the strips' assignments or of the bank's GEQ-on-faders flag,
+// which change what a strip shows without a layer report.
 #include "KRX/KRXCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "KRX/KRXEditor/SurfaceQmlStrip.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
@@ -28,6 +30,7 @@ public:
     QQmlObjectListModel<cSurfaceQmlStrip>* GetChannelStripList() const { return mChannelStripList; }
     QQmlObjectListModel<cQtSignalSlotSwitchDriver>* GetLayerSwitchDrivers() const { return mLayerSwitchDrivers; }
     QQmlObjectListModel<cQtSignalSlotSwitchDriver>* GetPeakLEDDrivers() const { return mPeakLEDDrivers; }
+    cQtSignalSlotSwitchDriver* GetGEQActiveDriver() const { return mGEQActiveDriver; }
 
     // The position (0..5) of the first layer key that is on; all bits set
     // when none is.
@@ -39,6 +42,8 @@ public:
 
 public slots:
     void BankSwitcherLayerChange(eBank Bank, UBYTE Layer);
+    // Gives the strips their channels on the last reported layer again.
+    void ShowStripChannelsAgain();
 
 signals:
     void channelStripListChanged();
@@ -49,6 +54,7 @@ private:
     void UpdateChannelStripList();
     void UpdateLayerSwitchDrivers();
     void UpdatePeakLEDDrivers();
+    void ShowStripChannels();
     void DeleteChannelStripList();
     static void DeleteSwitchDrivers(QQmlObjectListModel<cQtSignalSlotSwitchDriver>* model);
 
@@ -57,4 +63,7 @@ private:
     QQmlObjectListModel<cSurfaceQmlStrip>* mChannelStripList;
     QQmlObjectListModel<cQtSignalSlotSwitchDriver>* mLayerSwitchDrivers;
     QQmlObjectListModel<cQtSignalSlotSwitchDriver>* mPeakLEDDrivers;
+    cQtSignalSlotSwitchDriver* mGEQActiveDriver;
+    // The layer last reported; -1 before the first report.
+    int mLayer = -1;
 };

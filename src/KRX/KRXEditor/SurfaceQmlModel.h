@@ -62,6 +62,9 @@ signals:
     void ChannelChanged(QObject* Channel);
     void MixChannelChanged(QObject* Channel);
     void BankSwitcherLayerChange(eBank Bank, UBYTE Layer);
+    // The surface changed which channel a strip shows on some layer (a strip
+    // assigned anew, a freeze, a new layout) without a layer change.
+    void StripAssignmentsChanged();
     void NoSendsOnFadersChanged();
     void SceneIndexesChanged(UWORD CurrentIndex, UWORD CurrentSceneNumber, UWORD GoIndex, UWORD GoSceneNumber);
     void SceneHeaderChanged(UWORD SceneNumber);

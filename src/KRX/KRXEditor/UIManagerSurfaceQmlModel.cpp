@@ -26,6 +26,11 @@ cUIManagerSurfaceQmlModel::cUIManagerSurfaceQmlModel(cUIManagerHolder* holder, Q
                 &cSurfaceQmlModel::BankSwitcherLayerChange);
         connect(banks, &cUIBankSwitcherManager::NoSendsOnFadersChanged, this,
                 &cSurfaceQmlModel::NoSendsOnFadersChanged);
+        // The surface tells what its strips show once it has shown it, after
+        // its assigned table (or the touch screen applied that itself): the
+        // assigned table is the new one by then.
+        connect(banks, &cUIBankSwitcherManager::VisibleChannelStripsAssignmentsChanged, this,
+                &cSurfaceQmlModel::StripAssignmentsChanged);
     }
     if (cSceneManagerIntermediateClient* scenes = holder->GetSceneManagerIntermediateClient()) {
         connect(scenes, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
