@@ -1725,6 +1725,9 @@ TEST_F(EditorProgramTest, ARestrictedGuestIsRefusedEachGuardedPageUntilItsRightI
                            "key (\\d+) (\\d+) (\\d+) (\\d+) grab"),
         2 * kStartLimitMs);
     ASSERT_TRUE(login.hasMatch()) << session.Output().toStdString();
+    // A screen key pressed before anybody logged in opens no page under the list.
+    EXPECT_TRUE(session.Output().contains("driver: a screen key under the login list: login shown page none"))
+        << session.Output().toStdString();
     EXPECT_EQ(login.captured(6).toInt(), 2);
     const QRect list = RectOf(login, 1), key = RectOf(login, 7);
     const int rowHeight = login.captured(5).toInt();

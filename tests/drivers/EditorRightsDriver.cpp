@@ -206,7 +206,7 @@ QString RightsShowFile() { return cFileLocations::UserShowDirectory() + "/GuestS
 
 int EditorRightsDriverMain(int argc, char** argv)
 {
-    enum eStep { eWaitStart, ePrepProfiles, ePrepPermissions, ePrepMemories, ePrepRead, eWaitLogin, eWaitKeyboard, eWaitGuest, eRowOpen, eRowRefused, eRowGiven, eRowAllowed,
+    enum eStep { eWaitStart, ePrepProfiles, ePrepPermissions, ePrepMemories, ePrepRead, eWaitLogin, eLoginModeKey, eWaitKeyboard, eWaitGuest, eRowOpen, eRowRefused, eRowGiven, eRowAllowed,
                  eStoreTyped, eHome, eLockAsked, eLockPassword, eLocked, eUnlockLogin, eUnlockPassword, eUnlocked,
                  eSwitchLogin, eSwitchPassword, eSwitched, eDone };
     const bool prepare = qEnvironmentVariableIsSet("VORDA_DRIVER_PREPARE_USERS");
@@ -327,6 +327,19 @@ int EditorRightsDriverMain(int argc, char** argv)
                 cListboxWidget* list = login->GetUi().mUserProfileSelect;
                 if (list->GetItemCount() < 2)
                     return;
+                // A screen key beside the touch screen, as the FX key sends it.
+                dialog->SetTFTState(TFT_SWITCH_FX);
+                next(eLoginModeKey);
+                return;
+            }
+            case eLoginModeKey: {
+                cFormHolder* full = dialog->GetFormAt(FORM_POSITION_FULL_SCREEN);
+                auto* login = full && full->isVisible() ? qobject_cast<cLoginForm*>(full->GetForm()) : nullptr;
+                Say(QString("a screen key under the login list: login %1 page %2")
+                        .arg(login ? "shown" : "gone", shown ? shown->objectName() : QString("none")));
+                if (!login)
+                    return;
+                cListboxWidget* list = login->GetUi().mUserProfileSelect;
                 Say(QString("login list %1 rowheight %2 rows %3 key %4 grab %5")
                         .arg(RightsGlobalRect(list))
                         .arg(list->GetItemHeight())

@@ -56,6 +56,11 @@ void cUserInterfaceDialog::ShowHandlerForm(cMenuHandlerBase* handler, bool fulls
 
 void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
 {
+    // The login list covers the screen until a user logs in, and while nobody
+    // is logged in every right is held: a screen key beside it must not open
+    // a page under it. The page shown after the login is the dialog's own.
+    if (mLoginMenuHandler)
+        return;
     if (mScreenTransitionDisabled) {
         mDeferredTFTState = state;
         mSwitchPending = true;
