@@ -185,6 +185,13 @@ void cPermissionBlockingWidget::SetEnabled(bool enabled)
     UpdateBlockingEnabled();
 }
 
+void cPermissionBlockingWidget::RequirePermission(bool needed, eUserPermissions permission)
+{
+    if (needed)
+        SetPermission(permission);
+    SetEnabled(needed);
+}
+
 void cPermissionBlockingWidget::UpdateBlockingEnabled()
 {
     SetBlockingEnabled(mPermissionBlockingEnabled && !mHasPermission);

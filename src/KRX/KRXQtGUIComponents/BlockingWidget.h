@@ -60,6 +60,9 @@ public:
     bool IsBlocking() const override { return mBlockingEnabled && mPermissionBlockingEnabled; }
     void SetPermission(eUserPermissions permission);
     void SetEnabled(bool enabled);
+    // Blocks for `permission` when `needed`, and not at all otherwise: for an
+    // owner whose controls need a right by the kind of what they show.
+    void RequirePermission(bool needed, eUserPermissions permission);
     void UpdateBlockingEnabled();
     bool GetPermissionState() const;
     eUserPermissions GetPermission() const { return mPermission; }

@@ -363,9 +363,7 @@ void cWestProcessingForm::ChangeChannel(cChannel* channel)
     if (mGainBlocker) {
         eUserPermissions permission = eUP_InputPreamp;
         const bool needed = channel && PreampPermissionFor(channel->GetChannelStripKey().mType, permission);
-        if (needed)
-            mGainBlocker->SetPermission(permission);
-        mGainBlocker->SetEnabled(needed);
+        mGainBlocker->RequirePermission(needed, permission);
     }
     ShowWidgets();
     // Only inputs and mixes other than FX sends feed the meters; any other

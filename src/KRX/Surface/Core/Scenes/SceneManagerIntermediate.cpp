@@ -560,7 +560,8 @@ void cSceneManagerIntermediate::UndoRecall()
     // Nothing is awaited: a scene manager reports the end of an undo only
     // when the state it went back to was empty (a console's does not report
     // it at all), so a wait for it would hold every later store and Go back.
-    mUndoingRecall = true;
+    // Its report, where one comes, carries the undo scene's number, which
+    // tells it apart (SceneRecalled) without a flag of its own.
     mStageBoxData->UndoRecall();
     mSurfaceData->UndoRecall();
     SetCurrentAndGoSceneIndex(mUndoCurrentSceneIndex, mUndoGoSceneIndex, false);
@@ -637,10 +638,8 @@ void cSceneManagerIntermediate::SceneRecalled(eSceneDataTarget target, UWORD sce
         return;
     // The undo's own report, from either manager: no recall started here
     // waits for it, and an undo is announced by neither.
-    if (scene == SceneNumbers::kUndo) {
-        mUndoingRecall = false;
+    if (scene == SceneNumbers::kUndo)
         return;
-    }
     (target == eSceneDataTargetStageBox ? mStageBoxRecallPending : mSurfaceRecallPending) = false;
     if (mStageBoxRecallPending || mSurfaceRecallPending)
         return;

@@ -275,7 +275,6 @@ private:
     bool mSavedGoExplicitNext = false;
     bool mSavedGoAndNext = false;
     bool mWaitingForConfirmation = false;
-    bool mUndoingRecall = false;
     bool mStageBoxRecallPending = false;
     bool mSurfaceRecallPending = false;
     bool mStageBoxStorePending = false;

@@ -840,13 +840,9 @@ void cEastComponentBlock::UpdatePermissionBlockers()
     eUserPermissions permission = eUP_NumberOfPermissions;
     bool channelKnown = true;
     const bool needed = RequiredPermission(permission, channelKnown);
-    for (sPosition& position : mPositions) {
-        if (!position.blocker)
-            continue;
-        if (needed)
-            position.blocker->SetPermission(permission);
-        position.blocker->SetEnabled(needed);
-    }
+    for (sPosition& position : mPositions)
+        if (position.blocker)
+            position.blocker->RequirePermission(needed, permission);
 }
 
 bool cEastComponentBlock::CouldControlBeConnected(int position, bool ignorePermission) const
