@@ -450,8 +450,21 @@ TEST_F(UserInterfaceDialogTest, NobodyLoggedInShowsTheLoginAloneUntilTheFirstLog
     EXPECT_EQ(dialog->GetNorthWestCornerFormHolder(), nullptr);
     EXPECT_EQ(dialog->GetNorthEastCornerFormHolder(), nullptr);
     EXPECT_EQ(dialog->GetNotificationWidget(), nullptr);
-    // The switch manager has not been handed the state yet.
-    EXPECT_EQ(dialog->GetTFTSwitchRotaryManager()->GetTFTState(), TFT_SWITCH_HOME);
+    // The switch manager has not been handed the state yet, and a screen key
+    // pressed under the list, or Setup Surface held for its second, changes
+    // neither it nor the page.
+    cTFTSwitchRotaryManager* manager = dialog->GetTFTSwitchRotaryManager();
+    EXPECT_EQ(manager->GetTFTState(), TFT_SWITCH_HOME);
+    manager->TFTSwitchPressed(TFT_SWITCH_FX, 1);
+    Pump();
+    EXPECT_EQ(manager->GetTFTState(), TFT_SWITCH_HOME);
+    manager->TFTSwitchPressed(TFT_SWITCH_SETUP_SURFACE, 1);
+    for (int tick = 0; tick < cTFTSwitchRotaryManager::kSetupHoldTicks; ++tick)
+        manager->ActionTick();
+    Pump();
+    EXPECT_EQ(manager->GetTFTState(), TFT_SWITCH_HOME);
+    EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), login);
+    EXPECT_EQ(At(FORM_POSITION_MAIN), nullptr);
 
     emit Holder()->GetUIUserProfileManager()->InitialLogin();
     Pump();
@@ -463,8 +476,13 @@ TEST_F(UserInterfaceDialogTest, NobodyLoggedInShowsTheLoginAloneUntilTheFirstLog
     EXPECT_TRUE(dialog->GetNorthWestCornerFormHolder()->isVisibleTo(dialog));
     EXPECT_TRUE(dialog->GetNorthEastCornerFormHolder()->isVisibleTo(dialog));
     EXPECT_NE(dialog->GetNotificationWidget(), nullptr);
-    EXPECT_EQ(dialog->GetTFTSwitchRotaryManager()->GetTFTState(), TFT_SWITCH_PROCESSING);
+    EXPECT_EQ(manager->GetTFTState(), TFT_SWITCH_PROCESSING);
     EXPECT_EQ(At(FORM_POSITION_MAIN), dialog->GetHomeMenuHandler()->GetCurrentFormHolder());
+    // The first press of a key after the login opens its page.
+    manager->TFTSwitchPressed(TFT_SWITCH_FX, 1);
+    Pump();
+    EXPECT_EQ(manager->GetTFTState(), TFT_SWITCH_FX);
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_FX);
 }
 
 TEST_F(UserInterfaceDialogTest, SwitchesWhileTransitionsAreOffApplyOnlyTheLast)

@@ -147,9 +147,20 @@ void cTFTSwitchRotaryManager::UpdateNewObject(UWORD connectionId, UWORD handle, 
     SendBytes(connectionId, handle, destinationMethod, &value, 1);
 }
 
+bool cTFTSwitchRotaryManager::LoginListShown() const
+{
+    return mDialog && mDialog->GetLoginMenuHandler();
+}
+
 void cTFTSwitchRotaryManager::SetTFTState(eTFTSwitchStates State)
 {
     if (mAppType == APP_SETTINGS_SCREEN && State == TFT_SWITCH_PROCESSING)
+        return;
+    // Until somebody logs in the login list covers the screen and a screen
+    // key opens nothing under it: its state and light stay as they are, so
+    // that the key lit after the login is the page's and the first press of
+    // another key opens its page rather than going back.
+    if (LoginListShown())
         return;
     const eTFTSwitchStates current = mCurrentState.load();
     if (current != TFT_SWITCH_HOME)
@@ -178,6 +189,6 @@ void cTFTSwitchRotaryManager::DeselectChannel()
 
 void cTFTSwitchRotaryManager::SetupTimer()
 {
-    if (mDialog)
+    if (mDialog && !LoginListShown())
         mDialog->SetScreenState(SCREEN_STATE_TFT_BRIGHTNESS);
 }

@@ -62,6 +62,7 @@ private slots:
 
 private:
     void StartSetupHold(bool held);
+    bool LoginListShown() const;
     void SendLED(eTFTSwitchStates state, bool on);
 
     cUserInterfaceDialog* mDialog;
