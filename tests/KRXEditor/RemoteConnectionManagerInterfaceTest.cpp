@@ -259,6 +259,10 @@ TEST_F(RemoteConnectionManagerInterfaceTest, ConnectToUnitNamesTheSelectedUnitAn
         const char* address;
     } cases[] = {
         {0, false, "10.1.1.1", tRCM::Unknown, "Custom", "10.1.1.1"},
+        // A typed group with a leading zero is decimal, not octal, on its
+        // way to the address parsers.
+        {0, false, "192.168.001.010", tRCM::Unknown, "Custom", "192.168.1.10"},
+        {0, true, "010.000.000.09", tRCM::Unknown, "Custom", "10.0.0.9"},
         {1, true, "", tRCM::StageBoxOnly, "FOH", "10.0.0.1"},
         {2, false, "10.9.9.9", tRCM::SurfaceAndStageBox, "Stage", "10.0.0.2"},
     };
@@ -280,7 +284,7 @@ TEST_F(RemoteConnectionManagerInterfaceTest, ConnectToUnitNamesTheSelectedUnitAn
         EXPECT_EQ(QSettings().value("Last Connected Unit").toString(), c.name);
         EXPECT_EQ(backEnd.GetLastConnectedUnit(), c.name);
     }
-    EXPECT_EQ(starts.count(), 3);
+    EXPECT_EQ(starts.count(), 5);
 }
 
 TEST_F(RemoteConnectionManagerInterfaceTest, AnInvalidTypedAddressFailsTheAttemptWithoutAskingTheManager)

@@ -7,6 +7,7 @@
 
 #include <QMetaObject>
 #include <QSettings>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -18,6 +19,27 @@ cRemoteConnectionManager* ApplicationManager()
 }
 
 bool UnitStringCompare(const sUnit& a, const sUnit& b) { return a.mUnitName < b.mUnitName; }
+
+// A typed address's groups in decimal without leading zeros, as the user
+// meant them: the address goes on to Qt's and the system's address parsers,
+// which read a group with a leading zero as octal (192.168.001.010 would
+// reach 192.168.1.8, and 10.0.0.09 nothing). A group over 255 leaves the
+// text as typed, to fail as an address.
+QString DecimalDottedAddress(const QString& typed)
+{
+    const QStringList groups = typed.split(QLatin1Char('.'));
+    if (groups.size() != 4)
+        return typed;
+    QStringList decimal;
+    for (const QString& group : groups) {
+        bool ok = false;
+        const uint value = group.toUInt(&ok, 10);
+        if (!ok || value > 255)
+            return typed;
+        decimal.append(QString::number(value));
+    }
+    return decimal.join(QLatin1Char('.'));
+}
 } // namespace RemoteConnectionManagerInterfaceLocal
 
 cRemoteConnectionManagerInterface::cRemoteConnectionManagerInterface(QObject* parent)
@@ -158,7 +180,10 @@ void cRemoteConnectionManagerInterface::connectToUnit(bool LocalIsMaster, QStrin
 
     cRemoteConnectionManager::eConnectionType type = cRemoteConnectionManager::Unknown;
     if (selectedRow == 0) {
-        SetCurrentUnitNameAndIpAddress(QString::fromLatin1(kCustomUnitName), CustomIpAddress);
+        SetCurrentUnitNameAndIpAddress(QString::fromLatin1(kCustomUnitName),
+                                       isIPAddressValid(CustomIpAddress)
+                                           ? RemoteConnectionManagerInterfaceLocal::DecimalDottedAddress(CustomIpAddress)
+                                           : CustomIpAddress);
     } else {
         const cQmlUnit* unit = Row(selectedRow);
         SetCurrentUnitNameAndIpAddress(unit->name(), unit->ipAddress());
