@@ -45,6 +45,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -63,10 +64,12 @@ QQuickItem* Find(QQuickItem* from, const QString& name, int nth = 0)
     return nullptr;
 }
 
+bool Clickable(const QQuickItem* item) { return item && item->isVisible() && item->isEnabled(); }
+
 // A press and release at the item's centre, as the window receives them.
 bool Click(QWidget* view, QQuickItem* item)
 {
-    if (!item || !item->isVisible() || !item->isEnabled())
+    if (!Clickable(item))
         return false;
     const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -86,6 +89,27 @@ void Type(QQuickItem* item, const QString& text)
         QCoreApplication::sendEvent(item, &release);
     }
 }
+
+// Hands on each status text the page shows as it is set: a state the page
+// passes through within one pass of the event loop ("Disconnecting..." when
+// the unit's goodbye is handled at once) falls between two polls of the
+// driver's timer.
+class cStatusWatch : public QObject
+{
+    Q_OBJECT
+public:
+    cStatusWatch(QQuickItem* status, std::function<void()> changed)
+        : QObject(status), mChanged(std::move(changed))
+    {
+        connect(status, SIGNAL(textChanged(QString)), this, SLOT(TextChanged()));
+    }
+
+public slots:
+    void TextChanged() { mChanged(); }
+
+private:
+    std::function<void()> mChanged;
+};
 
 // The touch screen's MixRack / Config / Network page once shown, asking on
 // the way for the hub and the tab.
@@ -149,12 +173,18 @@ int EditorConnectPageDriverMain(int argc, char** argv)
             if (!page)
                 return;
             QQuickItem* status = Find(page, "statusText");
-            const QString text = status ? status->property("text").toString() : QString();
-            if (text != lastStatus) {
-                lastStatus = text;
-                lastEvent = now;
-                Say("status " + text);
-            }
+            const auto sayStatus = [&lastStatus, &lastEvent, status] {
+                const QString shown = status ? status->property("text").toString() : QString();
+                if (shown != lastStatus) {
+                    lastStatus = shown;
+                    lastEvent = QDateTime::currentMSecsSinceEpoch();
+                    Say("status " + shown);
+                }
+            };
+            if (status && !status->findChild<cStatusWatch*>(QString(), Qt::FindDirectChildrenOnly))
+                new cStatusWatch(status, sayStatus);
+            sayStatus();
+            const QString text = lastStatus;
             switch (step) {
             case 0:
                 // The window's "System" tab, where the page is.
@@ -172,8 +202,11 @@ int EditorConnectPageDriverMain(int argc, char** argv)
                 if (!field || !field->isEnabled())
                     return;
                 Type(field, address);
-                if (Click(view, Find(page, "connectButton"))) {
+                // Said before the click: the page's next status is said as
+                // it is set, within the click.
+                if (Clickable(Find(page, "connectButton"))) {
                     Say("clicked connect");
+                    Click(view, Find(page, "connectButton"));
                     step = 2;
                 }
                 return;
@@ -211,8 +244,9 @@ int EditorConnectPageDriverMain(int argc, char** argv)
                         tabs->setProperty("currentIndex", 1);
                     return;
                 }
-                if (text.startsWith("Connected to ") && Click(view, Find(page, "disconnectButton"))) {
+                if (text.startsWith("Connected to ") && Clickable(Find(page, "disconnectButton"))) {
                     Say("clicked disconnect");
+                    Click(view, Find(page, "disconnectButton"));
                     step = 3;
                 }
                 // A failure is acknowledged and ends the run.
@@ -240,3 +274,5 @@ int EditorConnectPageDriverMain(int argc, char** argv)
         timer->start();
     });
 }
+
+#include "EditorConnectPageDriver.moc"
