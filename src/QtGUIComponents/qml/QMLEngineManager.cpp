@@ -10,6 +10,7 @@
 #include "QtGUIComponents/qml/QMLProcessingImageProvider.h"
 
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QQmlEngine>
 
 #include <atomic>
@@ -58,6 +59,13 @@ cQMLEngineManager::cQMLEngineManager() : mEngine(nullptr), mIncubationController
 
 void cQMLEngineManager::Init()
 {
+    // Texts are drawn from glyphs rasterised at their pixel size, as the
+    // touch screen's widgets draw theirs, rather than from distance fields:
+    // the interface's small texts (a key's 9-pixel label) come out sharper,
+    // and every text pixel costs Mesa's software rasteriser a plain texture
+    // read instead of the distance field's shading, the dearest part of a
+    // frame of the main window. Set before the first text is made.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     mEngine = new QQmlEngine();
     mIncubationController = new cQMLIncubationController();
     mEngine->setIncubationController(mIncubationController);
