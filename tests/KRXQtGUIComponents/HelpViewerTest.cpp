@@ -192,6 +192,45 @@ TEST_F(HelpViewerTest, PathAndOverrideTagsChooseTheBubbles)
     EXPECT_EQ(mAllOff, 2);
 }
 
+// A touch where the user sees the bubble, delivered to the widget under it as
+// the window delivers it: on the body's rim or on its text, the bubble goes,
+// text and all, and the screen is the one before help came on.
+TEST_F(HelpViewerTest, ATouchOnABubbleOrItsTextPutsAllOfItAway)
+{
+    WriteHelp("Mixer|100|100|50|50|First line<br />second line<br />third and last line\n");
+    for (const char* where : {"rim", "text"}) {
+        SCOPED_TRACE(where);
+        MakeViewer();
+        mArea->show();
+        const QImage before = mArea->grab().toImage();
+        mViewer->SetHelpPath({"Mixer"});
+        mViewer->Show();
+        ASSERT_EQ(mViewer->GetShownCount(), 1);
+        cHelpBubble* bubble = mViewer->GetBubbles().at(0);
+        const QRect text = bubble->GetTextBox()->geometry();
+        ASSERT_TRUE(bubble->GetTextBox()->isVisible());
+        EXPECT_NE(mArea->grab().toImage(), before) << "the bubble is drawn";
+        const QPoint at = std::string(where) == "rim" ? QPoint(bubble->GetBubblePosition().x() + 2, text.center().y())
+                                                      : text.center();
+        QWidget* under = mArea->childAt(at);
+        ASSERT_NE(under, nullptr);
+        const QPoint local = under->mapFrom(mArea.get(), at);
+        QMouseEvent press(QEvent::MouseButtonPress, local, under->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, under->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        mAllOff = 0;
+        QApplication::sendEvent(under, &press);
+        QApplication::sendEvent(under, &release);
+        EXPECT_EQ(mViewer->GetShownCount(), 0);
+        EXPECT_EQ(mAllOff, 1);
+        EXPECT_FALSE(bubble->GetTextBox()->isVisible());
+        EXPECT_EQ(mArea->grab().toImage(), before) << "nothing of the bubble is left drawn";
+        mViewer.reset();
+        mArea.reset();
+    }
+}
+
 TEST_F(HelpViewerTest, TheSeparatorNeverEntersABubble)
 {
     WriteHelp("Mixer|10|10|5|5|text\n");

@@ -34,6 +34,9 @@ cHelpBubble::cHelpBubble(QString tag, int left, int top, int targetX, int target
     } else {
         mTextBox->setReadOnly(true);
         mTextBox->setFocusPolicy(Qt::NoFocus);
+        // The text lies on the body: a touch on it is a touch on the body,
+        // which puts the bubble away, and selects nothing.
+        mTextBox->setAttribute(Qt::WA_TransparentForMouseEvents);
         mBody->installEventFilter(this);
     }
     // Icons named in the text, registered where the text box finds them.
@@ -240,6 +243,9 @@ bool cHelpBubble::eventFilter(QObject* watched, QEvent* event)
         hide();
         mShown = false;
         mBody->hide();
+        // The text box stands on the layer beside the body: left shown, its
+        // text stayed over every page until help came on again.
+        mTextBox->hide();
         LoadText();
         emit ShownChanged(false);
         return true;
