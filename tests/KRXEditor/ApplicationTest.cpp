@@ -9,6 +9,7 @@
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QtGUIComponents/qml/QmlSourcePreparation.h"
 #include "QZNet/QT/NetworkConnection.h"
+#include "QZNet/QT/UnitFinder.h"
 #include "EditorQmlFixture.h"
 #include "support/QZTestFixture.h"
 
@@ -236,6 +237,27 @@ TEST_F(LauncherGeometryTest, StoredGeometryIsRestoredAndNotMadeFullScreen)
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_EQ(window->size(), QSize(900, 700));
     EXPECT_EQ(window->minimumSize(), QSize(800, 600));
+}
+
+// The unit finders a pass makes are the launcher's children, and the
+// process-wide pointers to them go with them; a finder of someone else's is
+// left published.
+TEST_F(LauncherGeometryTest, ThePointersToTheLaunchersUnitFindersGoWithIt)
+{
+    cMultiUnitFinder other;
+    {
+        cApplicationLauncher launcher;
+        gSurfaceUnitFinder = new cUnitFinder("KRX Surface Find", &launcher);
+        gStageboxUnitFinder = new cUnitFinder("KRX Find", &launcher);
+        gMultiUnitFinder = new cMultiUnitFinder(&launcher);
+    }
+    EXPECT_EQ(gSurfaceUnitFinder, nullptr);
+    EXPECT_EQ(gStageboxUnitFinder, nullptr);
+    EXPECT_EQ(gMultiUnitFinder, nullptr);
+    gMultiUnitFinder = &other;
+    { cApplicationLauncher launcher; }
+    EXPECT_EQ(gMultiUnitFinder, &other);
+    gMultiUnitFinder = nullptr;
 }
 
 // A window that opened full screen and that the user then moved and sized

@@ -49,6 +49,14 @@ cApplicationLauncher::cApplicationLauncher(QObject* parent) : QObject(parent), m
 
 cApplicationLauncher::~cApplicationLauncher()
 {
+    // The unit finders go with the launcher, their parent: the process-wide
+    // pointers to them must not outlive them (a later launcher's pass, or
+    // anything left that asks, read a freed finder).
+    for (cUnitFinder** finder : {&gSurfaceUnitFinder, &gStageboxUnitFinder, &gLumo6UnitFinder, &gLumo8UnitFinder})
+        if (*finder && (*finder)->parent() == this)
+            *finder = nullptr;
+    if (gMultiUnitFinder && gMultiUnitFinder->parent() == this)
+        gMultiUnitFinder = nullptr;
     if (!mMainWindow)
         return;
     SaveMainWindowGeometry();
