@@ -5,10 +5,7 @@
 // against a plain QPainter fill of a new pixmap of the same size in the same
 // run. The same at a new size each time, where those parts are made anew,
 // against the same fill at those sizes.
-#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
-#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
-#include "KRX/KRXQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+#include "PainterBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,19 +35,6 @@ const char* const kButtonBenchFamilies[] = {
 const char* const kButtonBenchFaces[] = {"", " *DOWN*", " *DISABLED*"};
 constexpr int kButtonBenchFaceCount = 3;
 
-cProjectGraphicsFactory& ButtonBenchFactory()
-{
-    static cProjectGraphicsFactory* factory = [] {
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        auto* made = new cProjectGraphicsFactory();
-        if (!gProjectGraphicsFactory)
-            gProjectGraphicsFactory = made;
-        return made;
-    }();
-    return *factory;
-}
-
 QString ButtonBenchKey(int index)
 {
     return QString::fromLatin1(kButtonBenchFamilies[index / kButtonBenchFaceCount]) +
@@ -59,7 +43,8 @@ QString ButtonBenchKey(int index)
 
 void BM_ButtonFirstPaint(benchmark::State& state)
 {
-    cProjectGraphicsFactory& factory = ButtonBenchFactory();
+    cPainterBenchSetUp painters;
+    cProjectGraphicsFactory& factory = painters.Factory();
     const QString key = ButtonBenchKey(int(state.range(0)));
     // Warm the cache: the up face a derived face draws from, and the icons.
     benchmark::DoNotOptimize(cGraphicsFactory::Instance()->GetButtonPixmap(kButtonBenchSize, key));
@@ -96,7 +81,8 @@ QSize ButtonBenchNewSize(int& next)
 
 void BM_ButtonFirstPaintAtNewSizes(benchmark::State& state)
 {
-    cProjectGraphicsFactory& factory = ButtonBenchFactory();
+    cPainterBenchSetUp painters;
+    cProjectGraphicsFactory& factory = painters.Factory();
     const QString key = ButtonBenchKey(int(state.range(0)));
     int next = 0;
     for (auto _ : state) {

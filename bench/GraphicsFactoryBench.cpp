@@ -2,31 +2,16 @@
 // costs), against the bare work of making a pixmap of the same size and
 // filling it with QPainter; and the rebuild of a cap-skin fader knob against
 // drawing its cap image into a new pixmap.
-#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/FaderStyles.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
-#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
-#include "KRX/KRXQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+
+#include "PainterBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
 
 namespace {
-
-cProjectGraphicsFactory& PaintingFactory()
-{
-    static cProjectGraphicsFactory* factory = [] {
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        auto* made = new cProjectGraphicsFactory();
-        if (!gProjectGraphicsFactory)
-            gProjectGraphicsFactory = made;
-        return made;
-    }();
-    return *factory;
-}
 
 struct sPaintCase
 {
@@ -54,7 +39,8 @@ const sPaintCase kPaintCases[] = {
 void BM_FirstPaint(benchmark::State& state)
 {
     const sPaintCase& paint = kPaintCases[state.range(0)];
-    cProjectGraphicsFactory& factory = PaintingFactory();
+    cPainterBenchSetUp painters;
+    cProjectGraphicsFactory& factory = painters.Factory();
     const QString style = QString::fromLatin1(paint.style);
     for (auto _ : state) {
         QPixmap pixmap = (factory.*paint.getter)(paint.size, style);
@@ -81,7 +67,7 @@ BENCHMARK(BM_FirstPaintBaseline)->DenseRange(0, int(std::size(kPaintCases)) - 1)
 
 void BM_CapSkinKnob(benchmark::State& state)
 {
-    PaintingFactory();
+    const cPainterBenchSetUp painters;
     cFaderWidget fader;
     fader.resize(21, 300);
     cFaderStyles::SetFaderStyle(&fader, "BACK_IN_BLACK_FADER");
@@ -96,7 +82,7 @@ BENCHMARK(BM_CapSkinKnob);
 // Baseline: the cap image drawn into a new pixmap of the knob's size.
 void BM_CapSkinKnobBaseline(benchmark::State& state)
 {
-    PaintingFactory();
+    const cPainterBenchSetUp painters;
     const QImage cap = cImageManager::Instance()->mFaderImages->mDbx2231_21x40;
     for (auto _ : state) {
         QPixmap pixmap(21, 40);
