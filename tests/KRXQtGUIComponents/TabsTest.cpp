@@ -4,6 +4,7 @@
 #include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
 #include "KRX/KRXQtGUIComponents/ImageManager.h"
 #include "KRX/KRXQtGUIComponents/MetaTabWidget.h"
+#include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabBar.h"
@@ -99,6 +100,31 @@ TEST_F(TabsTest, GroupIsOwnedOnceAndShowsItsActiveTab)
     cTab stranger("Stranger", nullptr);
     ExpectError("Active TabGroup does not contain Tab \"Stranger\"");
     mWidget->RequestTabChange(&stranger);
+}
+
+// The help shown belongs to the tab before: a change puts it away, a
+// refused one leaves it.
+TEST_F(TabsTest, AChangeOfTabPutsTheHelpAway)
+{
+    struct sHelpHost : cOverrideHelpTagHost {
+        void PushOverrideHelpTag(const QString&) override {}
+        void PopOverrideHelpTag() override {}
+        void HideHelp() override { ++mHides; }
+        int mHides = 0;
+    } help;
+    cOverrideHelpTagHost::SetInstance(&help);
+    bool mayClose = true;
+    cTabGroup* group = MakeGroup(3, &mayClose);
+    mWidget->ShowTabGroup(group);
+    help.mHides = 0;
+    emit mWidget->GetTabBar()->GetStyledTabs()[2]->TabSelected(mWidget->GetTabBar()->GetStyledTabs()[2]);
+    EXPECT_EQ(help.mHides, 1);
+    mWidget->RequestTabChange(UBYTE(0));
+    EXPECT_EQ(help.mHides, 2);
+    mayClose = false;
+    mWidget->RequestTabChange(UBYTE(1));
+    EXPECT_EQ(help.mHides, 2) << "refused: nothing changed";
+    cOverrideHelpTagHost::SetInstance(nullptr);
 }
 
 TEST_F(TabsTest, RefusedChangePausesAndResumes)

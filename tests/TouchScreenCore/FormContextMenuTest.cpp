@@ -44,6 +44,7 @@ class RecordingHelpHost : public cOverrideHelpTagHost
 public:
     void PushOverrideHelpTag(const QString& tag) override { mTags.append(tag); }
     void PopOverrideHelpTag() override { mTags.removeLast(); }
+    void HideHelp() override {}
     QStringList mTags;
 };
 

@@ -63,6 +63,7 @@ public:
         if (!mTags.isEmpty())
             mTags.removeLast();
     }
+    void HideHelp() override {}
     QStringList mTags;
 };
 

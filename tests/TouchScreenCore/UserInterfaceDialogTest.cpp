@@ -19,6 +19,7 @@
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/HelpViewer.h"
+#include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
 #include "KRX/KRXQtGUIComponents/NotificationPopupWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
@@ -702,6 +703,28 @@ TEST_F(UserInterfaceDialogTest, TheHelpPathNamesTheScreenThenTheMainAndSouthForm
     EXPECT_EQ(path.at(1), "MainPage");
     EXPECT_TRUE(path.contains("SouthPage"));
     EXPECT_GT(path.indexOf("SouthPage"), path.indexOf("MainPage"));
+}
+
+// The widgets below the shell reach the help through the dialog: a menu's
+// own tag overrides the path while it is open, and help put away from below
+// (a tab change) turns the Help key off.
+TEST_F(UserInterfaceDialogTest, MenusAndTabsBelowTheShellReachTheDialogsHelp)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    ASSERT_EQ(cOverrideHelpTagHost::Instance(), dialog);
+    At(FORM_POSITION_MAIN)->GetForm()->SetHelpTag("MainPage");
+    cOverrideHelpTagHost::Instance()->PushOverrideHelpTag("IO Patching Options");
+    dialog->GetHelpSwitchDriver()->setValue(true);
+    dialog->HardwareHelpSwitchPressed(true);
+    EXPECT_EQ(dialog->GetHelpViewer()->GetHelpPath(), QStringList{"IO Patching Options"});
+    cOverrideHelpTagHost::Instance()->PopOverrideHelpTag();
+    dialog->GetHelpSwitchDriver()->setValue(true);
+    dialog->HardwareHelpSwitchPressed(true);
+    EXPECT_TRUE(dialog->GetHelpViewer()->GetHelpPath().contains("MainPage"));
+    ASSERT_GT(dialog->GetHelpViewer()->GetShownCount(), 0) << "the shipped help set has the screen's bubble";
+    cOverrideHelpTagHost::Instance()->HideHelp();
+    EXPECT_EQ(dialog->GetHelpViewer()->GetShownCount(), 0);
+    EXPECT_FALSE(dialog->GetHelpSwitchDriver()->GetValue());
 }
 
 TEST_F(UserInterfaceDialogTest, HelpWithNothingInTheMainAreaSwitchesTheKeyOff)

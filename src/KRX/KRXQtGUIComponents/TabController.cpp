@@ -1,6 +1,7 @@
 #include "KRX/KRXQtGUIComponents/TabController.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabBar.h"
 
@@ -114,6 +115,9 @@ void cTabControllerAbstract::ChangeTab(UBYTE index)
     mActiveTabGroup->SetActiveTab(tab);
     DisplayTabContents(tab);
     TabChanged(index);
+    // The bubbles shown belong to the tab before.
+    if (cOverrideHelpTagHost* help = cOverrideHelpTagHost::Instance())
+        help->HideHelp();
 }
 
 void cTabControllerAbstract::ResumeTabChange()

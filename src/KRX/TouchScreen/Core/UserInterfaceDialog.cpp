@@ -182,6 +182,10 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
     mUnconnectedDisplayDriver = new cUnconnectedDisplayDriver(mType, mLayout, this);
     mUnconnectedDisplayDriver->ShowConnectingToSurfaceScreen();
     RegisterAsGlobalLayerHost(this);
+    // The context menus and the tabs below the shell reach the help through
+    // this registration: without it a menu's own tag never overrode the path
+    // and a tab change left the bubbles of the tab before up.
+    cOverrideHelpTagHost::SetInstance(this);
     if (cUIManagerHolder::HasInstance())
         connect(cUIManagerHolder::Instance(), &cUIManagerHolder::RecallingShow, this,
                 &cUserInterfaceDialog::RecallingShow, Qt::DirectConnection);
@@ -191,6 +195,9 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
 
 cUserInterfaceDialog::~cUserInterfaceDialog()
 {
+    // Menus taken down with the dialog find no half-destroyed host.
+    if (cOverrideHelpTagHost::Instance() == this)
+        cOverrideHelpTagHost::SetInstance(nullptr);
     delete mUnconnectedDisplayDriver;
     mUnconnectedDisplayDriver = nullptr;
     DeleteMenuHandlers();

@@ -6,6 +6,7 @@
 // keys ask for, following the channel selection. Until the mix rack and the
 // user profiles have answered it shows the connection screens; a show recall
 // and a lost connection take the interface down and build it again.
+#include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
 #include "KRX/KRXCommon/Application/ApplicationStates.h"
 #include "KRX/KRXQtGUIComponents/GlobalLayerHost.h"
 #include "KRX/KRXQtGUIComponents/MenuHandlerParent.h"
@@ -71,7 +72,8 @@ class cWestMenuHandler;
 class cUserInterfaceDialog : public QWidget,
                              public cMenuHandlerParent,
                              public cActionTickSignalParent,
-                             public cGlobalLayerHost
+                             public cGlobalLayerHost,
+                             public cOverrideHelpTagHost
 {
     Q_OBJECT
 public:
@@ -113,8 +115,8 @@ public:
     void DisableScreenTransition(bool Disable);
     void HideProcessing(bool Hide);
     void ShowHomeScreen();
-    void PushOverrideHelpTag(const QString& tag);
-    void PopOverrideHelpTag();
+    void PushOverrideHelpTag(const QString& tag) override;
+    void PopOverrideHelpTag() override;
     void PublicAddToGlobalLayer(sLayeredWidgetDetail detail) override { emit AddToGlobalLayer(detail); }
     void PublicRemoveFromGlobalLayer(QWidget* widget) override { emit RemoveFromGlobalLayer(widget); }
     cTalkbackAssignmentForm* GetTalkbackAssignmentForm() const override { return mTalkbackAssignmentForm; }
@@ -210,7 +212,7 @@ public slots:
     void InitialLoginComplete();
     void RecallingShow() {}
     void UpdateHelpPath();
-    void HideHelp();
+    void HideHelp() override;
     void HardwareHelpSwitchPressed(bool Pressed);
     void HardwareHomeSwitchPressed(bool Pressed);
     void SurfaceLockChanged(bool Locked);
