@@ -41,6 +41,7 @@ Item {
 
     Panel {
         id: panel
+        objectName: "surroundPanel"
         title: qsTr("5.1 Surround")
         style: "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"
         anchors.centerIn: parent
@@ -54,9 +55,12 @@ Item {
         }
 
         SendNames {
+            objectName: "surroundSendNames"
             anchors.left: parent.left
             anchors.top: parent.top
             anchors.margins: 8 * popup.s
+            // Below the title bar, where the panel's contents begin.
+            anchors.topMargin: 41 * popup.s
             width: 110 * popup.s
             sendData: popup.backend
             hideMainName: true

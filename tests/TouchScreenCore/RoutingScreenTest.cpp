@@ -953,6 +953,13 @@ TEST_F(RoutingScreenSurroundTest, SurroundControlsClampThePadShowDivergenceInLCR
     const QString screenTag = mWidget->GetHelpSubTag();
     popup->setVisible(true);
     EXPECT_EQ(mWidget->GetHelpSubTag(), "SurroundControls");
+    // The send's names stand in the panel's contents, below its title bar
+    // (32 scaled), not across the bar's border.
+    QQuickItem* names = RoutingChild(popup.get(), "surroundSendNames");
+    QQuickItem* surroundPanel = RoutingChild(popup.get(), "surroundPanel");
+    ASSERT_NE(names, nullptr);
+    ASSERT_NE(surroundPanel, nullptr);
+    EXPECT_GE(names->mapToItem(surroundPanel, QPointF(0, 0)).y(), 32.0);
 
     QQuickItem* pad = RoutingChild(popup.get(), "surroundPad");
     ASSERT_NE(pad, nullptr);
