@@ -18,6 +18,7 @@
 #include "KRX/KRXQtGUIComponents/BackgroundScreens.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/KRXQtGUIComponents/HelpViewer.h"
 #include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
 #include "KRX/KRXQtGUIComponents/NotificationPopupWidget.h"
@@ -51,6 +52,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "UIManagers/HolderPeersStandIn.h"
 
+#include <QUrl>
+#include <QSettings>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -725,6 +728,24 @@ TEST_F(UserInterfaceDialogTest, MenusAndTabsBelowTheShellReachTheDialogsHelp)
     cOverrideHelpTagHost::Instance()->HideHelp();
     EXPECT_EQ(dialog->GetHelpViewer()->GetShownCount(), 0);
     EXPECT_FALSE(dialog->GetHelpSwitchDriver()->GetValue());
+}
+
+// Help editing is offered when the current USB drive holds the edit marker
+// as the viewer is made (the other tests' dialogs, without it, offer none).
+TEST_F(UserInterfaceDialogTest, TheEditMarkerOnTheUSBDriveOffersHelpEditing)
+{
+    const QString drive = TempPath() + "/usb";
+    QDir().mkpath(drive);
+    QSettings().setValue("Setup/USBDrive", QUrl::fromLocalFile(drive));
+    cUSBHotPlugFileManager usb;
+    ASSERT_FALSE(usb.GetUSBDriveDirectory().isEmpty());
+    const QString marker = usb.GetUSBDriveDirectory() + cFileLocations::HelpEnableEditFileUSBPath();
+    QDir().mkpath(QFileInfo(marker).absolutePath());
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    EXPECT_TRUE(dialog->GetHelpViewer()->IsEditMode());
 }
 
 TEST_F(UserInterfaceDialogTest, HelpWithNothingInTheMainAreaSwitchesTheKeyOff)

@@ -26,6 +26,7 @@
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Core/SystemBusyStatusClient.h"
 #include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
@@ -57,6 +58,14 @@
 #include <utility>
 
 namespace {
+
+// The current USB drive, where the help viewer looks for its edit marker when
+// it is made; empty without a drive's place.
+QString HelpUSBDrivePath()
+{
+    const cUSBHotPlugFileManager* usb = cUSBHotPlugFileManager::Current();
+    return usb ? usb->GetUSBDriveDirectory() : QString();
+}
 
 struct sTouchScreenTypeDetail {
     const char* mTitle;
@@ -159,7 +168,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, QWidget* paren
     connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
     connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
 
-    mHelpViewer = new cHelpViewer(mLayout, this);
+    mHelpViewer = new cHelpViewer(mLayout, this, HelpUSBDrivePath());
     connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
 
     mHelpSwitchDriver = new cQtSignalSlotSwitchDriver(nullptr, cQtSignalSlotSwitchDriver::kDefaultReadSignalDivider);
@@ -975,7 +984,7 @@ void cUserInterfaceDialog::ClearUI()
     // The help viewer lived on the old layout: a new layout gets a new viewer,
     // so help works again once the interface is rebuilt.
     CreateLayout();
-    mHelpViewer = new cHelpViewer(mLayout, this);
+    mHelpViewer = new cHelpViewer(mLayout, this, HelpUSBDrivePath());
     connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
 }
 
