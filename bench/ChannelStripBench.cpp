@@ -23,6 +23,8 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "support/MixerConfigurations.h"
 
+#include "BenchFontsAndPainters.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -53,8 +55,7 @@ struct sStripBench {
     {
         cEventLogger::SetInstance(&logger);
         InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
-        cProjectFontManager::Init(1.0f);
-        InitGraphicsGlobals();
+        globals = std::make_unique<cBenchFontsAndPainters>(cBenchFontsAndPainters::eProjectFonts);
         cDiscovery::Instance()->Connect("", nullptr, false);
         cQZNetMessage mixer = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
         cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer);
@@ -74,11 +75,11 @@ struct sStripBench {
         cDiscovery::DeleteInstance();
         RunUntilIdle();
         UninitialiseSyscall();
-        UnInitGraphicsGlobals();
-        cProjectFontManager::Cleanup();
+        globals.reset();
         cEventLogger::SetInstance(nullptr);
     }
     cBenchNullEventLogger logger;
+    std::unique_ptr<cBenchFontsAndPainters> globals;
     std::unique_ptr<sHolderPeersStandIn> peers;
 };
 

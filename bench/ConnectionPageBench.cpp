@@ -59,6 +59,9 @@ void BM_ConnectionList_1000UnitsFound(benchmark::State& state)
         if (backEnd->GetUnitNames()->count() != 1001)
             state.SkipWithError("not every unit was listed");
         backEnd.reset();
+        // Timing resumed after a failed check would stop the whole program.
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * int64_t(units.size()));

@@ -90,6 +90,9 @@ void BM_EventLog_1000EventHistoryMerged(benchmark::State& state)
         if (form.GetItems(EVENT_LOG_SOURCE_STAGEBOX).size() != 100)
             state.SkipWithError("not pruned to 100");
         form.ClearLogs(EVENT_LOG_SOURCE_STAGEBOX);
+        // Timing resumed after a failed check would stop the whole program.
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
 }

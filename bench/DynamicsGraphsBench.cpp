@@ -13,6 +13,8 @@
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 
+#include "BenchFontsAndPainters.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -26,13 +28,14 @@ struct sDynamicsBenchSetup {
     sDynamicsBenchSetup()
     {
         InitialiseSyscall(cConnectionTerminatedBehaviourDelegate::eSearchAgain, true);
-        cProjectFontManager::Init(1.0f);
+        globals = std::make_unique<cBenchFontsAndPainters>(cBenchFontsAndPainters::eProjectFonts);
     }
     ~sDynamicsBenchSetup()
     {
-        cProjectFontManager::Cleanup();
+        globals.reset();
         UninitialiseSyscall();
     }
+    std::unique_ptr<cBenchFontsAndPainters> globals;
 };
 
 constexpr int kColumns = 581;

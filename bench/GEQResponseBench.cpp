@@ -9,6 +9,8 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/Syscall.h"
 
+#include "BenchFontsAndPainters.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -52,7 +54,7 @@ std::vector<sGEQBenchBiquad> GEQBenchBands()
 void BM_GEQResponse_28CalculateBiQuadAt800Columns(benchmark::State& state)
 {
     sGEQBenchNetwork network;
-    cProjectFontManager::Init(1.0f);
+    auto globals = std::make_unique<cBenchFontsAndPainters>(cBenchFontsAndPainters::eProjectFonts);
     const std::vector<sGEQBenchBiquad> bands = GEQBenchBands();
     {
         auto graph = std::make_unique<cGraphicEQFreqResponseGraph>(nullptr);
@@ -67,7 +69,7 @@ void BM_GEQResponse_28CalculateBiQuadAt800Columns(benchmark::State& state)
         }
     }
     cImageManager::DeleteInstance();
-    cProjectFontManager::Cleanup();
+    globals.reset();
     state.SetItemsProcessed(state.iterations() * kGEQBenchBands);
 }
 

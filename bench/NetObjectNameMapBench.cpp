@@ -48,6 +48,9 @@ void BM_NameMapFillAndFind(benchmark::State& state)
         state.PauseTiming();
         if (map.GetCount() != UINT(kNames))
             state.SkipWithError("names were lost");
+        // Timing resumed after a failed check would stop the whole program.
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kNames);

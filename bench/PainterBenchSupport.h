@@ -4,20 +4,14 @@
 // painters down as they end, and a factory kept from an earlier run painted
 // with fonts since freed (the run stopped at "Cannot use fonts before Init").
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
-#include "KRX/KRXQtGUIComponents/GraphicsGlobals.h"
-#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectGraphicsFactory.h"
-#include "QtGUIComponents/Widgets/GraphicsFactory.h"
+
+#include "BenchFontsAndPainters.h"
 
 class cPainterBenchSetUp
 {
 public:
-    cPainterBenchSetUp() : mInstalledPainters(SetUp()) {}
-    ~cPainterBenchSetUp()
-    {
-        if (mInstalledPainters)
-            UnInitGraphicsGlobals();
-    }
+    cPainterBenchSetUp() : mScaled(ScaleOnce()), mGlobals(cBenchFontsAndPainters::eProjectFonts) {}
     cPainterBenchSetUp(const cPainterBenchSetUp&) = delete;
     cPainterBenchSetUp& operator=(const cPainterBenchSetUp&) = delete;
 
@@ -25,22 +19,17 @@ public:
     cProjectGraphicsFactory& Factory() { return mFactory; }
 
 private:
-    // True when the global painters were made here, to be taken down again.
-    static bool SetUp()
+    // The scale is set once a process: a second setting is refused.
+    static bool ScaleOnce()
     {
-        // The scale is set once a process: a second setting is refused.
         static const bool sScaled = [] {
             cScreenScaling::SetScalingFactor(1.0);
             return true;
         }();
-        (void)sScaled;
-        cProjectFontManager::Init(1.0f);
-        const bool install = gProjectGraphicsFactory == nullptr;
-        if (install)
-            InitGraphicsGlobals();
-        return install;
+        return sScaled;
     }
 
-    const bool mInstalledPainters;
+    const bool mScaled;
+    cBenchFontsAndPainters mGlobals;
     cProjectGraphicsFactory mFactory;
 };

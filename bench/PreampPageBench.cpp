@@ -69,6 +69,9 @@ void BM_PreampPageBuild(benchmark::State& state)
             state.SkipWithError("the page was not built");
         delete page;
         bench.DropLinks();
+        // Timing resumed after a failed check would stop the whole program.
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
 }
@@ -86,6 +89,9 @@ void BM_PreampPageBuild_WidgetTreeBaseline(benchmark::State& state)
             state.SkipWithError("the tree was not built alone");
         delete page;
         bench.DropLinks();
+        // Timing resumed after a failed check would stop the whole program.
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
 }
@@ -103,6 +109,9 @@ void BM_PreampPageBuild_DesignerTreeReference(benchmark::State& state)
         if (form->objectName() != "cPreampForm")
             state.SkipWithError("the tree was not built");
         delete form;
+        // Timing resumed after a failed check would stop the whole program.
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
 }

@@ -13,6 +13,8 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/PeakBandMeterWidget.h"
 
+#include "BenchFontsAndPainters.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -74,8 +76,7 @@ void BM_RTAFrame_RepeaterToPanelMeters(benchmark::State& state)
 {
     sRTABenchNetwork network;
     cScreenScaling::SetScalingFactor(1.0);
-    cProjectFontManager::Init(1.0f);
-    InitGraphicsGlobals();
+    auto globals = std::make_unique<cBenchFontsAndPainters>(cBenchFontsAndPainters::eProjectFonts);
     {
         auto repeater = std::make_unique<cMeteringRepeaterBase>("Metering Repeater", true,
                                                                 cMeteringRepeaterBase::kNumberOfParameters);
@@ -97,9 +98,8 @@ void BM_RTAFrame_RepeaterToPanelMeters(benchmark::State& state)
         repeater.reset();
         gRegistryRouter->SyscallPoll();
     }
-    UnInitGraphicsGlobals();
+    globals.reset();
     cImageManager::DeleteInstance();
-    cProjectFontManager::Cleanup();
 }
 BENCHMARK(BM_RTAFrame_RepeaterToPanelMeters);
 

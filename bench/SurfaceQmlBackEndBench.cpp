@@ -75,6 +75,9 @@ void BM_SurfaceQmlBackEnd_LargestSurface(benchmark::State& state)
         if (cQmlAssignmentsUtility::GetDelayedAssignments().size() != size_t(kBackEndLinks))
             state.SkipWithError("the back end did not hold its 808 links");
         sBackEndBenchNetwork::DropHeldLinks();
+        // Timing resumed after a failed check would stop the whole program.
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
     cSurfaceQmlModel::SetCurrent(nullptr);

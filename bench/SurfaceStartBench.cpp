@@ -167,6 +167,9 @@ void BM_SurfaceStart(benchmark::State& state)
             state.SkipWithError("builder still busy");
         surface.reset();
         gRegistryRouter->SyscallPoll();
+        // Timing resumed after a failed check would stop the whole program.
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
     state.counters["links"] = double(world.mLinks);

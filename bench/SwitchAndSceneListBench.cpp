@@ -14,6 +14,8 @@
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
+#include "BenchFontsAndPainters.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -24,16 +26,7 @@
 namespace {
 
 struct sSwitchListBenchGlobals {
-    sSwitchListBenchGlobals()
-    {
-        cFontManager::Init(1.0f);
-        InitGraphicsGlobals();
-    }
-    ~sSwitchListBenchGlobals()
-    {
-        UnInitGraphicsGlobals();
-        cFontManager::Cleanup();
-    }
+    cBenchFontsAndPainters mGlobals{cBenchFontsAndPainters::eWidgetFonts};
 };
 
 const QSize kMomentarySize(60, 40);

@@ -6,6 +6,8 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include "BenchFontsAndPainters.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -30,9 +32,10 @@ protected:
 };
 
 struct sTextRepaintBenchSetup {
+    // Made first and taken down last, around the window.
+    cBenchFontsAndPainters globals{cBenchFontsAndPainters::eWidgetFonts};
     sTextRepaintBenchSetup()
     {
-        cFontManager::Init(1.0f);
         window = std::make_unique<QWidget>();
         window->setGeometry(0, 0, 200, 80);
         display = new cTextDisplay("27 dB", cFontManager::Instance()->mStyleWhite12, window.get());
@@ -47,7 +50,6 @@ struct sTextRepaintBenchSetup {
     ~sTextRepaintBenchSetup()
     {
         window.reset();
-        cFontManager::Cleanup();
     }
     // Runs the event loop until the display has painted once more.
     bool UntilPainted()

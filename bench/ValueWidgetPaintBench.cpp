@@ -8,6 +8,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include "BenchFontsAndPainters.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -34,10 +36,10 @@ protected:
 // The picture implementation, the fonts, a slider at 0.6 with its bar drawn
 // and texts set, the fill widget of the same size, and the image both paint into.
 struct sValueWidgetBenchSetup {
+    // Made first and taken down last, around the slider.
+    cBenchFontsAndPainters globals{cBenchFontsAndPainters::eWidgetFonts};
     sValueWidgetBenchSetup()
     {
-        InitGraphicsGlobals();
-        cFontManager::Init(1.0f);
         slider = std::make_unique<cValueWidget>(cFontManager::Instance()->mStyleWhite12, kValueWidgetBenchSize,
                                                 cValueWidgetBase::DISPLAY_STYLE_SLIDER);
         slider->GetTextDisplay()->SetText("-12.5");
@@ -54,8 +56,6 @@ struct sValueWidgetBenchSetup {
     ~sValueWidgetBenchSetup()
     {
         slider.reset();
-        cFontManager::Cleanup();
-        UnInitGraphicsGlobals();
     }
     std::unique_ptr<cValueWidget> slider;
     cValueWidgetBenchFill fill;

@@ -8,6 +8,8 @@
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
+#include "BenchFontsAndPainters.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QHash>
@@ -20,16 +22,7 @@ namespace {
 
 // The program's picture implementations and fonts, as start-up makes them.
 struct sWidgetKitBenchGlobals {
-    sWidgetKitBenchGlobals()
-    {
-        cFontManager::Init(1.0f);
-        InitGraphicsGlobals();
-    }
-    ~sWidgetKitBenchGlobals()
-    {
-        UnInitGraphicsGlobals();
-        cFontManager::Cleanup();
-    }
+    cBenchFontsAndPainters mGlobals{cBenchFontsAndPainters::eWidgetFonts};
 };
 
 const QSize kPanelSize(400, 300);

@@ -22,6 +22,7 @@ public:
     static cProjectFontManager* Instance();
     // Destroys this manager, then the widget library's; nothing when there is none.
     static void Cleanup();
+    static bool IsInitialised() { return instance != nullptr; }
 
     // The widget library's font manager, fetched first.
     cFontManager* const mFontManager;

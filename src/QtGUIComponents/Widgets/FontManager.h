@@ -69,6 +69,7 @@ public:
     static cFontManager* Instance();
     // Destroys the singleton; nothing when there is none.
     static void Cleanup();
+    static bool IsInitialised() { return instance != nullptr; }
 
     // The family the font database draws `family` with. A family that is not
     // installed is drawn by its metric-compatible stand-in where one is
