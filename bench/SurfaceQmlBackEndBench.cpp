@@ -1,6 +1,6 @@
 // The editor's surface picture back end for the largest surface: building it
-// (three banks of twelve strips, 772 QML drivers each with its net object, and
-// their 808 link commands held until the main window has loaded, so the
+// (three banks of twelve strips, 775 QML drivers each with its net object, and
+// their 811 link commands held until the main window has loaded, so the
 // builder stays idle) and taking it down again, against as many bare net
 // object registrations and held link commands, and against those with a
 // plain QObject and a text name each, in the same run.
@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kBackEndDrivers = 772;
-constexpr int kBackEndLinks = 808;
+constexpr int kBackEndDrivers = 775;
+constexpr int kBackEndLinks = 811;
 
 class cBackEndBenchModel : public cSurfaceQmlModel
 {
@@ -73,7 +73,10 @@ void BM_SurfaceQmlBackEnd_LargestSurface(benchmark::State& state)
         backEnd.reset();
         state.PauseTiming();
         if (cQmlAssignmentsUtility::GetDelayedAssignments().size() != size_t(kBackEndLinks))
-            state.SkipWithError("the back end did not hold its 808 links");
+            state.SkipWithError(("the back end held " +
+                                 std::to_string(cQmlAssignmentsUtility::GetDelayedAssignments().size()) +
+                                 " links, not " + std::to_string(kBackEndLinks))
+                                    .c_str());
         sBackEndBenchNetwork::DropHeldLinks();
         // Timing resumed after a failed check would stop the whole program.
         if (state.error_occurred())
@@ -85,7 +88,7 @@ void BM_SurfaceQmlBackEnd_LargestSurface(benchmark::State& state)
 }
 BENCHMARK(BM_SurfaceQmlBackEnd_LargestSurface)->Unit(benchmark::kMillisecond);
 
-// The 808 link commands held for the named objects, then the objects gone.
+// The 811 link commands held for the named objects, then the objects gone.
 void HoldLinksAndTakeDown(const std::vector<QByteArray>& names, std::vector<std::unique_ptr<cBareBenchObject>>& objects)
 {
     for (int i = 0; i < kBackEndLinks; ++i)
@@ -121,9 +124,9 @@ BENCHMARK(BM_SurfaceQmlBackEnd_BareRegistrationsAndLinks)->Unit(benchmark::kMill
 
 // The registrations above start from ready byte names and make no QObject,
 // where each QML driver is one, named by a text QML can read. Here each of
-// the 772 drivers is a plain QObject owned by a holder, its name made as a
+// the 775 drivers is a plain QObject owned by a holder, its name made as a
 // text from its number and turned to bytes, and its net object registered;
-// then the same 808 link commands are held, and all of it taken down.
+// then the same 811 link commands are held, and all of it taken down.
 void BM_SurfaceQmlBackEnd_BareDriversAndLinks(benchmark::State& state)
 {
     sBackEndBenchNetwork network;
