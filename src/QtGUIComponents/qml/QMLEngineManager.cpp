@@ -10,8 +10,8 @@
 #include "QtGUIComponents/qml/QMLProcessingImageProvider.h"
 
 #include <QQmlContext>
-#include <QQuickWindow>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include <atomic>
 #include <mutex>

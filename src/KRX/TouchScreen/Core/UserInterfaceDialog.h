@@ -6,10 +6,10 @@
 // keys ask for, following the channel selection. Until the mix rack and the
 // user profiles have answered it shows the connection screens; a show recall
 // and a lost connection take the interface down and build it again.
-#include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
 #include "KRX/KRXCommon/Application/ApplicationStates.h"
 #include "KRX/KRXQtGUIComponents/GlobalLayerHost.h"
 #include "KRX/KRXQtGUIComponents/MenuHandlerParent.h"
+#include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
 #include "KRX/KRXQtGUIComponents/ScreenState.h"
 #include "KRX/KRXQtGUIComponents/TFTSwitchStates.h"
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
