@@ -7,6 +7,10 @@
 #include "KRX/KRXEditor/ParameterLink/RemoteParameterLinkManager.h"
 #include "KRX/KRXEditor/ParameterLink/SurfaceStatusRemoteParameterLinks.h"
 #include "KRX/KRXCommon/Hardware/USBManager.h"
+#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/Metering/MeteringDriver.h"
 #include "KRX/StageBox/Core/Metering/MeteringSources.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
@@ -950,3 +954,61 @@ TEST_F(RemoteParameterLinkTest, WithoutAnApplicationTheDefaultSystemLinksAndGive
     manager.CreateMeteringAssignments(kLinkTestRack, "/", false);
     EXPECT_TRUE(Take().empty());
 }
+
+namespace
+{
+struct sQuietDiscoveryApplication : cApplicationStageboxInterface {
+    void NewMixerConfiguration(bool, bool) override {}
+    void NewInputConfiguration() override {}
+    void StageBoxConnectionTimeout() override {}
+    void StageBoxInitialEnquiryComplete() override {}
+    void StageBoxVersionMissmatch() override {}
+    void StageBoxUnitTypeInvalid() override {}
+};
+
+// A change of configuration made on the unit while linked: the local identity
+// has stored it when the configuration connection reports it, but the
+// discovery object may not have heard of it yet. The links then made follow
+// the new configuration: a 5.1 main mix links each input's surround
+// parameters, a new stereo pair drops its right input.
+TEST_F(RemoteParameterLinkTest, TheDefaultSystemLinksTheConfigurationTheLocalIdentityHoldsBeforeTheDiscoveryHasIt)
+{
+    sQuietDiscoveryApplication application;
+    cDiscovery::Instance()->Connect("", &application, false);
+    cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    ASSERT_NE(discovery, nullptr);
+    const sMixerConfigurationSettings before = MakeMixerConfiguration(8, 0, 0, 0, 4, 0, eMainMixLR, 0, 0, 0);
+    const sMixerConfigurationSettings after = MakeMixerConfiguration(8, 0, 0, 0, 4, 0, eMainMix51Surround, 0, 0, 0);
+    cQZNetMessage told = MixerConfigurationMessage(before);
+    told.mMethod = cStageBoxDiscoveryObjectBase::M_MIXER_CONFIGURATION;
+    discovery->EntrypointMessage(told);
+    ASSERT_TRUE(discovery->GetMixerConfiguration() == before);
+
+    cNonVolatileStorageManager storage(TempPath() + "/Identity SRAM", 0x1000, false, true);
+    {
+        cNolbaIdentification identity(nullptr, storage);
+        ASSERT_TRUE(identity.SetMixerConfiguration(after));
+        cQZNetMessage pairs;
+        FillInputPairsMessage(pairs, {3});
+        identity.SetInputConfiguration(pairs, false);
+        Pump();
+
+        cRemoteLinkSystem& system = cRemoteLinkSystem::Default();
+        EXPECT_TRUE(system.GetRemoteMixerConfiguration() == after);
+        EXPECT_EQ(system.GetRemoteInputStereoConfiguration().mStereo[3], 1);
+        cInputMixerRemoteParameterLink area(system);
+        area.CreateAssignments(kLinkTestRack, "/", false);
+        std::set<UWORD> linked;
+        for (const sSeenLink& s : Take())
+            linked.insert(s.mParameter);
+        for (UWORD input : {0, 9, 127})
+            for (UWORD base : {0x3300, 0x3380, 0x3400, 0x3480})
+                EXPECT_EQ(linked.count(UWORD(base + input)), 1u) << std::hex << base + input;
+        EXPECT_EQ(linked.count(0x3006), 1u);
+        EXPECT_EQ(linked.count(0x3007), 0u);
+    }
+    // Without a local rack, the discovery's copy is what there is.
+    EXPECT_TRUE(cRemoteLinkSystem::Default().GetRemoteMixerConfiguration() == before);
+    cDiscovery::DeleteInstance();
+}
+} // namespace

@@ -7,6 +7,7 @@
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/EditorMeteringRepeater.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/Metering/MeteringSources.h"
 #include "KRX/StageBox/Core/Mixers/ChannelGangingMaster.h"
 #include "KRX/StageBox/Core/NolbaBox.h"
@@ -48,14 +49,25 @@ cRemoteLinkSystem& cRemoteLinkSystem::Default()
     return instance;
 }
 
+// While linked, the local mix rack's identity and the unit's hold one
+// configuration: each copies the other's changes. The local identity stores a
+// change before it tells anyone, while the discovery object hears of it after
+// the configuration connection may already have reported it, and links made
+// from the discovery's copy then would follow the configuration before.
 sMixerConfigurationSettings cRemoteLinkSystem::GetRemoteMixerConfiguration() const
 {
+    const cSyscallPollLocker lock;
+    if (const cNolbaIdentification* identity = gNolbaIdentification)
+        return identity->GetMixerConfiguration();
     cStageBoxDiscoveryObjectBase* rack = RemoteLinkRackDiscovery();
     return rack ? rack->GetMixerConfiguration() : sMixerConfigurationSettings();
 }
 
 sIPStereoConfigurationData cRemoteLinkSystem::GetRemoteInputStereoConfiguration() const
 {
+    const cSyscallPollLocker lock;
+    if (const cNolbaIdentification* identity = gNolbaIdentification)
+        return identity->GetInputConfiguration().mIPStereoConfiguration;
     cStageBoxDiscoveryObjectBase* rack = RemoteLinkRackDiscovery();
     return rack ? rack->GetInputConfiguration().mIPStereoConfiguration : sIPStereoConfigurationData();
 }

@@ -2,8 +2,8 @@
 // What the remote link areas read of, and change in, the running editor: the
 // remote mix rack's configurations, the local surface's layout, the local gang
 // links and remote-controller device linking, and the metering repeater. The
-// default instance reaches the application object and the discovery; tests
-// give their own.
+// default instance reaches the application object, the local identity and
+// the discovery; tests give their own.
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 
@@ -20,7 +20,9 @@ public:
     // The process's instance, reading the application object.
     static cRemoteLinkSystem& Default();
 
-    // The configurations the remote mix rack reported (empty without one).
+    // The remote mix rack's configurations: those the local mix rack's
+    // identity holds, which it shares with the unit while linked; the
+    // discovery object's without a local identity, empty without either.
     virtual sMixerConfigurationSettings GetRemoteMixerConfiguration() const;
     virtual sIPStereoConfigurationData GetRemoteInputStereoConfiguration() const;
 
