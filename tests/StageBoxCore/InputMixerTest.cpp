@@ -235,6 +235,36 @@ TEST_F(InputMixerTest, StereoPairingResetsAPairOnceAndRecomputes)
     EXPECT_EQ(mMixer->GetRawGain(9, 12), MINUS_INFINITY);
 }
 
+// Pairing or parting inputs gives those inputs the surround mode of their
+// kind; every other input keeps the one it was given, a repeat of the same
+// configuration (as the unit's at each connect) keeps all of them.
+TEST_F(InputMixerTest, APairingChangeGivesItsOwnInputsTheirKindsModeAndKeepsEveryOthers)
+{
+    Build();
+    cProbeNetObject* screen = Probe("Screen", 0);
+    MakeStereo(4);
+    mDriver->NewInputStereoConfiguration();
+    for (UBYTE input : {2, 8, 21})
+        SendParam(screen, UWORD(cInputMixer::M_LCR_MODE + input), {UBYTE(eLCRModeLCRPlus)});
+    ASSERT_EQ(mMixer->GetInputAttributes(9).mLCRMode, eLCRModeLCRPlus);
+
+    MakeStereo(10);
+    mDriver->NewInputStereoConfiguration();
+    mDriver->NewInputStereoConfiguration();
+    for (UBYTE input : {2, 8, 9})
+        EXPECT_EQ(mMixer->GetInputAttributes(input).mLCRMode, eLCRModeLCRPlus) << int(input);
+    EXPECT_EQ(mMixer->GetInputAttributes(20).mLCRMode, eLCRModeLR);
+    EXPECT_EQ(mMixer->GetInputAttributes(21).mLCRMode, eLCRModeLR);
+    EXPECT_EQ(mMixer->GetInputAttributes(3).mLCRMode, eLCRModeLCR);
+
+    mInputConfiguration.mIPStereoConfiguration.mStereo[4] = 0;
+    mDriver->NewInputStereoConfiguration();
+    EXPECT_EQ(mMixer->GetInputAttributes(8).mLCRMode, eLCRModeLCR);
+    EXPECT_EQ(mMixer->GetInputAttributes(9).mLCRMode, eLCRModeLCR);
+    EXPECT_EQ(mMixer->GetInputAttributes(2).mLCRMode, eLCRModeLCRPlus);
+    EXPECT_EQ(mMixer->GetInputAttributes(20).mLCRMode, eLCRModeLR);
+}
+
 TEST_F(InputMixerTest, BadInputIsLoggedAndChangesNothing)
 {
     Build();

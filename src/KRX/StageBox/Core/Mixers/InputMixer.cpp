@@ -50,22 +50,28 @@ UBYTE cInputMixer::LeftOfPair(UBYTE input) const
 // ---------------------------------------------------------------------------
 // Pairing
 
+// An input takes the surround mode of its kind when it is paired or parted
+// (LR for a pair, LCR for a mono input); an input whose pairing stays keeps
+// the mode it was given, or a new pair on inputs 1 and 2 would take every other
+// input's LCR+ away, and so would the unit's configuration at every connect.
 void cInputMixer::ConfigureInputStereoStatus()
 {
     const UBYTE mode = mMixerConfiguration.mMainMixMode;
     for (int j = 0; j < kInputs; ++j) {
         sInputAttributes& a = mInputAttributes[j];
         if (mInputConfiguration->IsPairStereo(j / 2)) {
-            if (!a.mStereo)
+            if (!a.mStereo) {
                 MakeStereoRecord(UBYTE(j));
+                a.mLCRMode = eLCRModeLR;
+            }
             a.mStereo = 1;
             a.mLeftOfPair = (j % 2 == 0) ? 1 : 0;
-            a.mLCRMode = eLCRModeLR;
         } else {
-            if (a.mStereo)
+            if (a.mStereo) {
                 a.Reset(mode);
+                a.mLCRMode = eLCRModeLCR;
+            }
             a.mStereo = 0;
-            a.mLCRMode = eLCRModeLCR;
         }
     }
 }
