@@ -6,6 +6,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/RoutingManager.h"
+#include "ScreenRotaryStandIn.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/UserPermissionSource.h"
 #include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
@@ -352,6 +353,50 @@ TEST_F(RoutingScreenSurroundTest, ASurroundSendNeverShowsPanAndLinksItsSurroundC
         RoutingLinksNaming(fromGroup->GetSurroundXBackend()->GetDriver()->GetObjectName());
     ASSERT_EQ(gx.size(), 1u);
     EXPECT_EQ(gx[0].mSourceParameter, 0x2100 + group->GetMixNumber());
+}
+
+// With the touch screen's rotary, as the program has it.
+class RoutingScreenRotaryTest : public RoutingScreenSurroundTest
+{
+protected:
+    void SetUp() override
+    {
+        UseScreenRotaryManager(true);
+        RoutingScreenSurroundTest::SetUp();
+        mRotaryObject = ScreenRotaryObject();
+    }
+    void DestroyObjects() override
+    {
+        RoutingScreenSurroundTest::DestroyObjects();
+        mRotaryObject.reset();
+    }
+    void TearDown() override
+    {
+        RoutingScreenSurroundTest::TearDown();
+        UseScreenRotaryManager(false);
+    }
+    std::unique_ptr<cProbeNetObject> mRotaryObject;
+};
+
+// A send dropped while its surround mode list holds the touch screen's rotary
+// (the program ended with the list open) lets the rotary go before its own
+// objects go, so the rotary is unlinked from objects that are still there.
+TEST_F(RoutingScreenRotaryTest, ASendDroppedWhileItsModeListHoldsTheRotaryLetsTheRotaryGoFirst)
+{
+    cChannel* main = Channel(eMainChannelStrip, 0);
+    auto* send = static_cast<cRoutingSendData5P1*>(MakeSend("Out", main, cRoutingQuickWidget::Input, true));
+    Settle();
+    cExternalControllerManagerBase* rotary = cUIManagerHolder::Instance()->GetExternalControllerManager();
+    ASSERT_NE(rotary, nullptr);
+    cQMLListBoxBackend* modes = send->GetSurroundModeBackend();
+    modes->requestToggleExternalControl();
+    ASSERT_EQ(rotary->GetConnectedWidget(), modes);
+    Settle();
+
+    send->DestroyDrivers();
+    EXPECT_EQ(rotary->GetConnectedWidget(), nullptr);
+    mSends.clear();
+    EXPECT_EQ(rotary->GetConnectedWidget(), nullptr);
 }
 
 TEST_F(RoutingScreenTest, RoutingTypesFollowTheStripTypeTable)

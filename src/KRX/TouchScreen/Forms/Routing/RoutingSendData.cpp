@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -27,6 +28,16 @@ cRoutingManager* RoutingSendRoutingManager()
 }
 
 constexpr bool kRoutingSendTwoWay = true;
+
+// The touch screen's rotary lets go of any of these controls it holds; its
+// unlinking names the control's net object, so this comes before the object
+// goes.
+void RoutingSendReleaseRotary(std::initializer_list<QObject*> controls)
+{
+    if (cExternalControllerManagerBase* manager = RoutingSendExternalManager())
+        for (QObject* control : controls)
+            manager->DisconnectThisWidget(control);
+}
 
 } // namespace
 
@@ -71,9 +82,7 @@ cRoutingSendData::cRoutingSendData(const char* namePart, cChannel* channel, cRou
 
 cRoutingSendData::~cRoutingSendData()
 {
-    if (cExternalControllerManagerBase* manager = RoutingSendExternalManager())
-        for (QObject* control : {static_cast<QObject*>(mLevel), static_cast<QObject*>(mPan)})
-            manager->DisconnectThisWidget(control);
+    RoutingSendReleaseRotary({mLevel, mPan});
     delete mPrePost;
     delete mOn;
     delete mPan;
@@ -180,6 +189,7 @@ void cRoutingSendData::DestroyDrivers()
     // The net objects go under the poll lock: the dispatch thread may be
     // delivering to them.
     cSyscallPollLocker lock;
+    RoutingSendReleaseRotary({mLevel, mPan});
     if (mLevel)
         mLevel->DestroyDriver();
     if (mPan)
@@ -211,11 +221,7 @@ cRoutingSendData5P1::cRoutingSendData5P1(const char* namePart, cChannel* channel
 
 cRoutingSendData5P1::~cRoutingSendData5P1()
 {
-    if (cExternalControllerManagerBase* manager = RoutingSendExternalManager())
-        for (QObject* control : {static_cast<QObject*>(mX), static_cast<QObject*>(mY),
-                                 static_cast<QObject*>(mDivergence), static_cast<QObject*>(mLFE),
-                                 static_cast<QObject*>(mNonLFE), static_cast<QObject*>(mModeList)})
-            manager->DisconnectThisWidget(control);
+    RoutingSendReleaseRotary({mX, mY, mDivergence, mLFE, mNonLFE, mModeList});
     delete mX;
     delete mY;
     delete mDivergence;
@@ -296,6 +302,7 @@ void cRoutingSendData5P1::LinkSurround(const char* object, int index, const sSur
 void cRoutingSendData5P1::DestroyDrivers()
 {
     cSyscallPollLocker lock;
+    RoutingSendReleaseRotary({mX, mY, mDivergence, mLFE, mNonLFE, mModeList});
     cRoutingSendData::DestroyDrivers();
     for (cQMLContinuousControllerBackend* backend : {mX, mY, mDivergence, mLFE, mNonLFE})
         if (backend)
