@@ -16,6 +16,7 @@
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "support/ProbeNetObject.h"
+#include "support/QuietStageboxApplication.h"
 #include "support/MixerConfigurations.h"
 #include "support/QZTestFixture.h"
 
@@ -957,15 +958,6 @@ TEST_F(RemoteParameterLinkTest, WithoutAnApplicationTheDefaultSystemLinksAndGive
 
 namespace
 {
-struct sQuietDiscoveryApplication : cApplicationStageboxInterface {
-    void NewMixerConfiguration(bool, bool) override {}
-    void NewInputConfiguration() override {}
-    void StageBoxConnectionTimeout() override {}
-    void StageBoxInitialEnquiryComplete() override {}
-    void StageBoxVersionMissmatch() override {}
-    void StageBoxUnitTypeInvalid() override {}
-};
-
 // A change of configuration made on the unit while linked: the local identity
 // has stored it when the configuration connection reports it, but the
 // discovery object may not have heard of it yet. The links then made follow
@@ -973,7 +965,7 @@ struct sQuietDiscoveryApplication : cApplicationStageboxInterface {
 // parameters, a new stereo pair drops its right input.
 TEST_F(RemoteParameterLinkTest, TheDefaultSystemLinksTheConfigurationTheLocalIdentityHoldsBeforeTheDiscoveryHasIt)
 {
-    sQuietDiscoveryApplication application;
+    sQuietStageboxApplication application;
     cDiscovery::Instance()->Connect("", &application, false);
     cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     ASSERT_NE(discovery, nullptr);

@@ -3,9 +3,9 @@
 // current mix-rack discovery object in place for the configuration-dependent
 // answers and hooks.
 #include "support/MixerConfigurations.h"
+#include "support/QuietStageboxApplication.h"
 #include "support/QZTestFixture.h"
 
-#include "KRX/KRXCommon/Surface/ApplicationStageboxInterface.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
@@ -17,15 +17,6 @@
 class cProjectUIUtilityTest : public cQZNetTest
 {
 protected:
-    struct sApplication : cApplicationStageboxInterface {
-        void NewMixerConfiguration(bool, bool) override {}
-        void NewInputConfiguration() override {}
-        void StageBoxConnectionTimeout() override {}
-        void StageBoxInitialEnquiryComplete() override {}
-        void StageBoxVersionMissmatch() override {}
-        void StageBoxUnitTypeInvalid() override {}
-    };
-
     void SetUp() override
     {
         cQZNetTest::SetUp();
@@ -67,5 +58,5 @@ protected:
         return values;
     }
 
-    sApplication mApplication;
+    sQuietStageboxApplication mApplication;
 };

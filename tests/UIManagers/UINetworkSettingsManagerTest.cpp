@@ -1,11 +1,11 @@
 // The network pages' managers on discovery objects: the settings handed to the
 // unit, the mix rack's retargeting of the remote surface, names cut at whole
 // characters, and the connection counter's link and reports.
-#include "KRX/KRXCommon/Surface/ApplicationStageboxInterface.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "support/ProbeNetObject.h"
+#include "support/QuietStageboxApplication.h"
 #include "support/QZTestFixture.h"
 
 #include <memory>
@@ -14,16 +14,6 @@
 namespace {
 
 using tBytes = std::vector<UBYTE>;
-
-struct sQuietApplication : cApplicationStageboxInterface
-{
-    void NewMixerConfiguration(bool, bool) override {}
-    void NewInputConfiguration() override {}
-    void StageBoxConnectionTimeout() override {}
-    void StageBoxInitialEnquiryComplete() override {}
-    void StageBoxVersionMissmatch() override {}
-    void StageBoxUnitTypeInvalid() override {}
-};
 
 struct sRecordingTargeting : cRemoteSurfaceTargeting
 {
@@ -79,7 +69,7 @@ protected:
         return records.empty() ? std::string() : std::string(records.back().begin(), records.back().end());
     }
 
-    sQuietApplication mApplication;
+    sQuietStageboxApplication mApplication;
     sRecordingTargeting mTargeting;
     std::unique_ptr<cProbeNetObject> mIdentity;
     std::unique_ptr<cStageBoxDiscoveryObjectBase> mDiscovery;
