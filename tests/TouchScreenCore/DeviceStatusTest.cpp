@@ -12,6 +12,9 @@
 #include "support/ProbeNetObject.h"
 #include "KeyboardTestSupport.h"
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
 
 #include <memory>
@@ -198,6 +201,36 @@ TEST_F(DeviceStatusTest, ReportingLineRaisesItsChangesAfterTheFirst)
     line->SetStatus(DEVICE_STATUS_ERROR);
     EXPECT_EQ(Texts(mPanel->GetTemporaryNotifications()), QStringList{"Power 1 went offline"});
     EXPECT_EQ(wrapper->GetTemporaryNotification(), mPanel->GetTemporaryNotifications()[0]);
+}
+
+// A line wider than its place is drawn as the same line given its text
+// shortened with an ellipsis, not cut through a letter at the edge.
+TEST_F(DeviceStatusTest, ALineTooWideForItsPlaceEndsInAnEllipsis)
+{
+    MakePanel();
+    mPanel->AddErrorNotification(SCREEN_STATE_EVENT_LOG_SURFACE_ERROR,
+                                 "ERROR: Could not open help file '/opt/vorda/Resources/Help/HelpBubbles.txt'");
+    ASSERT_NE(mPanel->GetGenericErrorWrapper(), nullptr);
+    cDeviceStatusNotification* line = mPanel->GetGenericErrorWrapper()->GetNotification();
+    const QString full = line->GetDescription();
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    const auto paint = [&](const QString& description) {
+        line->SetDescription(description);
+        QImage image(280, 36, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        QRect area = image.rect();
+        line->CustomPaint(painter, area);
+        return image;
+    };
+    const int iconWidth = cDeviceStatusWidget::GetStatusIcon(DEVICE_STATUS_ERROR).width();
+    const QString shortened = QFontMetrics(font).elidedText(full, Qt::ElideRight, 280 - iconWidth - 23);
+    ASSERT_LT(shortened.size(), full.size());
+    ASSERT_TRUE(shortened.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(paint(full) == paint(shortened));
 }
 
 TEST_F(DeviceStatusTest, TapsOnLinesAndInTheList)
