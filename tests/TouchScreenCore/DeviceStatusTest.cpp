@@ -6,6 +6,8 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
 #include "KRX/TouchScreen/Core/NotificationListboxWidget.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -14,7 +16,6 @@
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <QTimer>
 
 #include <memory>
@@ -203,34 +204,27 @@ TEST_F(DeviceStatusTest, ReportingLineRaisesItsChangesAfterTheFirst)
     EXPECT_EQ(wrapper->GetTemporaryNotification(), mPanel->GetTemporaryNotifications()[0]);
 }
 
-// A line wider than its place is drawn as the same line given its text
-// shortened with an ellipsis, not cut through a letter at the edge.
+// A line wider than its place shows on the screen as the same line given its
+// text shortened with an ellipsis, not cut through a letter at the edge.
 TEST_F(DeviceStatusTest, ALineTooWideForItsPlaceEndsInAnEllipsis)
 {
     MakePanel();
     mPanel->AddErrorNotification(SCREEN_STATE_EVENT_LOG_SURFACE_ERROR,
                                  "ERROR: Could not open help file '/opt/vorda/Resources/Help/HelpBubbles.txt'");
-    ASSERT_NE(mPanel->GetGenericErrorWrapper(), nullptr);
-    cDeviceStatusNotification* line = mPanel->GetGenericErrorWrapper()->GetNotification();
+    cDeviceStatusNotificationWrapper* wrapper = mPanel->GetGenericErrorWrapper();
+    ASSERT_NE(wrapper, nullptr);
+    cDeviceStatusNotification* line = wrapper->GetNotification();
     const QString full = line->GetDescription();
-    QFont font("DejaVu Sans");
-    font.setPixelSize(13);
-    const auto paint = [&](const QString& description) {
-        line->SetDescription(description);
-        QImage image(280, 36, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        QRect area = image.rect();
-        line->CustomPaint(painter, area);
-        return image;
-    };
+    const QImage drawn = wrapper->grab().toImage();
+
+    // The line's own font and place, as its paint takes them.
+    const QFont font = cTouchScreenFontManager::Instance()->mProjectFontManager->mStyleArial12_FFFFFF.mFont->mQFont;
     const int iconWidth = cDeviceStatusWidget::GetStatusIcon(DEVICE_STATUS_ERROR).width();
-    const QString shortened = QFontMetrics(font).elidedText(full, Qt::ElideRight, 280 - iconWidth - 23);
+    const QString shortened = QFontMetrics(font).elidedText(full, Qt::ElideRight, wrapper->width() - iconWidth - 23);
     ASSERT_LT(shortened.size(), full.size());
     ASSERT_TRUE(shortened.endsWith(QChar(0x2026)));
-    EXPECT_TRUE(paint(full) == paint(shortened));
+    line->SetDescription(shortened);
+    EXPECT_TRUE(drawn == wrapper->grab().toImage());
 }
 
 TEST_F(DeviceStatusTest, TapsOnLinesAndInTheList)
