@@ -200,3 +200,50 @@ TEST_F(FXUnitPatchRulesTest, StereoRulesFollowTheRacksConfigurations)
     EXPECT_EQ(unit->GetAudioReceivePoint(2), nullptr);
     EXPECT_EQ(unit->GetAudioSendPoint(2), nullptr);
 }
+
+// A start on a rack whose FX unit 3 is inserted on mono input 9: the rack
+// already holds the insert (both unit inputs fed by the input's insert A
+// send, the input's insert return fed by the unit's left output) and every
+// other unit fed by its FX send, as a previous session stored them. The
+// model is made and linked; the rack's patches reach it one target type at a
+// time, the input insert returns before the FX unit inputs.
+class FXUnitPatchRulesAtStartTest : public FXUnitPatchRulesTest
+{
+protected:
+    static constexpr int kUnit = 2;
+    static constexpr int kInput = 8;
+    void NameChannelsBeforePoints() override
+    {
+        cProbeNetObject* rack = Probe("Stored Patch", 1);
+        const sAudioSource send(SOURCE_INPUT_INSERT_A_SEND, kInput);
+        rack->Send(0, mMapper->GetHandle(), M_CHANNEL_MAPPER_FX_RACK_INPUTS,
+                   Table(cChannelMapper::eTableRackInputs, {{2 * kUnit, send}, {2 * kUnit + 1, send}}));
+        rack->Send(0, mMapper->GetHandle(), M_CHANNEL_MAPPER_INSERT_RETURN_A,
+                   Table(cChannelMapper::eTableInsertReturnA,
+                         {{kInput, sAudioSource(SOURCE_FX_UNIT_OUTPUT, 2 * kUnit)}}));
+        Pump();
+        mStored = Table(cChannelMapper::eTableRackInputs);
+    }
+    tBytes mStored;
+};
+
+// The insert-return patch alone looks like half an insert to the unit: its
+// rules must not complete it over FX unit inputs the rack has not told yet,
+// or the unknown entries reach the rack as unassigned and every other unit
+// loses its feed for good.
+TEST_F(FXUnitPatchRulesAtStartTest, TheRackKeepsEveryUnitsFeedOverAStart)
+{
+    Tick(2);
+    EXPECT_EQ(Table(cChannelMapper::eTableRackInputs), mStored);
+    for (int j = 0; j < 32; ++j) {
+        const sAudioSource expected = j / 2 == kUnit ? sAudioSource(SOURCE_INPUT_INSERT_A_SEND, kInput)
+                                                     : sAudioSource(SOURCE_FX_SEND, UWORD(j / 2));
+        EXPECT_EQ(mMapper->GetPatchEntry(cChannelMapper::eTableRackInputs, j), expected) << j;
+        EXPECT_EQ(SourceOf(Receive(TARGET_FX_UNIT_INPUT, j)), expected) << j;
+    }
+    EXPECT_EQ(mMapper->GetPatchEntry(cChannelMapper::eTableInsertReturnA, kInput),
+              sAudioSource(SOURCE_FX_UNIT_OUTPUT, 2 * kUnit));
+    cFXUnit* unit = mFX->GetFXUnit(kUnit);
+    EXPECT_TRUE(unit->IsFXInserted());
+    EXPECT_FALSE(mFX->GetFXUnit(kUnit + 1)->IsFXInserted());
+}

@@ -388,11 +388,20 @@ QByteArray cAudioSendReceivePointManager::BuildPatch(eAudioTargetType type) cons
 void cAudioSendReceivePointManager::HandOverToNetwork()
 {
     QMutexLocker lock(&mNetworkMutex);
+    const bool ownersCorrectingTheEngine = mHandingOverIncomingPatch;
+    mHandingOverIncomingPatch = false;
     bool touched[kNumberOfTargetTypes] = {};
     while (!mNetworkChangedReceivePoints.isEmpty())
         touched[mNetworkChangedReceivePoints.takeFirst()->GetAudioTarget().meType] = true;
     for (int type = 0; type < kNumberOfTargetTypes; ++type) {
         if (!touched[type])
+            continue;
+        // The owners check what an engine's patch leaves them with, and at a
+        // start the engine's patches come one type at a time: a type it has
+        // not sent yet still holds this model's defaults, and sent back now
+        // they would overwrite what the engine holds. Its own patch replaces
+        // them when it comes, and the owners check it again then.
+        if (ownersCorrectingTheEngine && !mToldByEngine[size_t(type)])
             continue;
         mTargetTypeChanged[size_t(type)] = true;
         // Taken now, under the model lock: the tick sends this snapshot.
@@ -578,6 +587,7 @@ void cAudioSendReceivePointManager::NewAudioPatch(cQZNetMessage& message, eAudio
         return;
     }
     mPointMutex.lock();
+    mToldByEngine[size_t(type)] = true;
     ++mTaskDepth;
     mTrackChangesToParents = true;
     mTrackReceivePointsForUI = true;
@@ -588,6 +598,7 @@ void cAudioSendReceivePointManager::NewAudioPatch(cQZNetMessage& message, eAudio
     }
     InformOtherObjects(message);
     mTrackReceivePointsForNetwork = true;
+    mHandingOverIncomingPatch = true;
     EndBatch();
 }
 

@@ -183,6 +183,10 @@ private:
     QMutex mNetworkMutex;
     std::atomic<bool> mNetworkChangesPending{false};
     std::array<bool, kNumberOfTargetTypes> mTargetTypeChanged{};
+    // The types whose patch the engine has sent.
+    std::array<bool, kNumberOfTargetTypes> mToldByEngine{};
+    // Set while the batch of an engine's patch is handed over.
+    bool mHandingOverIncomingPatch = false;
     // The complete patch of each sent type as its points stand now, kept up
     // point by point, so that a hand-over need not walk every point of a type.
     std::array<QByteArray, kNumberOfTargetTypes> mCurrentPatch;
