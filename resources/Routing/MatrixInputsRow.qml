@@ -55,10 +55,15 @@ Item {
                         id: groupingName
                         objectName: "groupingName"
                         anchors.centerIn: parent
+                        // Capitals wider still than a one-source header end in
+                        // an ellipsis rather than run into the next name.
+                        width: header.width
                         readonly property string fullName: block.grouping ? block.grouping.name : ""
                         // A name wider than its header shows only its capitals ("St Grp": "SG").
                         text: fullMetrics.width > header.width ? fullName.replace(/[^A-Z]/g, "") : fullName
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
                         font.family: "Arial"
                         font.pixelSize: 14 * row.s
                         color: "white"

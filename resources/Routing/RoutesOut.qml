@@ -62,10 +62,17 @@ Item {
                             id: groupName
                             anchors.centerIn: parent
                             rotation: -90
+                            // Laid along the header: a one-row group is shorter
+                            // than even some capitals ("St Aux": "SA"), which then
+                            // end in an ellipsis rather than run into the next
+                            // group's name.
+                            width: header.height
                             readonly property string fullName: block.group ? block.group.name : ""
                             readonly property bool fits: fullMetrics.width <= header.height
                             text: fits ? fullName : fullName.replace(/[^A-Z]/g, "")
                             textFormat: Text.PlainText
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
                             font.family: "Arial"
                             font.pixelSize: 14 * view.s
                             color: "white"

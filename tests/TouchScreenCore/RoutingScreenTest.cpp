@@ -33,6 +33,8 @@
 #include "support/MixerConfigurations.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -902,6 +904,69 @@ QString RoutingButtonText(QQuickItem* button)
     return label ? label->property("text").toString() : QString();
 }
 
+// Each of these header names, drawn alone, changes no pixel of the view
+// outside its own header (the name's parent item): the picture with only
+// that name shown is the picture with no name shown but within that header.
+// The names' texts are set here, so their bindings are gone afterwards.
+void ExpectEachNameStaysInItsHeader(QQuickWidget* view, const std::vector<QQuickItem*>& names)
+{
+    QStringList shown;
+    for (QQuickItem* name : names) {
+        shown << name->property("text").toString();
+        name->setProperty("text", QString());
+    }
+    const QImage none = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(none.isNull());
+    const qreal ratio = none.devicePixelRatio();
+    for (size_t i = 0; i < names.size(); ++i) {
+        names[i]->setProperty("text", shown[int(i)]);
+        const QImage one = view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        names[i]->setProperty("text", QString());
+        QQuickItem* header = names[i]->parentItem();
+        const QRectF area = header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
+        const QRect own = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+        int outside = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                outside += !own.contains(x, y) && one.pixel(x, y) != none.pixel(x, y);
+        const std::string what = names[i]->property("fullName").toString().toStdString();
+        EXPECT_FALSE(one == none) << what << ": its name is not drawn at all";
+        EXPECT_EQ(outside, 0) << what << " (shown as \"" << shown[int(i)].toStdString()
+                              << "\") draws outside its header of " << area.width() << "x" << area.height();
+    }
+}
+
+// A header's name as an overview shows it: its group, how many 16-pixel rows
+// or bars its header is long, the text shown, and whether that text ends in
+// an ellipsis because even it is longer than the header.
+struct sHeaderName {
+    const char* mGroup;
+    int mSpan;
+    const char* mShown;
+    bool mEllipsis;
+};
+
+// The names, in order, against the table; a header's length is along
+// `length` (its height for an upright name).
+void ExpectHeaderNames(const std::vector<QQuickItem*>& names, const std::vector<sHeaderName>& rows,
+                       Qt::Orientation length)
+{
+    ASSERT_EQ(names.size(), rows.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        const sHeaderName& row = rows[i];
+        QQuickItem* header = names[i]->parentItem();
+        const qreal headerLength = length == Qt::Vertical ? header->height() : header->width();
+        EXPECT_EQ(names[i]->property("fullName").toString(), row.mGroup);
+        EXPECT_DOUBLE_EQ(headerLength, 16.0 * row.mSpan) << row.mGroup;
+        EXPECT_EQ(names[i]->property("text").toString(), row.mShown) << row.mGroup;
+        EXPECT_EQ(names[i]->property("truncated").toBool(), row.mEllipsis) << row.mGroup;
+        // Only what is longer than its header is cut.
+        const QFontMetricsF metrics(names[i]->property("font").value<QFont>());
+        const qreal shownWidth = metrics.horizontalAdvance(row.mShown);
+        EXPECT_EQ(shownWidth > headerLength, row.mEllipsis) << row.mGroup << ": " << shownWidth;
+    }
+}
+
 } // namespace
 
 TEST_F(RoutingScreenTest, SendPanelsShowOnlyTheControlsTheirSendHas)
@@ -1135,6 +1200,84 @@ TEST_F(RoutingScreenTest, AGroupingNameWiderThanItsHeaderShowsItsCapitals)
     const QStringList narrow = names();
     EXPECT_TRUE(narrow.contains("SG")) << narrow.join(",").toStdString();
     EXPECT_FALSE(narrow.contains("St Grp"));
+}
+
+// The input's overview names each destination group up its header, 20 wide
+// and as long as the group's rows. A one-row group (16 long) is shorter than
+// even the capitals of "St Aux" or "St Grp": those end in an ellipsis within
+// their header instead of running into the neighbours' names, while a name
+// that fits is drawn whole, in full or as its capitals.
+TEST_F(RoutingScreenTest, AGroupNameNeverDrawsOutsideItsHeaderInTheInputOverview)
+{
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    Select(Channel(eInputChannelStrip, 4));
+    Settle();
+    SettlePictures();
+    QQuickItem* bars = RoutingChild(RoutingChild(mWidget->rootObject(), "inputView"), "destinationBars");
+    ASSERT_NE(bars, nullptr);
+    // A shown group's block holds its header, which holds its name.
+    std::vector<QQuickItem*> names;
+    for (QQuickItem* block : bars->childItems())
+        for (QQuickItem* header : block->isVisible() ? block->childItems() : QList<QQuickItem*>())
+            for (QQuickItem* name : header->childItems())
+                if (name->inherits("QQuickText"))
+                    names.push_back(name);
+
+    ExpectHeaderNames(names,
+                      {{"Main", 1, "M", false},
+                       {"Aux", 2, "Aux", false},
+                       {"St Aux", 1, "SA", true},
+                       {"Grp", 2, "Grp", false},
+                       {"St Grp", 1, "SG", true}},
+                      Qt::Vertical);
+    ExpectEachNameStaysInItsHeader(mWidget.get(), names);
+    mWidget->hide();
+}
+
+// The matrix overview names each run of sources on a header as wide as its
+// sources' bars: with 16-pixel bars, a one-source run's capitals ("St Grp":
+// "SG") end in an ellipsis within its header, the others are drawn whole.
+TEST_F(RoutingScreenTest, AGroupingNameNeverDrawsOutsideItsHeaderInTheMatrixOverview)
+{
+    MakeWidget();
+    auto* groupings = static_cast<QQmlObjectListModelBase*>(mWidget->groupingsIn());
+    ASSERT_NE(groupings, nullptr);
+    int sources = 0;
+    for (int i = 0; i < groupings->count(); ++i)
+        sources += groupings->get(i)->property("number").toInt();
+    ASSERT_GT(sources, 0);
+
+    cQQuickWidgetWithOwnContext view;
+    view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    ASSERT_TRUE(view.setSource(QUrl("qrc:/Routing/MatrixInputsRow.qml")));
+    QQuickItem* row = view.rootObject();
+    ASSERT_NE(row, nullptr);
+    row->setProperty("groupings", QVariant::fromValue<QObject*>(groupings));
+    row->setProperty("mixesPerRow", sources);
+    row->setProperty("rowHeight", 40);
+    view.resize(16 * sources, 80);
+    view.show();
+    QCoreApplication::processEvents();
+    // The repeater's blocks, left to right, each hold a header holding its name.
+    std::vector<QQuickItem*> names;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        if (at->objectName() == "groupingName")
+            names.push_back(at);
+        for (QQuickItem* child : at->childItems())
+            walk(child);
+    };
+    walk(row);
+
+    ExpectHeaderNames(names,
+                      {{"Grp", 2, "Grp", false},
+                       {"St Grp", 1, "SG", true},
+                       {"Aux", 2, "Aux", false},
+                       {"St Aux", 1, "SA", true},
+                       {"Main", 2, "Main", false}},
+                      Qt::Horizontal);
+    ExpectEachNameStaysInItsHeader(&view, names);
 }
 
 TEST_F(RoutingScreenTest, AMixShowsItsSendSourceAndAnInputTheGlobalDirectOutSource)
