@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -249,6 +250,38 @@ TEST_F(EventLogFormTest, EventsLoggedAroundTheHistoryReadShowOnceInTimeOrder)
     ASSERT_EQ(Rows().join('\n'), expected.join('\n'));
     EXPECT_TRUE(mForm->GetList()->grab().toImage().convertToFormat(QImage::Format_RGB32) == shown)
         << "the list looks different from one given each event once";
+}
+
+// A logged line longer than its row (a file's path, a reason) ends in an
+// ellipsis, not in a letter cut through at the row's edge: drawn in the
+// list's own font and width, the row is the row of the same event whose
+// text already ends where the ellipsis stands.
+TEST_F(EventLogFormTest, ALoggedLineLongerThanItsRowEndsInAnEllipsis)
+{
+    const QString prefix = "Pellanor";
+    const char* full = "ERROR: Could not open help file '/opt/vorda/Resources/Help/HelpBubbles.txt'\t"
+                       "(KRX/KRXQtGUIComponents/HelpViewer.cpp:95) and a reason that runs on past any row";
+    const sFontStyle& style = mForm->GetList()->GetFontStyle();
+    ASSERT_NE(style.mFont, nullptr);
+    const QRect row(0, 0, mForm->GetList()->width(), 40);
+    auto drawn = [&](const sTraceEvent& event) {
+        cEventLogListItem item(event, prefix, false);
+        QImage image(row.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setFont(style.mFont->mQFont);
+        QRect rect = row;
+        item.CustomPaint(painter, rect);
+        return image;
+    };
+    cEventLogListItem longRow(Event(1, full), prefix, false);
+    const QString shortened = QFontMetrics(style.mFont->mQFont)
+                                  .elidedText(longRow.GetDescription(), Qt::ElideRight,
+                                              cEventLogListItem::RowPlaces(row).mDescription.width());
+    ASSERT_LT(shortened.size(), longRow.GetDescription().size());
+    ASSERT_TRUE(shortened.endsWith(QChar(0x2026)));
+    const QString shortenedText = shortened.mid(prefix.size() + 3);
+    EXPECT_TRUE(drawn(Event(1, full)) == drawn(Event(1, shortenedText.toUtf8().constData())));
 }
 
 TEST_F(EventLogFormTest, ClearingOnlyOnYesAndOnlyWithAWorkingSurface)

@@ -7,6 +7,11 @@ void cAbstractListItem::CustomPaint(QPainter& painter, QRect& rect)
     painter.drawText(rect, Qt::AlignCenter, GetDescription());
 }
 
+void cAbstractListItem::DrawLineElided(QPainter& painter, const QRect& rect, int alignment, const QString& text)
+{
+    painter.drawText(rect, alignment, painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
+}
+
 bool cAbstractListItem::MousePressed(int)
 {
     return false;

@@ -20,6 +20,11 @@ public:
     // Draws the entry into its text rectangle with the font and pen the box
     // has set; by default the description, centred both ways.
     virtual void CustomPaint(QPainter& painter, QRect& rect);
+    // One line of text in its rectangle with the painter's font and pen, as
+    // drawText would place it, ending in an ellipsis where it is wider than
+    // the rectangle: a free text (a logged line, a status) must not end in
+    // a letter cut through at the edge, which hides that it goes on.
+    static void DrawLineElided(QPainter& painter, const QRect& rect, int alignment, const QString& text);
     // A press at `x` pixels from the box's left; true when the entry consumed
     // it (a check box inside the entry, say).
     virtual bool MousePressed(int x);

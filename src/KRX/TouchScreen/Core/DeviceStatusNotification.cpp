@@ -133,11 +133,9 @@ void cDeviceStatusNotification::CustomPaint(QPainter& painter, QRect& rect)
 {
     const int iconWidth = mIcon.width(), iconHeight = mIcon.height();
     const QRect textRect(rect.x() + 5, rect.y() + 5, rect.width() - iconWidth - 23, rect.height() - 10);
-    // A text wider than its place (an error line with a long reason) ends in
-    // an ellipsis rather than in a letter cut through: the operator sees it
-    // goes on, and a tap on the line opens the log that holds it whole.
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(mDescription, Qt::ElideRight, textRect.width()));
+    // An error line with a long reason does not fit: a tap on the line opens
+    // the log that holds it whole.
+    DrawLineElided(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, mDescription);
     if (!mIcon.isNull())
         painter.drawPixmap(rect.left() + rect.width() - iconWidth - 11, rect.top() + rect.height() / 2 - iconHeight / 2,
                            mIcon);

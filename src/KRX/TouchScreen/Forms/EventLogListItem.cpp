@@ -62,7 +62,7 @@ cEventLogListItem::cEventLogListItem(const sTraceEvent& Event, const QString& Pr
                                                       mLevel == EventLogger::eError ? "CROSS" : "INFORMATION");
 }
 
-void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
+cEventLogListItem::sRowPlaces cEventLogListItem::RowPlaces(const QRect& rect)
 {
     // Fixed for the run: the scaling factor is set once.
     static const UBYTE margin = UBYTE(int(2 * cScreenScaling::GetScalingFactor()));
@@ -70,18 +70,27 @@ void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
     static const UBYTE timeWidth = UBYTE(int(80 * cScreenScaling::GetScalingFactor()));
     const int iconSide = EventLogItemIconSide();
     const QRect inner = rect.adjusted(margin, margin, -margin, -margin);
+    sRowPlaces places;
+    places.mDay = QRect(inner.left(), inner.top(), dayWidth, inner.height());
+    places.mTime = QRect(places.mDay.right(), inner.top(), timeWidth, inner.height());
+    places.mIcon = QRect(places.mTime.right() + 1, inner.top(), iconSide, iconSide);
+    const int textLeft = places.mIcon.right() + 1 + margin - 1;
+    places.mDescription = QRect(textLeft, inner.top(), inner.width() - 1 - textLeft, inner.height());
+    return places;
+}
+
+void cEventLogListItem::CustomPaint(QPainter& painter, QRect& rect)
+{
+    const sRowPlaces places = RowPlaces(rect);
     painter.save();
     painter.setPen(mTextColour);
-    const QRect day(inner.left(), inner.top(), dayWidth, inner.height());
-    painter.drawText(day, Qt::AlignCenter, mDayName);
-    const QRect time(day.right(), inner.top(), timeWidth, inner.height());
-    painter.drawText(time, Qt::AlignCenter, mTimeText);
-    const QRect icon(time.right() + 1, inner.top(), iconSide, iconSide);
+    painter.drawText(places.mDay, Qt::AlignCenter, mDayName);
+    painter.drawText(places.mTime, Qt::AlignCenter, mTimeText);
     if (!mIcon.isNull())
-        painter.drawPixmap(icon, mIcon);
-    const int textLeft = icon.right() + 1 + margin - 1;
-    painter.drawText(QRect(textLeft, inner.top(), inner.width() - 1 - textLeft, inner.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, mDescription);
+        painter.drawPixmap(places.mIcon, mIcon);
+    // A logged line is often longer than the row (a file's path, a reason);
+    // the whole text is in the exported logs.
+    DrawLineElided(painter, places.mDescription, Qt::AlignLeft | Qt::AlignVCenter, mDescription);
     painter.restore();
 }
 

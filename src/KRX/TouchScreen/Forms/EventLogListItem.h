@@ -19,6 +19,11 @@ public:
 
     QString GetDescription() override { return mDescription; }
     void CustomPaint(QPainter& painter, QRect& rect) override;
+    // Where a row drawn in `rect` puts its day, time, icon and description.
+    struct sRowPlaces {
+        QRect mDay, mTime, mIcon, mDescription;
+    };
+    static sRowPlaces RowPlaces(const QRect& rect);
 
     const QDateTime& GetTime() const { return mTime; }
     SLONG GetLevel() const { return mLevel; }
