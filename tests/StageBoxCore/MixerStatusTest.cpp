@@ -175,6 +175,38 @@ TEST_F(MixerStatusTest, UpdateMergesUnderTheUpdateFilterAndChangesNothingLive)
     EXPECT_TRUE(MixerWords().empty());
 }
 
+// The unit stopped in the middle of a recall's cross-fade: the image holds the
+// fader on its way and the recall's target. Started again on that image, the
+// fader stays where it stopped (the value the screens read when they link),
+// and a recall of the same scene then moves it on to the scene's value.
+TEST_F(MixerStatusTest, ACrossFadeStoppedByARestartEndsWhereItStoodAndIsRecalledAgain)
+{
+    tBytes scene = Status();
+    PutGain(scene, At(9, kChannel + 3), 0);
+    gCrossFadeTimeInFrames = 100;
+    mScene->Send(0, mMixer->GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, scene);
+    Pump();
+    Tick(12);
+    const GAIN midway = mMixer->GetInputAttributes(9).mMainGain.mCurrent;
+    ASSERT_NE(midway, 0);
+
+    Build();
+    mDCA->TellMixersOfSettings();
+    EXPECT_EQ(mMixer->GetInputAttributes(9).mMainGain.mCurrent, midway);
+    EXPECT_EQ(mMixer->GetInputAttributes(9).mMainGain.mTarget, midway);
+    Tick(40);
+    EXPECT_EQ(mMixer->GetInputAttributes(9).mMainGain.mCurrent, midway);
+
+    mScene->Send(0, mMixer->GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, scene);
+    Pump();
+    EXPECT_TRUE(mMixer->IsXFadeActive());
+    Tick(4 * 100);
+    EXPECT_EQ(mMixer->GetInputAttributes(9).mMainGain.mCurrent, 0);
+    // Its neighbours were not moved.
+    EXPECT_EQ(mMixer->GetInputAttributes(8).mMainGain.mCurrent, mMixer->GetInputAttributes(8).mMainGain.mTarget);
+    EXPECT_EQ(mMixer->GetInputAttributes(10).mMainGain.mCurrent, mMixer->GetInputAttributes(10).mMainGain.mTarget);
+}
+
 TEST_F(MixerStatusTest, RecallWithCrossFadeMovesEveryFourthTick)
 {
     Listen("Input Mixer", mScreen, cInputMixer::M_MAIN_GAIN, 1);

@@ -45,6 +45,11 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cNonVolatileStorageManager& storage,
         LoadDefaults();
         cNonVolatileStorageManager::WriteSentinels(mHeadGuard, mTailGuard, StorageGuards::kDCALevelsAndMutes);
     }
+    // A recall's cross-fade that the image holds unfinished (the unit stopped
+    // while it ran) ends where it stopped: the screens read that value when
+    // they link, and a later recall of the target must find it to change.
+    for (int d = 0; d < kDCAs; ++d)
+        mDCAs[d].mGain.Settle();
 }
 
 cDCALevelsAndMutes::~cDCALevelsAndMutes()

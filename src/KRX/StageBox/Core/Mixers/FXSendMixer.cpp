@@ -45,6 +45,11 @@ cFXSendMixer::cFXSendMixer(cFXSendMixerDriver* driver, cNonVolatileStorageManage
             mRecords[s].Reset();
         cNonVolatileStorageManager::WriteSentinels(mHeadGuard, mTailGuard, StorageGuards::kFXSendMixer);
     }
+    // A recall's cross-fade that the image holds unfinished (the unit stopped
+    // while it ran) ends where it stopped: the screens read that value when
+    // they link, and a later recall of the target must find it to change.
+    for (int s = 0; s < kSends; ++s)
+        mRecords[s].mGain.Settle();
     for (GAIN& gain : mDCAGain)
         gain = MINUS_INFINITY;
     std::memset(mDCAMute, 0, sizeof(mDCAMute));

@@ -63,6 +63,17 @@ struct sInputAttributes
     sInputAttributes() : mReserved1(0), mReserved2(0), mReserved3(0) { Reset(); }
     // The reset values; the reserved words are left as they are.
     void Reset();
+    // Every cross-fade of the record ended where it stands.
+    void SettleCrossFades()
+    {
+        for (int bus = 0; bus < kBuses; ++bus) {
+            mAuxGain[bus].Settle();
+            mAuxPan[bus].Settle();
+        }
+        mMainGain.Settle();
+        mImageControl1.Settle();
+        mImageControl2.Settle();
+    }
     // Reset, then the main routing the main mix mode (eMainMixMode) asks for.
     void Reset(UBYTE mainMixMode);
 

@@ -64,6 +64,19 @@ struct sMixAttributes
     // The reset values; the type, the index within it and the steps of the
     // send cross-fades are left as they are.
     void Reset();
+    // Every cross-fade of the record ended where it stands.
+    void SettleCrossFades()
+    {
+        for (int bus = 0; bus < kBuses; ++bus) {
+            mAuxGain[bus].Settle();
+            mAuxPan[bus].Settle();
+            mMatrixGain[bus].Settle();
+            mMatrixPan[bus].Settle();
+        }
+        mMainGain.Settle();
+        mImageControl1.Settle();
+        mImageControl2.Settle();
+    }
     // Reset, then an LCR mixer's groups feed the centre only.
     void Reset(UBYTE mainMixMode);
 

@@ -46,6 +46,11 @@ cMixMixer::cMixMixer(cNonVolatileStorageManager& storage, cMixMixerDriver* drive
         }
         cNonVolatileStorageManager::WriteSentinels(mHeadGuard, mTailGuard, StorageGuards::kMixMixer);
     }
+    // A recall's cross-fade that the image holds unfinished (the unit stopped
+    // while it ran) ends where it stopped: the screens read that value when
+    // they link, and a later recall of the target must find it to change.
+    for (int bus = 0; bus < kBuses; ++bus)
+        mMixAttributes[bus].SettleCrossFades();
     for (int m = 0; m < kMains; ++m)
         for (int p = 0; p < kPAFLBuses; ++p)
             mMainPAFLGainLeft[m][p] = mMainPAFLGainRight[m][p] = MINUS_INFINITY;

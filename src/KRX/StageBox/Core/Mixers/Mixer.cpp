@@ -32,6 +32,11 @@ cMixer::cMixer(const char* name, UWORD numberOfParameters, cNonVolatileStorageMa
             mInputAttributes[input].Reset(mMixerConfiguration.mMainMixMode);
         cNonVolatileStorageManager::WriteSentinels(mHeadGuard, mTailGuard, StorageGuards::kMixer);
     }
+    // A recall's cross-fade that the image holds unfinished (the unit stopped
+    // while it ran) ends where it stopped: the screens read that value when
+    // they link, and a later recall of the target must find it to change.
+    for (int input = 0; input < mNumberOfInputs; ++input)
+        mInputAttributes[input].SettleCrossFades();
     for (int dcaNumber = 0; dcaNumber < kDCAs; ++dcaNumber) {
         mDCAGain[dcaNumber] = MINUS_INFINITY;
         mDCAMute[dcaNumber] = 0;

@@ -19,6 +19,12 @@ struct sGainXFade
     void CalculateFrameDelta();
     // One step; answers the new current value.
     GAIN RampGain();
+    // Ends a fade where it stands: the value it had reached becomes its target.
+    void Settle()
+    {
+        mTarget = mCurrent;
+        mStep = 0;
+    }
 };
 
 struct sPanXFade
@@ -31,6 +37,11 @@ struct sPanXFade
     void CalculateFrameDelta();
     void RampPan();
     UBYTE Position() const { return UBYTE(mCurrent >> 8); }
+    void Settle()
+    {
+        mTarget = mCurrent;
+        mStep = 0;
+    }
 };
 
 static_assert(sizeof(sGainXFade) == 6, "stored layout");
