@@ -19,9 +19,12 @@ struct sGainXFade
     void CalculateFrameDelta();
     // One step; answers the new current value.
     GAIN RampGain();
-    // Ends a fade where it stands: the value it had reached becomes its target.
+    // Ends an unfinished fade where it stands: the value it had reached
+    // becomes its target. A finished one is left as it is stored.
     void Settle()
     {
+        if (mTarget == mCurrent)
+            return;
         mTarget = mCurrent;
         mStep = 0;
     }
@@ -39,6 +42,8 @@ struct sPanXFade
     UBYTE Position() const { return UBYTE(mCurrent >> 8); }
     void Settle()
     {
+        if (mTarget == mCurrent)
+            return;
         mTarget = mCurrent;
         mStep = 0;
     }
