@@ -151,6 +151,42 @@ TEST_F(GraphicEQWidgetTest, DriverParameters)
     ToBank(0, {});
 }
 
+// After a start the GEQ's first in/out value is the one stored: a GEQ that was
+// left out must draw every fader out at once, as a bank that saw it go from in
+// to out does, though the bank starts out bypassed and its faders do not.
+TEST_F(GraphicEQWidgetTest, AGEQOutAtTheFirstValueDrawsEveryFaderOut)
+{
+    Build(false);
+    cGraphicEQWidget reference(nullptr);
+    reference.resize(800, 300);
+    reference.Init("Reference GEQ Widget", 28, BACK_IN_BLACK_FADER, false);
+    reference.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reference));
+    for (int b = 0; b < 28; ++b) {
+        const float position = float(b % 7) / 6.0f;
+        mBank->GetFader(b)->UpdateToPos(position);
+        reference.GetFader(b)->UpdateToPos(position);
+    }
+    reference.SetBypassed(false);
+    QCoreApplication::processEvents();
+    const QImage in = reference.grab().toImage();
+    reference.SetBypassed(true);
+    QCoreApplication::processEvents();
+    const QImage out = reference.grab().toImage();
+    ASSERT_NE(in, out) << "an out bank must look different from an in one";
+
+    ToBank(0, {1});
+    QCoreApplication::processEvents();
+    for (int band : {0, 13, 27})
+        EXPECT_TRUE(mBank->GetFader(band)->IsBypassed()) << band;
+    EXPECT_EQ(mBank->grab().toImage(), out);
+
+    // And the other way: the first value in, then out and in again.
+    ToBank(0, {0});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mBank->grab().toImage(), in);
+}
+
 TEST_F(GraphicEQWidgetTest, BypassFromAnotherThreadReachesTheFadersOnTheGuiThread)
 {
     Build(false);

@@ -269,7 +269,12 @@ void cGraphicEQWidget::SetBypassed(bool bypassed)
         QZ_ERROR("SetBypassed() called before Setup() (don't link before to Setup())");
         return;
     }
-    if (mBypassed.exchange(bypassed, std::memory_order_relaxed) == bypassed || mNumberOfBands == 0)
+    // The bank starts bypassed and its faders do not: the first value is
+    // always handed on, or a GEQ left out before a start would keep its
+    // faders drawn in.
+    const bool fadersToldBefore = mFadersTold.exchange(true, std::memory_order_relaxed);
+    if ((mBypassed.exchange(bypassed, std::memory_order_relaxed) == bypassed && fadersToldBefore) ||
+        mNumberOfBands == 0)
         return;
     // The driver calls from the syscall thread; widgets change on their own.
     if (QThread::currentThread() == thread())

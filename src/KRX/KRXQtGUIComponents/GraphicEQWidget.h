@@ -76,6 +76,8 @@ private:
     UWORD mFaderAreaWidth = 0;
     UWORD mKnobHeight = 0;
     std::atomic<bool> mBypassed{true};
+    // Whether the faders have been given a value of mBypassed yet.
+    std::atomic<bool> mFadersTold{false};
     bool mShowLabels = false;
     QString mStyle = QStringLiteral("INVALID_FADER");
     sFontStyle mLabelFontStyle;
