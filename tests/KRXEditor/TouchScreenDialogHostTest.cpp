@@ -152,4 +152,38 @@ TEST_F(TouchScreenDialogHostTest, WithTheFocusOutsideTheDialogAPressOnAKeyGoesTo
     EXPECT_EQ(mHost->focusProxy(), nullptr);
 }
 
+// The dialog put out of sight and shown again with the focus in its edit (a
+// keyboard's, open when a lost link turned the window to its System tab): the
+// edit keeps the focus and takes the keys typed once the dialog is back.
+TEST_F(TouchScreenDialogHostTest, TheEditKeepsTheFocusWhenTheDialogGoesAndComesBack)
+{
+    MakeActive();
+    mEdit->setText("KB");
+    mEdit->setFocus(Qt::OtherFocusReason);
+    mEdit->deselect();
+    mEdit->end(false);
+    ASSERT_EQ(QApplication::focusWidget(), mEdit);
+
+    mHost->Release(mDialog);
+    QCoreApplication::processEvents();
+    mHost->Show(mDialog, QPoint(100, 50));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), mEdit);
+    TypeIntoWindow("X");
+    EXPECT_EQ(mEdit->text(), "KBX");
+
+    // A focus the user gave elsewhere while the dialog was away stays there.
+    mHost->Release(mDialog);
+    QCoreApplication::processEvents();
+    auto* other = new QLineEdit(mWindow.get());
+    other->setGeometry(0, 350, 100, 30);
+    other->show();
+    other->setFocus(Qt::OtherFocusReason);
+    mHost->Show(mDialog, QPoint(100, 50));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    TypeIntoWindow("y");
+    EXPECT_EQ(mEdit->text(), "KBX");
+}
+
 } // namespace

@@ -12,15 +12,18 @@ bool HasFocus(const QWidget* dialog)
 }
 
 // Moves the dialog to another parent as it was: shown, at that place, with
-// the keyboard focus it had.
+// the keyboard focus where it was inside it. Given to the dialog itself, the
+// focus left the edit that had it (a keyboard's, open when a lost link turned
+// the window to its System tab), and the keys typed went nowhere once the
+// dialog was back.
 void MoveDialog(QWidget* dialog, QWidget* parent, const QPoint& place)
 {
-    const bool focused = HasFocus(dialog);
+    QWidget* focused = HasFocus(dialog) ? QApplication::focusWidget() : nullptr;
     dialog->setParent(parent);
     dialog->move(place);
     dialog->show();
     if (focused)
-        dialog->setFocus();
+        focused->setFocus(Qt::OtherFocusReason);
 }
 } // namespace TouchScreenDialogHostLocal
 
