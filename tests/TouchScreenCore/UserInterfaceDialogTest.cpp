@@ -221,6 +221,41 @@ TEST_F(UserInterfaceDialogTest, AHeldMainScreenIsBuiltOnceWhenTheLastHoldEnds)
     DropLinks();
 }
 
+// A restart's show recall can start while the main screen is still held back
+// (until the window's first frame): the screen is then built once, by the
+// recall's end, not once by the released hold and again by the recall, which
+// left two sets of the dialog's forms on the network under the same names.
+TEST_F(UserInterfaceDialogTest, ARecallStartedWhileTheMainScreenIsHeldBuildsItOnce)
+{
+    AllowError("No mix rack to read the mixer configuration from");
+    AllowAbsentPeers();
+    StartHolder(true);
+    mDialog = std::make_unique<cUserInterfaceDialog>(eTouchScreenUnified, nullptr);
+    QSignalSpy built(mDialog.get(), &cUserInterfaceDialog::MainWidgetCreated);
+    mDialog->HoldMainScreen();
+    mDialog->InitialEnquiryComplete();
+    Pump();
+    DropLinks();
+    ASSERT_EQ(mDialog->GetMainWidget(), nullptr);
+
+    mDialog->NewMixerConfiguration(true, false);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mDialog->IsShowRecallInProgress());
+    mDialog->ReleaseMainScreen();
+    Pump();
+    EXPECT_EQ(built.count(), 0) << "left to the recall's end";
+    EXPECT_EQ(mDialog->GetUnconnectedDisplayDriver(), nullptr);
+
+    mDialog->RecallShowComplete();
+    Pump();
+    EXPECT_FALSE(mDialog->IsShowRecallInProgress());
+    ASSERT_NE(mDialog->GetMainWidget(), nullptr);
+    EXPECT_EQ(built.count(), 1);
+    EXPECT_EQ(mDialog->findChildren<cImageWidget*>("mMainWidget").size(), 1);
+    DropLinks();
+}
+
 TEST_F(UserInterfaceDialogTest, TheExternalApplicationFileChoosesTheState)
 {
     struct sCase {

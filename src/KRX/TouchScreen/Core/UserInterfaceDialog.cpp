@@ -803,6 +803,12 @@ void cUserInterfaceDialog::UserProfileInquiryComplete()
         mSystemBusyStatusClient = new cSystemBusyStatusClient(this);
         mSystemBusyStatusClient->CreateAssignments(DialogMixRackPrefix());
     }
+    // A show recall under way (a restart's, started while this screen was
+    // held back for the window's first frame) builds the screen at its end,
+    // which its bound makes sure of: built here as well, the dialog's forms
+    // stood twice on the network under the same names.
+    if ((mShowRecallStarting || mShowRecallInProgress) && mShowRecallBound && mShowRecallBound->isActive())
+        return;
     CreateMainWidget();
 }
 
