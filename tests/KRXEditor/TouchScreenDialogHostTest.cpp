@@ -83,6 +83,36 @@ protected:
             QTest::keyClick(mWindow->windowHandle(), *c);
     }
 
+    // The edit holding the text and the focus, the cursor at its end.
+    void TypeInTheEdit(const char* text)
+    {
+        MakeActive();
+        mEdit->setText(text);
+        mEdit->setFocus(Qt::OtherFocusReason);
+        mEdit->deselect();
+        mEdit->end(false);
+    }
+
+    // The dialog shown again: its edit has the focus and takes the key.
+    void ShowAgainAndType(const char* key, const char* expected)
+    {
+        mHost->Show(mDialog, QPoint(100, 50));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), mEdit);
+        TypeIntoWindow(key);
+        EXPECT_EQ(mEdit->text(), expected);
+    }
+
+    // An edit of the window outside the dialog, given the focus.
+    QLineEdit* FocusAnotherEdit()
+    {
+        auto* other = new QLineEdit(mWindow.get());
+        other->setGeometry(0, 350, 100, 30);
+        other->show();
+        other->setFocus(Qt::OtherFocusReason);
+        return other;
+    }
+
     std::unique_ptr<QWidget> mWindow;
     QWidget* mView = nullptr;
     cTouchScreenDialogHost* mHost = nullptr;
@@ -157,32 +187,82 @@ TEST_F(TouchScreenDialogHostTest, WithTheFocusOutsideTheDialogAPressOnAKeyGoesTo
 // edit keeps the focus and takes the keys typed once the dialog is back.
 TEST_F(TouchScreenDialogHostTest, TheEditKeepsTheFocusWhenTheDialogGoesAndComesBack)
 {
-    MakeActive();
-    mEdit->setText("KB");
-    mEdit->setFocus(Qt::OtherFocusReason);
-    mEdit->deselect();
-    mEdit->end(false);
+    TypeInTheEdit("KB");
     ASSERT_EQ(QApplication::focusWidget(), mEdit);
 
     mHost->Release(mDialog);
     QCoreApplication::processEvents();
-    mHost->Show(mDialog, QPoint(100, 50));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), mEdit);
-    TypeIntoWindow("X");
-    EXPECT_EQ(mEdit->text(), "KBX");
+    ShowAgainAndType("X", "KBX");
 
     // A focus the user gave elsewhere while the dialog was away stays there.
     mHost->Release(mDialog);
     QCoreApplication::processEvents();
-    auto* other = new QLineEdit(mWindow.get());
-    other->setGeometry(0, 350, 100, 30);
-    other->show();
-    other->setFocus(Qt::OtherFocusReason);
+    QLineEdit* other = FocusAnotherEdit();
     mHost->Show(mDialog, QPoint(100, 50));
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), other);
     TypeIntoWindow("y");
+    EXPECT_EQ(mEdit->text(), "KBX");
+}
+
+// An edit that takes the focus whenever it is shown, as the touch screen's
+// keyboards do, the dialog's moves included.
+class TakesTheFocusWhenShown : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+};
+
+// While the dialog is out of sight (the window on its System tab, the touch
+// screen small) the keys typed there do not go into a keyboard left open in
+// it: the view holds the focus until the dialog is back.
+TEST_F(TouchScreenDialogHostTest, TheKeysTypedWhileTheDialogIsAwayDoNotReachIt)
+{
+    auto* grab = new TakesTheFocusWhenShown(mEdit);
+    mEdit->installEventFilter(grab);
+    TypeInTheEdit("KB");
+    ASSERT_EQ(QApplication::focusWidget(), mEdit);
+
+    mHost->Release(mDialog);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), mView);
+    TypeIntoWindow("xyz");
+    EXPECT_EQ(mEdit->text(), "KB");
+
+    // Put away again while away (the window resized on the System tab):
+    // the edit still has the focus back once the dialog is.
+    mHost->Release(mDialog);
+    ShowAgainAndType("X", "KBX");
+
+    // With the focus outside the dialog when it goes (the user's click on
+    // the System tab gave it to the view), it stays where it is.
+    mHost->Release(mDialog);
+    mView->setFocus(Qt::OtherFocusReason);
+    mHost->Show(mDialog, QPoint(100, 50));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), mEdit);
+    mView->setFocus(Qt::OtherFocusReason);
+    mHost->Release(mDialog);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), mView);
+    TypeIntoWindow("z");
+    EXPECT_EQ(mEdit->text(), "KBX");
+    mHost->Show(mDialog, QPoint(100, 50));
+    QCoreApplication::processEvents();
+    QLineEdit* other = FocusAnotherEdit();
+    // The edit shown again by the move takes the focus; the host gives it
+    // back to the widget outside that had it.
+    mHost->Release(mDialog);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    TypeIntoWindow("w");
+    EXPECT_EQ(other->text(), "w");
     EXPECT_EQ(mEdit->text(), "KBX");
 }
 

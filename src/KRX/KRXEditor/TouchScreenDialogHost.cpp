@@ -67,13 +67,34 @@ void cTouchScreenDialogHost::Show(QWidget* dialog, const QPoint& topLeft)
     }
     show();
     raise();
+    // The widget that had the focus when the dialog went away takes it back,
+    // unless the user has given it to another since.
+    QWidget* focus = QApplication::focusWidget();
+    if (mFocusWhileAway && dialog->isAncestorOf(mFocusWhileAway) && (!focus || focus == parentWidget()))
+        mFocusWhileAway->setFocus(Qt::OtherFocusReason);
+    mFocusWhileAway = nullptr;
     FollowFocus(QApplication::focusWidget());
 }
 
 void cTouchScreenDialogHost::Release(QWidget* dialog)
 {
-    if (mDialog && mDialog->parentWidget() == this)
+    if (mDialog && mDialog->parentWidget() == this) {
+        QWidget* before = QApplication::focusWidget();
+        const bool hadFocus = TouchScreenDialogHostLocal::HasFocus(mDialog);
         TouchScreenDialogHostLocal::MoveDialog(mDialog, mHome, pos());
+        // Out of sight the dialog holds no focus: the keys typed on the
+        // window's System tab went into a keyboard left open in it, unseen
+        // (a keyboard takes the focus whenever it is shown, the move too).
+        // The focus goes back where it was, or to the view beneath if it
+        // was inside, until the dialog is shown again.
+        if (TouchScreenDialogHostLocal::HasFocus(mDialog)) {
+            if (hadFocus)
+                mFocusWhileAway = QApplication::focusWidget();
+            QWidget* to = !hadFocus && before ? before : parentWidget();
+            if (to)
+                to->setFocus(Qt::OtherFocusReason);
+        }
+    }
     FollowFocus(nullptr);
     hide();
     if (dialog)

@@ -42,4 +42,6 @@ private:
     QPointer<QWidget> mDialog;
     // The dialog's own parent, the editor's window.
     QPointer<QWidget> mHome;
+    // The widget inside the dialog that had the focus when it went away.
+    QPointer<QWidget> mFocusWhileAway;
 };
