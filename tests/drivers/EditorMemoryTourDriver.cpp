@@ -41,6 +41,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
@@ -79,13 +81,19 @@ private:
     quint64 mTreeChanges = 0;
 };
 
-// The first tab shown on the touch screen not pressed yet in this state.
-cStyledTab* TourNextTab(const QList<cStyledTab*>& tabs, QSet<cStyledTab*>& pressed)
+// The first tab shown on the touch screen not pressed yet in this state. The
+// pressed tabs are held by guarded pointers: a hub makes the tabs of a meta
+// tab anew, and a new tab made where a pressed one was deleted (SigGen's
+// "Settings" where Talkback's was) counted as pressed, so a tour now and then
+// left that page out.
+cStyledTab* TourNextTab(const QList<cStyledTab*>& tabs, QList<QPointer<cStyledTab>>& pressed)
 {
     for (cStyledTab* tab : tabs) {
-        if (pressed.contains(tab) || !tab->isVisible() || tab->IsActive())
+        const bool wasPressed =
+            std::any_of(pressed.begin(), pressed.end(), [tab](const QPointer<cStyledTab>& p) { return p == tab; });
+        if (wasPressed || !tab->isVisible() || tab->IsActive())
             continue;
-        pressed.insert(tab);
+        pressed.append(tab);
         return tab;
     }
     return nullptr;
@@ -131,7 +139,7 @@ int EditorMemoryTourDriverMain(int argc, char** argv)
     cEditorSettleWatch* settle = nullptr;
     qint64 tourStart = 0;
     qint64 tourEnd = 0;
-    QSet<cStyledTab*> pressed;
+    QList<QPointer<cStyledTab>> pressed;
     cTourFound<cFormBase> formsFound;
     cTourFound<cStyledTab> tabsFound;
     cTourFound<cSetupHubTabs> hubsFound;
