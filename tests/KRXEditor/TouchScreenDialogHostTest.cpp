@@ -234,6 +234,14 @@ TEST_F(TouchScreenDialogHostTest, TheKeysTypedWhileTheDialogIsAwayDoNotReachIt)
     EXPECT_EQ(QApplication::focusWidget(), mView);
     TypeIntoWindow("xyz");
     EXPECT_EQ(mEdit->text(), "KB");
+    // What the dialog shows of it: the edit as one that never took a key.
+    auto* untouched = new QLineEdit(mDialog);
+    untouched->setGeometry(10, 150, 200, 30);
+    untouched->setText("KB");
+    untouched->show();
+    mEdit->end(false);
+    untouched->end(false);
+    EXPECT_EQ(mEdit->grab().toImage(), untouched->grab().toImage());
 
     // Put away again while away (the window resized on the System tab):
     // the edit still has the focus back once the dialog is.
