@@ -400,6 +400,80 @@ TEST_F(ProjectGraphicsFactoryTest, IconsTakeTheEarliestRowTheKeyContains)
     EXPECT_GT(qAlpha(At(wide, 20, 10)), 0);
 }
 
+// The signs of a state or a message read as what they mean: the lock made
+// or lost (tick and cross), the popups' and the log's information, warning,
+// error and question, the power-down question. Each is told by its colour
+// and by its mark: the white (or, on the warning's amber, dark) strokes.
+TEST_F(ProjectGraphicsFactoryTest, TheStateAndMessageIconsShowWhatTheyMean)
+{
+    struct Case {
+        const char* key;
+        int hueFrom, hueTo; // the disc's (or the triangle's) colour; -1: grey
+        bool mirrored;      // the mark is the same mirrored left to right
+    };
+    const Case cases[] = {
+        {"TICK", 100, 140, false},       {"CROSS", -15, 15, true}, {"ERROR", -15, 15, true},
+        {"WARNING", 30, 50, true},       {"INFORMATION", 195, 215, true},
+        {"QUESTION", 195, 215, false},   {"POWER", -1, -1, true},
+    };
+    auto mark = [](QColor c, bool dark) {
+        return c.alpha() > 200 && (dark ? c.value() < 60 : (c.saturation() < 40 && c.value() > 220));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QImage icon = mFactory.GetIcon(QSize(40, 40), c.key).toImage();
+        // The colour: the mean hue of the saturated pixels, or none of them.
+        double sinSum = 0, cosSum = 0;
+        int saturated = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const QColor p = QColor::fromRgba(icon.pixel(x, y));
+                if (p.alpha() < 200 || p.saturation() < 120 || p.value() < 100)
+                    continue;
+                ++saturated;
+                sinSum += std::sin(p.hueF() * 2 * M_PI);
+                cosSum += std::cos(p.hueF() * 2 * M_PI);
+            }
+        if (c.hueFrom < 0 && c.hueTo < 0) {
+            EXPECT_LT(saturated, 20);
+        } else {
+            ASSERT_GT(saturated, 300);
+            double hue = std::atan2(sinSum, cosSum) * 180 / M_PI;
+            if (hue < 0)
+                hue += 360;
+            if (c.hueFrom < 0 && hue > 180) // red, either side of 0
+                hue -= 360;
+            EXPECT_GE(hue, c.hueFrom);
+            EXPECT_LE(hue, c.hueTo);
+        }
+        // The mark, and whether it is its own mirror image.
+        const bool dark = QString(c.key) == "WARNING";
+        int inked = 0, unmatched = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                if (!mark(QColor::fromRgba(icon.pixel(x, y)), dark))
+                    continue;
+                ++inked;
+                if (!mark(QColor::fromRgba(icon.pixel(39 - x, y)), dark))
+                    ++unmatched;
+            }
+        ASSERT_GT(inked, 40);
+        // (The question mark's dot and the bottom of its stroke are their
+        // own mirror images: a fifth of it is enough to tell it.)
+        if (c.mirrored)
+            EXPECT_LT(unmatched, inked / 8);
+        else
+            EXPECT_GT(unmatched, inked / 5);
+    }
+    // The cross is inked where its strokes meet; the power sign is open at
+    // the top, its bar standing in the opening above the ring's centre.
+    EXPECT_TRUE(mark(QColor::fromRgba(mFactory.GetIcon(QSize(40, 40), "CROSS").toImage().pixel(20, 20)), false));
+    const QImage power = mFactory.GetIcon(QSize(40, 40), "POWER").toImage();
+    EXPECT_TRUE(mark(QColor::fromRgba(power.pixel(20, 10)), false));
+    EXPECT_FALSE(mark(QColor::fromRgba(power.pixel(20, 24)), false));
+    EXPECT_TRUE(mark(QColor::fromRgba(power.pixel(20, 30)), false));
+}
+
 TEST_F(ProjectGraphicsFactoryTest, CellsRegionsAndArrows)
 {
     const QPixmap cell = mFactory.GetCell(QSize(100, 50), "CELL_STEREO");

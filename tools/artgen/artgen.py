@@ -279,12 +279,45 @@ KEY_ICON_BODIES = {
 }
 
 
+# Icons that tell a state or what a message is about (a lock made or lost, a
+# channel valid or not, an error in the log, a power-down question): drawn as
+# what they mean, in the colours such signs have, where an abstract mark left
+# the user to guess (the power question showed a play key).
+_DISC = '  <circle cx="20" cy="20" r="18" fill="%s" stroke="#1D1D1D" stroke-width="2"/>\n'
+_GREEN, _RED, _BLUE = "#5CB85C", "#D7262E", "#1C75BC"
+_TICK = ('  <path d="M11,20.5 L17.5,27 L29.5,13" fill="none" stroke="%s" stroke-width="4.5" '
+         'stroke-linecap="round" stroke-linejoin="round"/>\n')
+_BANG = ('  <rect x="18" y="9" width="4" height="15" rx="2" fill="%s"/>\n'
+         '  <circle cx="20" cy="29.5" r="2.6" fill="%s"/>\n')
+MEANING_ICON_BODIES = {
+    "Green_tick": _DISC % _GREEN + _TICK % "#FFFFFF",
+    "Tick_list": _TICK % _GREEN,
+    "Red_cross": _DISC % _RED + ('  <path d="M13,13 L27,27 M27,13 L13,27" stroke="#FFFFFF" stroke-width="4.5" '
+                                 'stroke-linecap="round"/>\n'),
+    "Error": _DISC % _RED + _BANG % ("#FFFFFF", "#FFFFFF"),
+    "Warning": ('  <path d="M20,3 L38,35 L2,35 Z" fill="#F7B52C" stroke="#1D1D1D" stroke-width="2" '
+                'stroke-linejoin="round"/>\n'
+                '  <rect x="18.2" y="13" width="3.6" height="12" rx="1.8" fill="#1D1D1D"/>\n'
+                '  <circle cx="20" cy="29.5" r="2.2" fill="#1D1D1D"/>\n'),
+    "Information": _DISC % _BLUE + ('  <circle cx="20" cy="11.5" r="2.6" fill="#FFFFFF"/>\n'
+                                    '  <rect x="18" y="16" width="4" height="15" rx="1.5" fill="#FFFFFF"/>\n'),
+    "Question": _DISC % _BLUE + ('  <path d="M14.5,15 Q14.5,9 20,9 Q25.5,9 25.5,14.5 Q25.5,18 21.5,20 Q20,21 20,24" '
+                                 'fill="none" stroke="#FFFFFF" stroke-width="3.6" stroke-linecap="round"/>\n'
+                                 '  <circle cx="20" cy="30" r="2.3" fill="#FFFFFF"/>\n'),
+    "Power": _DISC % "#414042" + ('  <path d="M13.64,14.64 A9,9 0 1 0 26.36,14.64 M20,8 L20,19" fill="none" '
+                                  'stroke="#FFFFFF" stroke-width="3.6" stroke-linecap="round"/>\n'),
+}
+
+
 def icon_svg(index, name):
     """A disc in a colour of its own with a mark: a polygon whose corner count
     and turn come from the icon's place in the list, so no two look alike;
-    the keys' icons are drawn as what they say."""
+    the keys' icons and the signs of a state or a message are drawn as what
+    they say."""
     if name in KEY_ICON_BODIES:
         return svg(40, 40, '  <title>%s</title>\n' % name + KEY_ICON_BODIES[name])
+    if name in MEANING_ICON_BODIES:
+        return svg(40, 40, '  <title>%s</title>\n' % name + MEANING_ICON_BODIES[name])
     hue = (index * 47) % 360
     colour = hsv_hex(hue, 0.65, 0.9)
     corners = 3 + index % 6
