@@ -239,6 +239,7 @@ int DriverExitCode(QProcess* process, QString& kept)
 // Below, with the tests that read screen dumps.
 QImage ReadXwd(const QString& path);
 QImage CaptureScreen(const cEditorSandbox& sandbox, const QString& prefix, const QString& name);
+int ScreenColours(const QImage& screen, const QRect& area);
 
 class EditorProgramTest : public ::testing::Test
 {
@@ -581,6 +582,23 @@ TEST_F(EditorProgramTest, AnInvalidRackTypeShowsTheFailureAndStillEndsCleanly)
         << output.toStdString();
     EXPECT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs))
         << mSandbox->X("xwininfo", {"-root", "-tree"}).toStdString();
+    // The user sees the failure: the touch screen's failure page in the
+    // middle of the window (its shaded background and texts, many colours),
+    // the window's background around it, not a blank window.
+    const QRect middle(760, 400, 400, 400);
+    const QPoint corner(40, 1160);
+    const QColor background(19, 22, 28);
+    QImage screen;
+    WaitFor(
+        [&] {
+            screen = CaptureRoot("EditorInvalidRack", "");
+            return screen.size() == QSize(1920, 1200) && ScreenColours(screen, middle) > 20 &&
+                   QColor(screen.pixel(corner)) == background;
+        },
+        10000);
+    ASSERT_EQ(screen.size(), QSize(1920, 1200));
+    EXPECT_GT(ScreenColours(screen, middle), 20) << "the failure page is not shown";
+    EXPECT_EQ(QColor(screen.pixel(corner)), background) << "around the failure page";
     // What it printed last, looked at and not taken: EndedCleanly reads it.
     auto last = [&] {
         return (output + QString::fromLocal8Bit(editor->peek(editor->bytesAvailable()))).right(6000).toStdString();

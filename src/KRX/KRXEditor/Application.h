@@ -232,6 +232,9 @@ private:
     };
 
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subtype);
+    // A failure before main.qml has loaded: the touch screen, with its
+    // failure page, is shown over the window's empty view.
+    void ShowTouchScreenOverEmptyView();
     void CreateMeteringRepeater();
     // A failure of the rack is shown on the surface's screens: one that
     // arrives before the surface has answered waits for that answer.

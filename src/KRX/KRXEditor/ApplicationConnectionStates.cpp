@@ -16,9 +16,12 @@
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/QT/NetworkConnection.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
+#include <QColor>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 
 namespace ApplicationStatesLocal {
@@ -417,6 +420,27 @@ void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subtype
     }
     if (mUserInterfaceDialog)
         mUserInterfaceDialog->ShowConnectionFailedScreen(subtype);
+    if (!mMainQmlLoaded)
+        ShowTouchScreenOverEmptyView();
+}
+
+// Until main.qml has loaded, the window holds only the QML view, empty, and
+// the touch screen lies under it: a pass that fails before the load (a mix
+// rack of a type the editor cannot be, a unit that does not answer) left the
+// user a blank window with the failure page hidden. The touch screen is
+// shown over the view instead, in the middle of the window, as the console
+// shows it on its own screen, and the view around it takes the colour the
+// window's background has once main.qml is loaded, not its own white.
+void cApplication::ShowTouchScreenOverEmptyView()
+{
+    if (!mUserInterfaceDialog || !mMainWindow)
+        return;
+    if (mQmlView)
+        mQmlView->setClearColor(QColor(19, 22, 28));
+    mUserInterfaceDialog->move(std::max(0, (mMainWindow->width() - mUserInterfaceDialog->width()) / 2),
+                               std::max(0, (mMainWindow->height() - mUserInterfaceDialog->height()) / 2));
+    mUserInterfaceDialog->raise();
+    mUserInterfaceDialog->show();
 }
 
 void cApplication::SafeShutDown(bool quit)
