@@ -123,7 +123,13 @@ Rectangle {
             objectName: "selectUSBDriveButton"
             width: 400 * systemSetupPage.wRatio
             buttonName: qsTr("Select USB Drive")
-            onClicked: folderChooser.open()
+            // The folder is handed to the chooser once it is open: the file
+            // dialog made at its first opening starts in the working folder,
+            // whatever folder the chooser was given before.
+            onClicked: {
+                folderChooser.open();
+                folderChooser.folder = usbDrive.currentDrive;
+            }
         }
     }
 

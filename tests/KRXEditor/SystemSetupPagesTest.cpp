@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -124,6 +125,27 @@ TEST_F(SystemSetupPageTest, TheUSBFolderLineShortensLongPathsAndMarksMissingOnes
     Settle();
     EXPECT_FALSE(chooser->property("visible").toBool());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The file dialog the user sees opens in the current folder, at its
+    // first opening as at the next (not in the program's working folder).
+    QSettings().setValue("Setup/USBDrive", QUrl::fromLocalFile(path85));
+    mView.reset();
+    LoadPage();
+    chooser = Root()->findChild<QObject*>("folderChooser");
+    ASSERT_NE(chooser, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(Click("selectUSBDriveButton"));
+        QFileDialog* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget))
+                if (dialog->isVisible())
+                    shown = dialog;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(QDir(shown->directory()).absolutePath(), QDir(path85).absolutePath());
+        QMetaObject::invokeMethod(chooser, "close");
+        Settle();
+    }
 }
 
 TEST_F(SystemSetupPageTest, AConnectionKeepsTheWindowOnOnlineUntilConnected)
