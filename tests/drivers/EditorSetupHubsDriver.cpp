@@ -135,6 +135,27 @@ protected:
     }
 };
 
+// Runs its action once, as the widget it watches is shown: a popup that
+// may stand for less than a tick of the driver is seen while it stands.
+class cHubsShowCatcher : public QObject
+{
+public:
+    std::function<void()> mAction;
+    bool mCaught = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !mCaught) {
+            mCaught = true;
+            watched->removeEventFilter(this);
+            if (mAction)
+                mAction();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The setup pages toured through their hubs, in order.
 struct sHubsTourStop {
     eTFTSwitchStates mScreen;
@@ -354,6 +375,7 @@ private:
     cUserProfilesForm* mUsers = nullptr;
     cShowManagerForm* mShows = nullptr;
     cHubsShownWatch mSplashWatch;
+    cHubsShowCatcher mWaitCatcher;
     QString mRecallName;
     qint64 mRecallStart = 0;
     // When the recall's end was seen: its names may still be on their way.
@@ -605,27 +627,46 @@ void cHubsMilestones::BuildConfig()
         HubsTouch(ui.mApplyButton);
         return true;
     });
-    Add("the question before applying", [this](const sTick&) {
+    // The wait stands only while the rack takes the configuration, which may
+    // be less than a tick of this driver: it is grabbed as it is shown.
+    auto sayApplying = [this](cUserInterfaceDialog* dialog) {
+        cPopupMessage* wait = mMixer->GetWaitPopup();
+        Say(QString("milestone applying title %1 text %2 state %3 grab %4 popup %5")
+                .arg(HubsText(wait->GetTitleLabel()->GetText()), HubsText(wait->GetMessageLines().isEmpty() ? QString() : wait->GetMessageLines().first()->GetText()))
+                .arg(mMixer->GetTaskState())
+                .arg(GrabDialog(dialog, "applying"), HubsRectIn(dialog, wait)));
+    };
+    Add("the question before applying", [this, sayApplying](const sTick& t) {
         cPopupMessage* question = mMixer->GetConfirmationPopup();
         if (!question->IsDisplaying())
             return false;
         for (cSwitchWidget* button : question->GetButtons())
             if (button->GetLabelText() == "Yes") {
                 Say(QString("milestone confirm title %1").arg(HubsText(question->GetTitleLabel()->GetText())));
+                cUserInterfaceDialog* dialog = t.mDialog;
+                mWaitCatcher.mCaught = false;
+                // Said once the touch that showed it has been handled (the
+                // form marks its task after showing the wait); the rack's
+                // answer, which closes it, can only come after that.
+                mWaitCatcher.mAction = [this, sayApplying, dialog] {
+                    QMetaObject::invokeMethod(
+                        &mWaitCatcher, [sayApplying, dialog] { sayApplying(dialog); }, Qt::QueuedConnection);
+                };
+                mMixer->GetWaitPopup()->installEventFilter(&mWaitCatcher);
                 HubsTouch(button);
                 return true;
             }
         return false;
     });
-    // The wait stands only while the rack takes the configuration: grabbed at once.
-    Add("the Applying Config wait", [this](const sTick& t) {
-        cPopupMessage* wait = mMixer->GetWaitPopup();
-        if (!wait->IsDisplaying())
+    Add("the Applying Config wait", [this, sayApplying](const sTick& t) {
+        if (mWaitCatcher.mCaught)
+            return true;
+        if (!mMixer->GetWaitPopup()->IsDisplaying())
             return false;
-        Say(QString("milestone applying title %1 text %2 state %3 grab %4 popup %5")
-                .arg(HubsText(wait->GetTitleLabel()->GetText()), HubsText(wait->GetMessageLines().isEmpty() ? QString() : wait->GetMessageLines().first()->GetText()))
-                .arg(mMixer->GetTaskState())
-                .arg(GrabDialog(t.mDialog, "applying"), HubsRectIn(t.mDialog, wait)));
+        // Shown before the catcher was set: seen here.
+        mWaitCatcher.mCaught = true;
+        mMixer->GetWaitPopup()->removeEventFilter(&mWaitCatcher);
+        sayApplying(t.mDialog);
         return true;
     });
     Add("the wait closed and the apply done", [this](const sTick& t) {
