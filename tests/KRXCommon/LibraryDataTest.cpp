@@ -103,7 +103,6 @@ TEST_F(LibraryDataTest, DamagedTexts)
         {"[Library Data Version]\n3\n", "Invalid Version! 3, expected 2"},
         {"[Library Data Version]\n2\n[Comp]\nC\nzz\n", "Invalid Conversion"},
         {"[Library Data Version]\n2\n[Comp]\nC\n2\n[x]\nqq\n1,\n", "Invalid Conversion"},
-        {"[Library Data Version]\n2\n[Comp]\n../x\n2\n", "holds a folder separator"},
     };
     for (const auto& c : cases) {
         ExpectError(c.error);
@@ -121,6 +120,23 @@ TEST_F(LibraryDataTest, DamagedTexts)
     AllowError("No Library Data Version label found!");
     stream >> data;
     EXPECT_EQ(stream.readLine(), "[Library Data Version]");
+
+    // A name the name rules refuse (it is only ever sent when they allow it)
+    // is read as the file holds it, the current record and the legacy one.
+    for (const char* name : {"../x", " Lead", "Trail "}) {
+        SCOPED_TRACE(name);
+        QString record = QString("[Library Data Version]\n2\n[Comp]\n%1\n2\n[Library Object Compressor]\n6\n1,2,\n").arg(name);
+        QTextStream current(&record);
+        cLibraryData read(QStringLiteral("Keep"), eLibraryLocationUSB, eLibraryTypeGate);
+        current >> read;
+        EXPECT_EQ(read.GetKey().mName, QString(name));
+        EXPECT_EQ(read.GetKey().mType, eLibraryTypeComp);
+        QString legacy = QString("%1\nCOMP\n1,2,\n").arg(name);
+        QTextStream old(&legacy);
+        cLibraryData converted(QStringLiteral("Keep"), eLibraryLocationUSB, eLibraryTypeGate);
+        converted.ConvertLegacyV1Library(old);
+        EXPECT_EQ(converted.GetKey().mName, QString(name));
+    }
 }
 
 TEST_F(LibraryDataTest, LegacyText)

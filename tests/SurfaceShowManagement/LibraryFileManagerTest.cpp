@@ -157,9 +157,10 @@ TEST_F(LibraryFileManagerTest, LibraryFilesAreReadAsUntrustedInput)
         {"case counts", "2\n" + LibraryTestRecord("Vocal") + LibraryTestRecord("vocal"), {"Vocal", "vocal"}, nullptr},
         {"broken record", "2\n[Library]\nrubbish\n" + LibraryTestRecord("Kick"), {"Kick"}, "could not be read: dropped"},
         {"record cut short", "2\n[Library]\n[Library Data Version]\n2\n[Comp]\n", {}, "could not be read: dropped"},
-        {"path in a name", "2\n" + LibraryTestRecord("../up") + LibraryTestRecord("a/b"), {}, "folder separator"},
+        // Names the name rules refuse are kept, never sent (below).
+        {"path in a name", "2\n" + LibraryTestRecord("../up") + LibraryTestRecord("a/b"), {"../up", "a/b"}, nullptr},
         {"space at an end", "2\n" + LibraryTestRecord(" Lead") + LibraryTestRecord("Trail ") + LibraryTestRecord("Mid dle"),
-         {"Mid dle"}, "begins or ends with a space"},
+         {" Lead", "Trail ", "Mid dle"}, nullptr},
         {"binary", QByteArray("2\n[Library]\n\x00\xff\x01[Library]\n", 22), {}, nullptr},
     };
     for (const auto& c : cases) {
@@ -346,6 +347,27 @@ TEST_F(LibraryFileManagerTest, ALibraryTooLongForOneMessageIsKeptButNotSent)
     ExpectError("Library \"Huge\" does not fit one message: not sent");
     Send(tLFM::M_REQUEST_USER);
     EXPECT_EQ(Methods(), (std::vector<UWORD>{0x1000, 0x1002}));
+}
+
+// A library whose name the name rules refuse (written by another unit or
+// another program) is kept in its file through every later write and is
+// never sent: a change to another library does not lose it.
+TEST_F(LibraryFileManagerTest, ALibraryWithARefusedNameIsKeptInItsFileButNotSent)
+{
+    const QByteArray odd = LibraryTestRecord(" Lead") + LibraryTestRecord("a/b");
+    WriteFile(UserFile(), "2\n" + LibraryTestRecord("Kick") + odd);
+    Make();
+    Send(tLFM::M_ADD, LibraryTestLibrary("New", eLibraryLocationUser, {7}));
+    EXPECT_EQ(ReadFile(UserFile()), "2\n" + LibraryTestRecord("Kick") + odd + LibraryTestRecord("New", "7,"));
+    Send(0x1001, LibraryTestKey("Kick", eLibraryLocationUser, eLibraryTypeComp));
+    EXPECT_EQ(ReadFile(UserFile()), "2\n" + odd + LibraryTestRecord("New", "7,"));
+    ExpectError("begins or ends with a space");
+    ExpectError("holds a folder separator");
+    Send(tLFM::M_REQUEST_USER);
+    EXPECT_EQ(Methods(), (std::vector<UWORD>{0x1000, 0x1002}));
+    const auto sent = mClient->DataReceivedWithMethod(0x1002);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], LibraryTestLibrary("New", eLibraryLocationUser, {7}));
 }
 
 TEST_F(LibraryFileManagerTest, TheUSBLibrariesFollowTheDrive)

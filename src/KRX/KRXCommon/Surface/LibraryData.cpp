@@ -171,8 +171,9 @@ QTextStream& operator>>(QTextStream& stream, cLibraryData& data)
     int type = 0;
     if (!LibraryDataParseHex(stream.readLine(), type))
         return stream;
-    if (!StoredNameRules::IsSafeName(name, "Library"))
-        return stream;
+    // A name the name rules refuse is still read: the library is kept in its
+    // file and never sent (see PutLibraryInMessage). Dropped here, it was
+    // gone from the file, another unit's or a USB key's, at the next write.
     // Read into a copy: a text that breaks off leaves the library as it was.
     cLibraryData read(sLibraryKey(name, data.mKey.mLocation, static_cast<eLibraryType>(type)));
     const QList<eLibraryObject> objects = read.mKey.GetLibraryObjects();
@@ -211,8 +212,7 @@ void cLibraryData::ConvertLegacyV1Library(QTextStream& stream)
         QZ_ERROR("LIBRARY_INVALID_TYPE detected, parsing libraries has failed. For: %s", qPrintable(word));
         return;
     }
-    if (!StoredNameRules::IsSafeName(name, "Library"))
-        return;
+    // Kept whatever its name, as a current record is.
     SetKeyAndResetData(sLibraryKey(name, mKey.mLocation, static_cast<eLibraryType>(type)));
     int index = 0;
     while (!stream.atEnd()) {

@@ -257,6 +257,9 @@ bool cLibraryFileManager::PutLibraryInMessage(const cLibraryData& library, cQZNe
         QZ_ERROR("Unhandled Location: %d", static_cast<int>(library.GetKey().mLocation));
         return false;
     }
+    // A library whose name the name rules refuse stays in its file, unsent.
+    if (!StoredNameRules::IsSafeName(library.GetKey().mName, "Library"))
+        return false;
     if (!library.PutLibraryInMessage(message, method)) {
         QZ_ERROR("Library \"%s\" does not fit one message: not sent", qPrintable(library.GetKey().mName));
         return false;
