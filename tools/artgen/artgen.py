@@ -314,10 +314,9 @@ def icon_svg(index, name):
     and turn come from the icon's place in the list, so no two look alike;
     the keys' icons and the signs of a state or a message are drawn as what
     they say."""
-    if name in KEY_ICON_BODIES:
-        return svg(40, 40, '  <title>%s</title>\n' % name + KEY_ICON_BODIES[name])
-    if name in MEANING_ICON_BODIES:
-        return svg(40, 40, '  <title>%s</title>\n' % name + MEANING_ICON_BODIES[name])
+    body = KEY_ICON_BODIES.get(name) or MEANING_ICON_BODIES.get(name)
+    if body:
+        return svg(40, 40, '  <title>%s</title>\n' % name + body)
     hue = (index * 47) % 360
     colour = hsv_hex(hue, 0.65, 0.9)
     corners = 3 + index % 6

@@ -25,6 +25,8 @@
 #include <cstring>
 
 namespace ApplicationStatesLocal {
+// The window's background, as main.qml paints it once loaded.
+constexpr QRgb kWindowBackground = qRgb(19, 22, 28);
 // Allowed targets of each current state, one bit per target.
 constexpr UBYTE Bits(std::initializer_list<int> states)
 {
@@ -436,7 +438,7 @@ void cApplication::ShowTouchScreenOverEmptyView()
     if (!mUserInterfaceDialog || !mMainWindow)
         return;
     if (mQmlView)
-        mQmlView->setClearColor(QColor(19, 22, 28));
+        mQmlView->setClearColor(QColor(ApplicationStatesLocal::kWindowBackground));
     mUserInterfaceDialog->move(std::max(0, (mMainWindow->width() - mUserInterfaceDialog->width()) / 2),
                                std::max(0, (mMainWindow->height() - mUserInterfaceDialog->height()) / 2));
     mUserInterfaceDialog->raise();
