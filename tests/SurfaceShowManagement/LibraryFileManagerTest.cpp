@@ -354,7 +354,7 @@ TEST_F(LibraryFileManagerTest, ALibraryTooLongForOneMessageIsKeptButNotSent)
 // never sent: a change to another library does not lose it.
 TEST_F(LibraryFileManagerTest, ALibraryWithARefusedNameIsKeptInItsFileButNotSent)
 {
-    const QByteArray odd = LibraryTestRecord(" Lead") + LibraryTestRecord("a/b");
+    const QByteArray odd = LibraryTestRecord(" Lead") + LibraryTestRecord("a/b") + LibraryTestRecord("Tab\tName");
     WriteFile(UserFile(), "2\n" + LibraryTestRecord("Kick") + odd);
     Make();
     Send(tLFM::M_ADD, LibraryTestLibrary("New", eLibraryLocationUser, {7}));
@@ -363,6 +363,7 @@ TEST_F(LibraryFileManagerTest, ALibraryWithARefusedNameIsKeptInItsFileButNotSent
     EXPECT_EQ(ReadFile(UserFile()), "2\n" + odd + LibraryTestRecord("New", "7,"));
     ExpectError("begins or ends with a space");
     ExpectError("holds a folder separator");
+    ExpectError("Library name \"TabName\" is empty or holds control characters: not sent");
     Send(tLFM::M_REQUEST_USER);
     EXPECT_EQ(Methods(), (std::vector<UWORD>{0x1000, 0x1002}));
     const auto sent = mClient->DataReceivedWithMethod(0x1002);

@@ -135,7 +135,7 @@ QTextStream& operator<<(QTextStream& stream, const cLibraryData& data)
     stream << cLibraryData::kVersionLabel << Qt::endl;
     stream << cLibraryData::kTextVersion << Qt::endl;
     stream << "[" << data.mKey.GetTypeAlias() << "]" << Qt::endl;
-    stream << StoredNameRules::StripControlCharacters(data.mKey.mName) << Qt::endl;
+    stream << StoredNameRules::StripLineBreaks(data.mKey.mName) << Qt::endl;
     stream << QString::number(static_cast<int>(data.mKey.mType), 16) << Qt::endl;
     const QList<eLibraryObject> objects = data.mKey.GetLibraryObjects();
     if (objects.size() != data.mDataSize) {

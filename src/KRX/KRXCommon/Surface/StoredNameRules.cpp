@@ -37,6 +37,16 @@ QString StripControlCharacters(const QString& text)
     return result;
 }
 
+QString StripLineBreaks(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString result = text;
+    result.remove(QLatin1Char('\n'));
+    result.remove(QLatin1Char('\r'));
+    return result;
+}
+
 QByteArray WireBytesCut(const QString& text, int maxBytes)
 {
     const std::string cut = SceneText::Cut(text.toStdString(), static_cast<size_t>(maxBytes));

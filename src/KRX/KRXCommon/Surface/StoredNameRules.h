@@ -15,6 +15,9 @@ bool IsSafeName(const QString& name, const char* what);
 inline QString TypedName(const QString& typed) { return typed.trimmed(); }
 // The text without line breaks and other control characters.
 QString StripControlCharacters(const QString& text);
+// The text without the characters that end a line of a text file ("\n",
+// "\r"): what a name read from such a line can hold is written back as read.
+QString StripLineBreaks(const QString& text);
 // The text's bytes on the wire (UTF-8), cut to at most maxBytes without
 // splitting a character.
 QByteArray WireBytesCut(const QString& text, int maxBytes);

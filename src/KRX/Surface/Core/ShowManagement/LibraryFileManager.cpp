@@ -258,8 +258,16 @@ bool cLibraryFileManager::PutLibraryInMessage(const cLibraryData& library, cQZNe
         return false;
     }
     // A library whose name the name rules refuse stays in its file, unsent.
-    if (!StoredNameRules::IsSafeName(library.GetKey().mName, "Library"))
+    const QString& name = library.GetKey().mName;
+    if (!StoredNameRules::IsSafeName(name, "Library"))
         return false;
+    // Every request naming it would be refused (ReadName), so a list showing
+    // it would show a copy or a delete of it as done.
+    if (name.isEmpty() || StoredNameRules::StripControlCharacters(name) != name) {
+        QZ_ERROR("Library name \"%s\" is empty or holds control characters: not sent",
+                 qPrintable(StoredNameRules::StripControlCharacters(name)));
+        return false;
+    }
     if (!library.PutLibraryInMessage(message, method)) {
         QZ_ERROR("Library \"%s\" does not fit one message: not sent", qPrintable(library.GetKey().mName));
         return false;
