@@ -252,6 +252,19 @@ TEST_F(EventLogFormTest, EventsLoggedAroundTheHistoryReadShowOnceInTimeOrder)
         << "the list looks different from one given each event once";
 }
 
+// One row of the list as the list draws it, in its font, on black.
+QImage DrawnRow(const sTraceEvent& event, const QString& prefix, const sFontStyle& style, const QRect& row)
+{
+    cEventLogListItem item(event, prefix, false);
+    QImage image(row.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(style.mFont->mQFont);
+    QRect rect = row;
+    item.CustomPaint(painter, rect);
+    return image;
+}
+
 // A logged line longer than its row (a file's path, a reason) ends in an
 // ellipsis, not in a letter cut through at the row's edge: drawn in the
 // list's own font and width, the row is the row of the same event whose
@@ -264,16 +277,7 @@ TEST_F(EventLogFormTest, ALoggedLineLongerThanItsRowEndsInAnEllipsis)
     const sFontStyle& style = mForm->GetList()->GetFontStyle();
     ASSERT_NE(style.mFont, nullptr);
     const QRect row(0, 0, mForm->GetList()->width(), 40);
-    auto drawn = [&](const sTraceEvent& event) {
-        cEventLogListItem item(event, prefix, false);
-        QImage image(row.size(), QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setFont(style.mFont->mQFont);
-        QRect rect = row;
-        item.CustomPaint(painter, rect);
-        return image;
-    };
+    auto drawn = [&](const sTraceEvent& event) { return DrawnRow(event, prefix, style, row); };
     cEventLogListItem longRow(Event(1, full), prefix, false);
     const QString shortened = QFontMetrics(style.mFont->mQFont)
                                   .elidedText(longRow.GetDescription(), Qt::ElideRight,
@@ -282,6 +286,25 @@ TEST_F(EventLogFormTest, ALoggedLineLongerThanItsRowEndsInAnEllipsis)
     ASSERT_TRUE(shortened.endsWith(QChar(0x2026)));
     const QString shortenedText = shortened.mid(prefix.size() + 3);
     EXPECT_TRUE(drawn(Event(1, full)) == drawn(Event(1, shortenedText.toUtf8().constData())));
+}
+
+// The log reads a line's UTF-8 bytes as Latin-1 characters, so a name such as
+// "Ünï Show" reaches the list holding U+009C, which Qt's text drawing takes
+// for the end of a first "length variant": the row showed the text up to it
+// and nothing after. The row shows the whole line, the control unseen.
+TEST_F(EventLogFormTest, ALoggedLineHoldingALatin1StandInIsDrawnWhole)
+{
+    const QString prefix = "Pellanor";
+    const QByteArray logged =
+        QString::fromLatin1(QString::fromUtf8("Show name \"\u00dcn\u00ef\" is longer than 16 bytes").toUtf8())
+            .toUtf8();
+    ASSERT_TRUE(QString::fromUtf8(logged).contains(QChar(0x9c)));
+    const sFontStyle& style = mForm->GetList()->GetFontStyle();
+    ASSERT_NE(style.mFont, nullptr);
+    const QRect row(0, 0, mForm->GetList()->width(), 40);
+    auto drawn = [&](const QByteArray& text) { return DrawnRow(Event(1, text.constData()), prefix, style, row); };
+    const QByteArray unseen = QString::fromUtf8(logged).remove(QChar(0x9c)).toUtf8();
+    EXPECT_TRUE(drawn(logged) == drawn(unseen));
 }
 
 TEST_F(EventLogFormTest, ClearingOnlyOnYesAndOnlyWithAWorkingSurface)

@@ -9,7 +9,12 @@ void cAbstractListItem::CustomPaint(QPainter& painter, QRect& rect)
 
 void cAbstractListItem::DrawLineElided(QPainter& painter, const QRect& rect, int alignment, const QString& text)
 {
-    painter.drawText(rect, alignment, painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
+    // Qt takes U+009C for the end of a "length variant" and would draw only
+    // the text before it; here it is a control character of a logged text
+    // (its bytes read as Latin-1), drawn as nothing.
+    static const QChar kVariantSeparator(ushort(0x9c));
+    const QString line = text.contains(kVariantSeparator) ? QString(text).remove(kVariantSeparator) : text;
+    painter.drawText(rect, alignment, painter.fontMetrics().elidedText(line, Qt::ElideRight, rect.width()));
 }
 
 bool cAbstractListItem::MousePressed(int)
