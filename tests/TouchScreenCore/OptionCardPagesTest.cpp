@@ -112,8 +112,8 @@ TEST_F(OptionCardPagesTest, EachCardTypeGetsItsNameAndPage)
             EXPECT_EQ(card, nullptr);
         }
         if (auto* waves = qobject_cast<cWavesOptionCardForm*>(card)) {
-            // The logo tile drawn for the card, at its widget's size.
-            EXPECT_EQ(waves->GetUi().mImageWidget->geometry(), QRect(50, 50, 120, 80));
+            // The logo is drawn at its own size: the widget grows to it.
+            EXPECT_EQ(waves->GetUi().mImageWidget->geometry(), QRect(50, 50, 267, 138));
             EXPECT_FALSE(waves->GetUi().mImageWidget->GetPixmap().isNull());
         }
         DestroyPages();

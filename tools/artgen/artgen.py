@@ -583,8 +583,8 @@ def pictures():
                 logo_bars(89, 14, (209, 211, 212), 8)))
     out.append((":/Logos/GEQDigiQLogo.png", "Logos/GEQDigiQLogo.png", logo_bars(57, 10, (209, 211, 212), 9)))
     out.append((":/Logos/GEQHybridLogo.png", "Logos/GEQHybridLogo.png", logo_bars(65, 7, (209, 211, 212), 10)))
-    # The option card page's logo, at the size of its image widget.
-    out.append((":/Logos/WavesLogo.png", "Logos/WavesLogo.png", io_card_tile(120, 80)))
+    # The Waves Mk 3 card page draws its logo at the picture's own size.
+    out.append((":/Logos/WavesLogo.png", "Logos/WavesLogo.png", waves_logo(267, 138)))
     out.append((":/RTALED_Off_5x5.png", "RTALED_Off_5x5.png", led(5, False)))
     out.append((":/RTALED_On_5x5.png", "RTALED_On_5x5.png", led(5, True)))
     out.append((":/Buttons/PanGlow.png", "Buttons/PanGlow.png", glow(60, 60)))
@@ -966,11 +966,16 @@ def side_title_logo(width, height, word, colour):
     return c.png()
 
 
-def io_card_tile(width, height):
-    """The stand-in of an option card's logo: its words on a plain plate."""
+def waves_logo(width, height):
+    """The Waves card's mark: a wave over its name, on a plain plate."""
     c = Canvas(width, height, (52, 58, 68, 255))
     c.frame(0, 0, width, height, (150, 152, 155, 255), 2)
-    c.centred_text(height / 2.0, "I/O Card", (209, 211, 212, 255), 2)
+    blue = (0, 174, 239, 255)
+    points = [(24 + i * 4, 38 - 14 * math.sin(i * 4 * 2 * math.pi / 110.0)) for i in range(56)]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        c.line(x0, y0, x1, y1, blue, 4)
+    c.centred_text(80, "WAVES", (240, 240, 240, 255), 5)
+    c.centred_text(116, "MK 3", (209, 211, 212, 255), 3)
     return c.png()
 
 
