@@ -62,6 +62,7 @@ Image {
         opacity: 0.5
     }
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         horizontalAlignment: Text.AlignHCenter
         text: tile.texts[tile.type] !== undefined ? tile.texts[tile.type] : ""

@@ -45,6 +45,7 @@ Item {
         Column {
             spacing: 10 * eastSetupRoot.s
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Available Views")
                 font.family: "Arial"
                 font.pixelSize: 16 * eastSetupRoot.fs
@@ -85,6 +86,7 @@ Item {
         Column {
             spacing: 70 * eastSetupRoot.s
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Chosen Views")
                 font.family: "Arial"
                 font.pixelSize: 16 * eastSetupRoot.fs
@@ -100,6 +102,7 @@ Item {
                         readonly property int pageType: eastSetupRoot.pageTypes[index]
                         spacing: 10 * eastSetupRoot.s
                         Text {
+                            textFormat: Text.PlainText
                             text: qsTr("Page %1").arg(slot.pageIndex + 1)
                             font.family: "Arial"
                             font.pixelSize: Math.max(1, 0.3 * 56 * eastSetupRoot.s)

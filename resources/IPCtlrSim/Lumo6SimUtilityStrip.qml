@@ -49,6 +49,7 @@ Rectangle {
         Repeater {
             model: ["Shift", "Main"]
             Text {
+                textFormat: Text.PlainText
                 objectName: "rotaryLabel" + index
                 width: strip.width
                 height: strip.rotarySize

@@ -34,6 +34,7 @@ Rectangle {
         }
         Text {
             id: panelText
+            textFormat: Text.PlainText
             objectName: "panelTitleText"
             anchors.centerIn: parent
             color: "white"

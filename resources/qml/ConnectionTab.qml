@@ -429,6 +429,7 @@ Rectangle {
                             onTextChanged: connectionTab.ipAddressText =
                                            connectionTab.backEnd && connectionTab.backEnd.isIPAddressValid(text) ? text : ""
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: ipAddressInput.text.length === 0
                                 text: qsTr("Enter IP address")

@@ -37,6 +37,7 @@ Style {
             visible: control.title.length > 0
             Text {
                 id: titleLabel
+                textFormat: Text.PlainText
                 x: 4
                 text: control.title
                 color: editorGroupBoxStyle.textColor

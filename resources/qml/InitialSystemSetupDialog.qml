@@ -55,6 +55,7 @@ Rectangle {
             source: "image://graphicsfactory/ICON_VORDA_LOGO"
         }
         Text {
+            textFormat: Text.PlainText
             text: qsTr("Select the components of your system")
             font.family: "Arial"
             font.pixelSize: initialSystemSetupDialog.textPixelSize

@@ -33,6 +33,7 @@ Rectangle {
 
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             color: "white"
             // The widget forms' highlights letter their label in the touch

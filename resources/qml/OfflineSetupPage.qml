@@ -79,7 +79,7 @@ Rectangle {
         // The stored row, -1 when the lists do not offer the stored value.
         property int storedRow: -1
         spacing: offlineSetupPage.smallSpacing
-        Label { id: labelText; width: 90; anchors.verticalCenter: parent.verticalCenter }
+        Label { id: labelText; textFormat: Text.PlainText; width: 90; anchors.verticalCenter: parent.verticalCenter }
         Controls.ComboBox {
             id: combo
             width: 180
@@ -101,6 +101,7 @@ Rectangle {
         Column {
             spacing: offlineSetupPage.spacing
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Select components for offline use")
                 color: "white"
                 font.family: "Arial"

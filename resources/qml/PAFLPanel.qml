@@ -44,6 +44,7 @@ Rectangle {
                 driver: QtSignalSlotMeterDriver { netObjectName: modelData.name }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -16 * paflPanel.hFactor
                 text: modelData.label
@@ -74,6 +75,7 @@ Rectangle {
         color: Qt.rgba(179 / 255, 189 / 255, 189 / 255, 1)
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         y: 434 * paflPanel.hFactor
         text: "PAFL"

@@ -88,6 +88,7 @@ BasePanel {
         driverName: QmlAssignmentsUtility.qmlControlSurfaceGoSwitchName()
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: goKey.horizontalCenter
         anchors.bottom: goKey.top
         text: "Scene"
@@ -96,6 +97,7 @@ BasePanel {
         font.pixelSize: Math.max(1, 0.8 * scenePanel.labelSize)
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: goKey.horizontalCenter
         anchors.top: goKey.bottom
         text: "Reset for Undo"
@@ -115,6 +117,7 @@ BasePanel {
     }
     Text {
         id: autoLabel
+        textFormat: Text.PlainText
         anchors.horizontalCenter: autoLed.horizontalCenter
         anchors.bottom: autoLed.top
         text: "Auto"
@@ -123,6 +126,7 @@ BasePanel {
         font.pixelSize: scenePanel.labelSize
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: autoLed.horizontalCenter
         anchors.top: autoLed.bottom
         text: "Store"
@@ -161,6 +165,7 @@ BasePanel {
     }
 
     Text {
+        textFormat: Text.PlainText
         x: 15 * scenePanel.wFactor
         y: 310 * scenePanel.hFactor
         text: "Selected:"
@@ -169,6 +174,7 @@ BasePanel {
         font.pixelSize: scenePanel.labelSize
     }
     Text {
+        textFormat: Text.PlainText
         x: 349 * scenePanel.wFactor
         y: 310 * scenePanel.hFactor
         text: "Next:"
@@ -177,6 +183,7 @@ BasePanel {
         font.pixelSize: scenePanel.labelSize
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "currentSceneName"
         x: 15 * scenePanel.wFactor
         y: 340 * scenePanel.hFactor
@@ -187,10 +194,13 @@ BasePanel {
         font.family: "Arial"
         font.pixelSize: Math.max(1, 1.5 * scenePanel.labelSize)
         fontSizeMode: Text.Fit
+        // Qt stops shrinking at 12 pixels unless told: a long name must fit.
+        minimumPixelSize: 1
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "goSceneName"
         x: 349 * scenePanel.wFactor
         y: 340 * scenePanel.hFactor
@@ -201,6 +211,8 @@ BasePanel {
         font.family: "Arial"
         font.pixelSize: Math.max(1, 1.5 * scenePanel.labelSize)
         fontSizeMode: Text.Fit
+        // Qt stops shrinking at 12 pixels unless told: a long name must fit.
+        minimumPixelSize: 1
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -12,6 +12,7 @@ Rectangle {
 
     Text {
         id: typeText
+        textFormat: Text.PlainText
         objectName: "channelTypeText"
         x: 2 * display.r
         y: 0
@@ -23,6 +24,7 @@ Rectangle {
     }
     Text {
         id: nameText
+        textFormat: Text.PlainText
         objectName: "channelNameText"
         anchors.verticalCenter: parent.verticalCenter
         x: implicitWidth > display.width ? 0 : (display.width - implicitWidth) / 2

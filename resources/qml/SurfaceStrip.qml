@@ -145,6 +145,7 @@ Item {
                    ? "red" : Qt.rgba(139 / 255, 139 / 255, 139 / 255, 1)
         }
         Text {
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: strip.pick(2, 4) * strip.ms
             anchors.verticalCenter: parent.verticalCenter

@@ -104,6 +104,7 @@ Rectangle {
         height: systemSetupPage.buttonHeight
         spacing: 30 * systemSetupPage.wRatio
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Current USB Drive Location:")
             color: "white"
@@ -111,6 +112,7 @@ Rectangle {
             font.pixelSize: systemSetupPage.fontSize
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "usbPathText"
             anchors.verticalCenter: parent.verticalCenter
             text: systemSetupPage.shortenedPath(usbDrive.currentDrivePath)
@@ -157,6 +159,7 @@ Rectangle {
                     implicitWidth: (159 + 2 * 28 + (styleData.index === 1 ? 56 : 0)) * systemSetupPage.windowWidthRatio
                     implicitHeight: 89 * systemSetupPage.windowHeightRatio
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: styleData.title
                         font.family: "Arial"

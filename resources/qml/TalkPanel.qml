@@ -36,6 +36,7 @@ BasePanel {
         driver: QtSignalSlotSwitchDriver { objectName: "driver"; netObjectName: QmlAssignmentsUtility.qmlControlSurfaceTalkAssignLevelSwitchName() }
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: talkLed.top
         text: "Talk"
@@ -53,6 +54,7 @@ BasePanel {
         ledColor: "yellow"
     }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: talkLed.bottom
         text: "Active"

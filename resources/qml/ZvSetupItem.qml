@@ -32,6 +32,7 @@ Controls.GroupBox {
         spacing: 8
         enabled: zvSwitch.checked
         Text {
+            textFormat: Text.PlainText
             width: 60
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Card ") + (slotRow.slot + 1)
@@ -72,6 +73,7 @@ Controls.GroupBox {
                     border.width: 1
                     radius: 2
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width / 2
                         height: parent.height
                         horizontalAlignment: Text.AlignHCenter
@@ -82,6 +84,7 @@ Controls.GroupBox {
                         font.pixelSize: 15
                     }
                     Text {
+                        textFormat: Text.PlainText
                         x: parent.width / 2
                         width: parent.width / 2
                         height: parent.height

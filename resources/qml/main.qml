@@ -47,8 +47,13 @@ Item {
         var type = channel.getChannelTypeShortName();
         var text = "<b>" + type + "</b> ";
         if (!(isMix && type === "Main"))
-            text += channel.name;
+            text += markupOf(channel.name);
         return text;
+    }
+    // A name is the user's text: in a styled text it is shown as typed, not
+    // read as markup ("<b>", "&amp;" and the like are allowed in names).
+    function markupOf(name) {
+        return String(name).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
     }
     function textColourOn(channel, boxColour) {
         if (!channel)
@@ -102,6 +107,7 @@ Item {
                 implicitHeight: mainApplicationWindow.tabBarHeight
                 Text {
                     id: tabTitle
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: styleData.title
                     font.family: "Arial"
@@ -189,10 +195,10 @@ Item {
                 if (width <= 0 || fullText.length === 0 || boxText.contentWidth <= boxText.width)
                     return;
                 var kept = channel ? String(channel.name) : "";
-                boxText.text = kept;
+                boxText.text = mainApplicationWindow.markupOf(kept);
                 while (boxText.contentWidth > boxText.width && kept.length > 0) {
                     kept = kept.substring(0, kept.length - 1);
-                    boxText.text = kept + "...";
+                    boxText.text = mainApplicationWindow.markupOf(kept) + "...";
                 }
             }
             onWidthChanged: fit()
@@ -200,6 +206,7 @@ Item {
             Component.onCompleted: fit()
 
             Text {
+                textFormat: Text.PlainText
                 anchors.right: parent.left
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
@@ -260,6 +267,7 @@ Item {
         radius: 8 * mainApplicationWindow.wRatio
         color: "#c0392b"
         Text {
+            textFormat: Text.PlainText
             objectName: "connectionProblemNoticeText"
             anchors.centerIn: parent
             text: qsTr("Connection problem - Please wait")

@@ -44,6 +44,22 @@ namespace {
 const QStringList kNotLoadable{"CompGraph.qml",           "QZNetCompGraph.qml",      "DotMatrixDisplay.qml",
                                "EditorGroupBoxStyle.qml", "EditorComboBoxStyle.qml", "EditorCheckBoxStyle.qml"};
 
+// Every QML source of the bundles, the program's own, as its lines.
+QList<QPair<QString, QStringList>> BundledQmlSources()
+{
+    QList<QPair<QString, QStringList>> sources;
+    QDirIterator it(":/", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.startsWith(":/qt-project.org"))
+            continue;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        sources.append({path, QString::fromUtf8(file.readAll()).split('\n')});
+    }
+    return sources;
+}
+
 QStringList BundledQmlFiles()
 {
     QStringList files;
@@ -418,22 +434,47 @@ TEST_F(QmlLoadTest, NoBundledFileSizesATextInPoints)
 {
     const QRegularExpression points("\\bpointSize(F)?\\b");
     QStringList found;
-    int read = 0;
-    QDirIterator it(":/", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.startsWith(":/qt-project.org"))
-            continue;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        ++read;
-        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    const QList<QPair<QString, QStringList>> sources = BundledQmlSources();
+    for (const auto& [path, lines] : sources)
         for (int line = 0; line < lines.size(); ++line)
             if (points.match(lines[line]).hasMatch())
                 found << QString("%1:%2: %3").arg(path).arg(line + 1).arg(lines[line].trimmed());
-    }
-    EXPECT_GT(read, 100);
+    EXPECT_GT(sources.size(), 100);
     EXPECT_TRUE(found.isEmpty()) << found.size() << " texts sized in points:\n" << found.join('\n').toStdString();
+}
+
+// A text left to Qt's automatic format reads a user's name such as "<b>x</b>"
+// or "a<br>b" as markup: every text of the bundles says its format.
+TEST_F(QmlLoadTest, EveryBundledTextSaysItsFormat)
+{
+    const QRegularExpression opening("^\\s*(Text|Label)\\s*\\{");
+    const QRegularExpression format("^\\s*textFormat\\s*:");
+    const QRegularExpression quoted("\"(\\\\.|[^\"\\\\])*\"");
+    QStringList found;
+    int texts = 0;
+    for (auto [path, lines] : BundledQmlSources()) {
+        for (QString& line : lines)
+            line = line.replace(quoted, "\"\"").section("//", 0, 0);
+        for (int start = 0; start < lines.size(); ++start) {
+            if (!opening.match(lines[start]).hasMatch())
+                continue;
+            ++texts;
+            bool said = lines[start].contains("textFormat");
+            int depth = 0;
+            for (int line = start; line < lines.size(); ++line) {
+                if (depth == 1 && format.match(lines[line]).hasMatch())
+                    said = true;
+                depth += lines[line].count('{') - lines[line].count('}');
+                if (depth <= 0)
+                    break;
+            }
+            if (!said)
+                found << QString("%1:%2").arg(path).arg(start + 1);
+        }
+    }
+    EXPECT_GT(texts, 100);
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " texts in the automatic format:\n"
+                                 << found.join('\n').toStdString();
 }
 
 TEST_F(QmlLoadTest, GroupBoxesTakeTheEditorStyle)

@@ -20,6 +20,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
@@ -382,6 +383,68 @@ TEST_F(SurfaceQmlViewsTest, ANameWiderThanItsDisplayIsNotDrawnPastIt)
     const QImage wide = outside("WWWWWW");
     EXPECT_GT(FindItem(root, "channelNameText")->implicitWidth(), display->width()) << "the name fits";
     EXPECT_EQ(wide, without);
+}
+
+// Names may hold "<", ">" and "&": each text showing one draws it as typed,
+// on one line, at the width of its characters, never as markup.
+namespace {
+void ExpectDrawnAsTyped(QQuickItem* text, const QString& typed)
+{
+    ASSERT_NE(text, nullptr);
+    const QFont font = text->property("font").value<QFont>();
+    EXPECT_EQ(text->property("lineCount").toInt(), 1) << typed.toStdString();
+    // Its natural width, before a text fitted to its size is shrunk.
+    EXPECT_NEAR(text->implicitWidth(), QFontMetricsF(font).horizontalAdvance(typed), 1.0) << typed.toStdString();
+}
+} // namespace
+
+TEST_F(SurfaceQmlViewsTest, NamesHoldingMarkupAreDrawnAsTyped)
+{
+    QQuickItem* strip = LoadLargeStrip(0, 4, QSize(147, 1337));
+    Strip(0, 4)->GetChannelNameDriver()->SetValue("a<br>b");
+    Settle();
+    ExpectDrawnAsTyped(FindItem(strip, "channelNameText"), "a<br>b");
+
+    QQuickItem* panel = Load("Item { ScenePanel { width: 683; height: 389 } }\n", QSize(700, 400));
+    mModel.mSceneNames = {{0, "a<i>b</i>&lt;"}};
+    emit mModel.SceneHeaderChanged(0);
+    Settle();
+    ExpectDrawnAsTyped(FindItem(panel, "currentSceneName"), "a<i>b</i>&lt;");
+    ExpectDrawnAsTyped(FindItem(panel, "goSceneName"), "a<i>b</i>&lt;");
+
+    // The channel box's type is bold; the name after it is the user's text.
+    QQuickItem* window = LoadMainWindow(QSize(1366, 1024));
+    cViewChannel tagged("Ip", "<i>&", QColor(4, 65, 153), this->mView.get());
+    mBackEnd->ChangeChannel(&tagged);
+    Settle();
+    QQuickItem* box = FindItem(FindItem(window, "selBox"), "boxText");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->property("lineCount").toInt(), 1);
+    QFont bold = box->property("font").value<QFont>();
+    bold.setBold(true);
+    EXPECT_NEAR(box->property("contentWidth").toDouble(),
+                QFontMetricsF(bold).horizontalAdvance("Ip") +
+                    QFontMetricsF(box->property("font").value<QFont>()).horizontalAdvance(" <i>&"),
+                2.0);
+    mBackEnd->ChangeChannel(nullptr);
+    Settle();
+}
+
+// A scene name is fitted to its 319-wide text, however long: it never runs
+// into the next scene's name or out of the panel.
+TEST_F(SurfaceQmlViewsTest, ALongSceneNameIsFittedToItsText)
+{
+    QQuickItem* panel = Load("Item { ScenePanel { width: 341; height: 195 } }\n", QSize(360, 200));
+    mModel.mSceneNames = {{0, QString(20, QLatin1Char('W'))}};
+    emit mModel.SceneHeaderChanged(0);
+    Settle();
+    for (const char* name : {"currentSceneName", "goSceneName"}) {
+        QQuickItem* text = FindItem(panel, name);
+        ASSERT_NE(text, nullptr);
+        EXPECT_GT(text->width(), 0.0);
+        EXPECT_LE(text->property("contentWidth").toDouble(), text->width()) << name;
+        EXPECT_GT(text->property("contentWidth").toDouble(), text->width() / 2) << name;
+    }
 }
 
 TEST_F(SurfaceQmlViewsTest, StripShowsNameColourModesAndPeak)

@@ -29,6 +29,7 @@ Item {
 
     Text {
         id: title
+        textFormat: Text.PlainText
         objectName: "MembersTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 3 * strip.s
@@ -85,6 +86,7 @@ Item {
 
             Text {
                 id: faderToZeroText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTr("Fader to\nZero dB")

@@ -85,6 +85,7 @@ Item {
         }
         Text {
             id: noEffect
+            textFormat: Text.PlainText
             objectName: "NoFXText"
             anchors.centerIn: parent
             visible: backEnd.fxUnitType === 0
@@ -168,6 +169,7 @@ Item {
             panBaseImage.source: "image://graphicsfactory/PAN_INACTIVE" + strip.panSuffix
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "PanLabel"
             visible: backEnd.hasPan
             anchors.right: parent.right

@@ -128,6 +128,7 @@ Item {
         opacity: lit ? 1.0 : 0.2
         Text {
             id: boxText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: parent.label
             color: parent.tint
@@ -171,6 +172,7 @@ Item {
             height: 1.797 * strip.blockHeight
             Text {
                 id: sourceText
+                textFormat: Text.PlainText
                 objectName: "SourceText"
                 y: 3 * strip.s
                 width: parent.width
@@ -615,6 +617,7 @@ Item {
                 panBaseImage.source: "image://graphicsfactory/PAN_INACTIVE" + (stripBackEnd.panIsAux ? "_AUX" : "")
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "PanLabel"
                 visible: stripBackEnd.hasPan
                 anchors.right: parent.right

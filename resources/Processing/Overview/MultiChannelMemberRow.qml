@@ -21,6 +21,7 @@ Rectangle {
     }
     Text {
         id: nameText
+        textFormat: Text.PlainText
         objectName: "MemberName"
         anchors.centerIn: parent
         font.family: row.pageRoot ? row.pageRoot.fontFamily : "Swis721 BT"

@@ -91,6 +91,7 @@ Item {
         border.color: tint
         opacity: lit ? 1.0 : 0.2
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: parent.label
             color: parent.tint
@@ -117,6 +118,7 @@ Item {
         width: strip.width
         height: 1.797 * strip.blockHeight
         Text {
+            textFormat: Text.PlainText
             objectName: "SourceText"
             y: 3 * strip.s
             width: parent.width
@@ -396,6 +398,7 @@ Item {
             panBaseImage.source: "image://graphicsfactory/PAN_INACTIVE" + strip.panSuffix
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "PanLabel"
             visible: backEnd.hasPan
             anchors.right: parent.right

@@ -27,6 +27,7 @@ Item {
 
     Text {
         id: title
+        textFormat: Text.PlainText
         objectName: "MembersTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 3 * strip.s

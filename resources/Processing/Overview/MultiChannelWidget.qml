@@ -166,6 +166,7 @@ Item {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "SourceText"
                     visible: root.hiddenAreaShown
                     width: parent.width
@@ -199,6 +200,7 @@ Item {
                     }
                     Text {
                         id: nameText
+                        textFormat: Text.PlainText
                         objectName: "NameText " + (strip.stripIndex + 1)
                         anchors.centerIn: parent
                         font.family: root.fontFamily

@@ -63,6 +63,7 @@ Item {
     onDrawnStyleChanged: if (complete) loadStyle()
     Text {
         id: label
+        textFormat: Text.PlainText
         parent: button.labelLayer ? button.labelLayer : button
         anchors.centerIn: button.labelLayer ? undefined : parent
         visible: button.visible

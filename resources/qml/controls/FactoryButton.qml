@@ -57,6 +57,7 @@ Image {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         objectName: "factoryButtonText"
         anchors.fill: parent
         anchors.topMargin: !factoryButton.latching && factoryButton.pressed ? 1 * factoryButton.scaleFactor : 0

@@ -26,6 +26,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         objectName: "rotaryLabel"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: rotary.bottom

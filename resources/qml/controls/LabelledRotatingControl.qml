@@ -26,6 +26,7 @@ Rectangle {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         objectName: "rotatingControlLabel"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: control.bottom

@@ -38,6 +38,7 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         objectName: "listItemText"
         anchors.centerIn: background
         font.family: "Arial"

@@ -60,6 +60,7 @@ Image {
     onVisibleChanged: close()
 
     Text {
+        textFormat: Text.PlainText
         objectName: "currentText"
         anchors.left: parent.left
         anchors.right: handle.left

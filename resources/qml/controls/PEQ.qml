@@ -52,6 +52,7 @@ Rectangle {
     // delegates that name is the label's own text.
     Text {
         id: scaleFontText
+        textFormat: Text.PlainText
         visible: false
         text: "12"
         font.pixelSize: 12 * _fontScalingFactor
@@ -107,6 +108,7 @@ Rectangle {
     Repeater {
         model: peq.drawScale ? backEnd.scaleTextList : []
         Text {
+            textFormat: Text.PlainText
             color: "white"
             font: scaleFontText.font
             text: modelData.scaleText

@@ -11,6 +11,7 @@ Image {
 
     Text {
         id: titleText
+        textFormat: Text.PlainText
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right

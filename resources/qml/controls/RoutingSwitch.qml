@@ -56,6 +56,7 @@ Rectangle {
             onClicked: if (routingSwitch.backend) routingSwitch.backend.setSendOn(!on)
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "shortName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: routingSwitch.backend ? routingSwitch.backend.reallyShortName : ""
@@ -64,6 +65,7 @@ Rectangle {
             color: "#d1d3d4"
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "sendName"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -26,12 +26,14 @@ Image {
         anchors.centerIn: parent
         Text {
             id: nameText
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             color: "#d1d3d4"
             font.pixelSize: 12 * _fontScalingFactor
         }
         Text {
             id: subtitleText
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             visible: text !== ""
             color: "#d1d3d4"

@@ -48,6 +48,7 @@ Rectangle {
                 spacing: 5 * fader.s
                 rotation: 90
                 Text {
+                    textFormat: Text.PlainText
                     text: fader.text1
                     color: "white"
                     font.family: "Arial"
@@ -55,6 +56,7 @@ Rectangle {
                     font.bold: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: fader.text2
                     color: "white"
                     font.family: "Arial"

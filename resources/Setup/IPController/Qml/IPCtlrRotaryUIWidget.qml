@@ -43,6 +43,7 @@ Rectangle {
             color: rotary.fill ? "transparent" : Qt.rgba(30 / 255, 30 / 255, 30 / 255, 1)
         }
         Text {
+            textFormat: Text.PlainText
             visible: rotary.fill
             text: rotary.text1
             color: "white"
@@ -55,6 +56,7 @@ Rectangle {
             anchors.verticalCenter: rotary.text2 !== "" ? undefined : parent.verticalCenter
         }
         Text {
+            textFormat: Text.PlainText
             visible: rotary.fill && rotary.text2 !== ""
             text: rotary.text2
             color: "white"

@@ -32,6 +32,7 @@ Rectangle {
         border.width: 2 * key.s
     }
     Text {
+        textFormat: Text.PlainText
         visible: key.expanded
         text: key.text1
         color: "white"
@@ -44,6 +45,7 @@ Rectangle {
         anchors.verticalCenter: key.text2 !== "" ? undefined : parent.verticalCenter
     }
     Text {
+        textFormat: Text.PlainText
         visible: key.expanded && key.text2 !== ""
         text: key.text2
         color: "white"

@@ -28,6 +28,7 @@ Rectangle {
         color: Qt.rgba(0.45, 0.48, 0.52, 1)
         radius: 3 * root.s
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: root.stripIndex + 1
             color: "white"

@@ -56,6 +56,7 @@ Rectangle {
                 border.width: 1 * root.s
             }
             Text {
+                textFormat: Text.PlainText
                 text: modelData
                 color: "grey"
                 font.family: "Arial Narrow"

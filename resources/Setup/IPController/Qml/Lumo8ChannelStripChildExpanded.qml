@@ -28,6 +28,7 @@ Rectangle {
         color: Qt.rgba(0.65, 0.68, 0.72, 1)
         radius: 3 * root.s
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: root.stripIndex + 1
             color: "white"
