@@ -209,6 +209,9 @@ Rectangle {
                     connectionTab.requestConnectionTabOnly(false, false);
                     connectionTab.connected();
                 }
+                // A problem that cleared, or a surface loss the user chose to
+                // stay through, is over: a later loss is dated by itself.
+                connectionTab.lostTime = null;
                 connectionTab.statusText = qsTr("Connected to ") + connectionTab.unitName() + " " + connectionTab.unitAddress();
                 connectionTab.disconnectShown = true;
             }
@@ -245,8 +248,10 @@ Rectangle {
             id: connectionFailureState
             objectName: "connectionFailure"
             onEntered: {
-                // The moment of the loss, not that of an earlier warning.
-                connectionTab.lostTime = new Date();
+                // A loss after a connection problem dates from the problem:
+                // the unit stopped answering then.
+                if (!connectionTab.lostTime)
+                    connectionTab.lostTime = new Date();
                 connectionTab.backFromProblem = false;
                 connectionTab.captureFailedUnit();
                 connectionTab.requestConnectionTabOnly(true, true);
@@ -260,7 +265,8 @@ Rectangle {
             id: surfaceFailureState
             objectName: "surfaceFailure"
             onEntered: {
-                connectionTab.lostTime = new Date();
+                if (!connectionTab.lostTime)
+                    connectionTab.lostTime = new Date();
                 connectionTab.backFromProblem = false;
                 connectionTab.captureFailedUnit();
                 connectionTab.statusText = qsTr("Connection to ") + connectionTab.failedName + " " + connectionTab.failedAddress
@@ -282,7 +288,10 @@ Rectangle {
             // Shown where the user is (the window shows the notice over its
             // tab bar): a problem may clear on its own, and must not take
             // the user off the page they work on.
-            onEntered: connectionTab.backFromProblem = true
+            onEntered: {
+                connectionTab.backFromProblem = true;
+                connectionTab.lostTime = new Date();
+            }
             DSM.SignalTransition {
                 signal: connectionTab.backEndLowTTLWarning
                 guard: connectionTab.backEnd && !connectionTab.backEnd.surfaceTTLLow && !connectionTab.backEnd.stageBoxTTLLow

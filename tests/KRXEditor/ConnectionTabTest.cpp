@@ -319,6 +319,8 @@ TEST_F(ConnectionTabTest, LossesAndWarningsWhileConnected)
     emit mManager->StageBoxLowTTLWarning(false);
     Settle();
     EXPECT_EQ(State(), "connected");
+    // The problem is over: it dates no later loss.
+    EXPECT_FALSE(Root()->property("lostTime").toDateTime().isValid());
     EXPECT_FALSE(Root()->property("connectionProblemShown").toBool());
     EXPECT_TRUE(TakeTabOnly().isEmpty());
     EXPECT_EQ(mConnected->count(), 1);
@@ -339,17 +341,20 @@ TEST_F(ConnectionTabTest, LossesAndWarningsWhileConnected)
     ASSERT_TRUE(Click("remainButton", Overlay("surfaceFailureOverlay")));
     EXPECT_EQ(State(), "connected");
 
-    // A problem, then the mix rack lost: the time shown is the loss's, not
-    // the problem's (marked here as if it had begun long before).
+    // A problem, then the mix rack lost: the time shown is the problem's,
+    // when the unit stopped answering (the mark is moved here as if the
+    // problem had begun long before), not the later moment of the loss.
+    EXPECT_FALSE(Root()->property("lostTime").toDateTime().isValid()) << "left by the surface's loss";
+    const QDateTime before = QDateTime::currentDateTime();
     emit mManager->SurfaceLowTTLWarning(true);
     Settle();
-    Root()->setProperty("lostTime", QDateTime::currentDateTime().addSecs(-3600));
-    const QString before = QDateTime::currentDateTime().toString("hh:mm:ss");
+    EXPECT_GE(Root()->property("lostTime").toDateTime(), before.addMSecs(-1));
+    const QDateTime began = QDateTime::currentDateTime().addSecs(-3600);
+    Root()->setProperty("lostTime", began);
     Emit(&tRCM::StageBoxDisconnected);
-    const QString after = QDateTime::currentDateTime().toString("hh:mm:ss");
     EXPECT_EQ(State(), "connectionFailure");
-    const QString shown = Root()->property("lostTime").toDateTime().toString("hh:mm:ss");
-    EXPECT_TRUE(shown == before || shown == after) << shown.toStdString();
+    const QString shown = began.toString("hh:mm:ss");
+    EXPECT_EQ(Root()->property("lostTime").toDateTime().toString("hh:mm:ss"), shown);
     EXPECT_EQ(Message("connectionFailureOverlay"), "Connection to\nCustom 10.1.1.1\nfailed at " + shown);
     EXPECT_EQ(Status(), "Connection to Custom 10.1.1.1 failed at " + shown);
     EXPECT_EQ(TakeTabOnly().last(), (QVariantList{true, true}));
