@@ -725,6 +725,10 @@ TEST_F(RemoteLinkingTest, LinkingThatMakesNoProgressFailsWithItsReason)
     mManager->ConnectionTimerFired();
     Settle();
     EXPECT_EQ(mReasonsAtFailure, QStringList{"Remote parameter linking has failed"});
+    // The show the attempt began to take in ends, not completed: the touch
+    // screen's recall does not wait on it.
+    ASSERT_EQ(mSystem.mShowCompletes.size(), 1u);
+    EXPECT_EQ(mSystem.mShowCompletes[0], std::make_pair(QString("Vorda Pellanor"), false));
     EXPECT_FALSE(mManager->IsLinkProgressTimerActive());
     // The builder would search for ever: its queue is dropped, so the clean-up
     // does not wait on it and the attempt ends.

@@ -857,6 +857,10 @@ void cRemoteConnectionManager::ConnectionTimerFired()
             gSystemBuilder->AbortAllLinksAndExitbusy();
         }
         SetConnectionFailureReason("Remote parameter linking has failed");
+        // As when the builder ends with links missing: the show the attempt
+        // began to take in did not complete, and the screens waiting on its
+        // recall are told so at once.
+        mSystem->SendShowComplete(kProductName, false);
         emit ConnectionAttemptFailedSignal();
         return;
     }
