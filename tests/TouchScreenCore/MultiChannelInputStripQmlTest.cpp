@@ -14,8 +14,10 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickWidget>
 
 #include <cmath>
 
@@ -36,6 +38,11 @@ protected:
     cMultiChannelWidget* ShowPage()
     {
         FillMiddleBank(EightInputs());
+        return ShowFilledPage();
+    }
+    // The page on the bank FillMiddleBank gave the surface.
+    cMultiChannelWidget* ShowFilledPage()
+    {
         cMultiChannelWidget* widget = MakePage();
         widget->StripSelected(0, eBankMiddle, 0);
         mHolder->SetCurrentlySelectedChannel(Channel(eInputChannelStrip, 2));
@@ -64,6 +71,31 @@ protected:
         return strip ? strip->findChild<cMultiChannelInputStripBackEnd*>() : nullptr;
     }
     QQuickItem* Find(int slot, const char* name) const { return FindQuickItem(StripItem(slot), name); }
+    // The red pixels of the slot's pan band in the view's picture.
+    int PanBandRedPixels(int slot) const
+    {
+        QQuickWidget* view = mForm->GetWidget();
+        const QImage picture = view->grabFramebuffer();
+        const double scale = picture.width() / double(view->width());
+        QQuickItem* pan = Find(slot, "PanControl");
+        const QRect area = QRectF(pan->mapToScene(QPointF(0, 0)) * scale, QSizeF(pan->width(), pan->height()) * scale)
+                               .toAlignedRect()
+                               .intersected(picture.rect());
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80)
+                    ++red;
+            }
+        return red;
+    }
+    // A pan rotary value of a strip of the middle bank, as its bank switcher
+    // holds it (and sends it on when `send`).
+    void SetSurfacePan(int slot, UBYTE value, bool send)
+    {
+        mPeers->mSurface.Switcher(1)->SetParameter(UWORD(4257 + slot), {0x00, value}, send);
+    }
     // An item's rectangle in the widget's coordinates.
     QRectF InWidget(QQuickItem* item) const
     {
@@ -329,6 +361,63 @@ TEST_F(MultiChannelInputStripQmlTest, PanFollowsTheSelectedMix)
         EXPECT_EQ(Find(2, "PanLabel")->property("text").toString(), c.mLabel);
     }
     EXPECT_GE(tried, 2);
+}
+
+// The pan band is lit from its left end to the pan the surface's pan rotary
+// of the strip holds: the value the bank switcher had when the page linked
+// (as after a start), a value it sends while the page shows, and one it sent
+// while the page was hidden. A hard-right pan lights the whole band, a
+// centred one half of it.
+TEST_F(MultiChannelInputStripQmlTest, PanBandIsLitUpToThePanTheSurfaceHolds)
+{
+    FillMiddleBank(EightInputs());
+    SetSurfacePan(2, 70, false);
+    SetSurfacePan(3, 74, false);
+    ShowFilledPage();
+    cChannel* main = MixOfType(eMainChannelStrip);
+    ASSERT_NE(main, nullptr);
+    mHolder->SetCurrentMixChannel(main);
+    Pump();
+    Draw();
+    ASSERT_TRUE(Find(2, "PanControl")->isVisible());
+    cQtSignalSlotContinuousControllerDriver* pan = BackEnd(2)->Get_panDriver();
+    // Strip 3 is hard right: its band is the whole band.
+    const int whole = PanBandRedPixels(3);
+    ASSERT_GT(whole, 50);
+    EXPECT_NEAR(PanBandRedPixels(4) / double(whole), 0.5, 0.1);
+
+    const struct {
+        const char* mWhen;
+        UBYTE mValue;
+        bool mSent;
+        bool mHidden;
+    } kPans[] = {{"held when the page linked", 70, false, false},
+                 {"sent while shown", 0, true, false},
+                 {"sent while shown", 52, true, false},
+                 {"sent while the page was hidden", 15, true, true},
+                 {"sent while the page was hidden", 74, true, true}};
+    for (const auto& c : kPans) {
+        if (c.mHidden) {
+            mForm->hide();
+            Draw();
+        }
+        if (c.mSent) {
+            SetSurfacePan(2, c.mValue, true);
+            Pump();
+            Draw();
+        }
+        if (c.mHidden) {
+            mForm->show();
+            Draw();
+        }
+        const std::string name = std::string(c.mWhen) + " " + std::to_string(c.mValue);
+        EXPECT_EQ(pan->GetNetworkValue(), c.mValue) << name;
+        EXPECT_NEAR(Find(2, "PanControl")->property("panAngle").toDouble(), (c.mValue / 74.0 - 0.5) * M_PI / 3, 1e-4)
+            << name;
+        EXPECT_NEAR(PanBandRedPixels(2) / double(whole), c.mValue / 74.0, 0.1) << name;
+        // The other strips keep their own.
+        EXPECT_NEAR(PanBandRedPixels(4) / double(whole), 0.5, 0.1) << name;
+    }
 }
 
 // A tap on an unselected strip selects it; a press on a block of the
