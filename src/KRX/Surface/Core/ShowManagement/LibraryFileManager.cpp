@@ -20,6 +20,12 @@ constexpr const char* kRecordLine = "[Library]";
 constexpr const char* kVersionStart = "{START_QZ_VERSION}";
 constexpr const char* kVersionEnd = "{END_QZ_VERSION}";
 constexpr const char* kUnreadName = "NoNameSetYet";
+
+// A name a request may carry: one the file manager sends is one it takes back.
+bool IsRequestableName(const QString& name)
+{
+    return !name.isEmpty() && StoredNameRules::StripControlCharacters(name) == name;
+}
 } // namespace LibraryFileManagerLocal
 
 cLibraryFileManager::cLibraryFileManager(cUSBHotPlugFileManager* usb)
@@ -263,7 +269,7 @@ bool cLibraryFileManager::PutLibraryInMessage(const cLibraryData& library, cQZNe
         return false;
     // Every request naming it would be refused (ReadName), so a list showing
     // it would show a copy or a delete of it as done.
-    if (name.isEmpty() || StoredNameRules::StripControlCharacters(name) != name) {
+    if (!LibraryFileManagerLocal::IsRequestableName(name)) {
         QZ_ERROR("Library name \"%s\" is empty or holds control characters: not sent",
                  qPrintable(StoredNameRules::StripControlCharacters(name)));
         return false;
@@ -406,7 +412,7 @@ bool cLibraryFileManager::ReadName(const cQZNetMessage& message, int offset, QSt
                  static_cast<int>(message.mMethod));
         return false;
     }
-    if (name.isEmpty() || StoredNameRules::StripControlCharacters(name) != name) {
+    if (!LibraryFileManagerLocal::IsRequestableName(name)) {
         QZ_ERROR("Library name empty or holding control characters: request %d refused",
                  static_cast<int>(message.mMethod));
         return false;
