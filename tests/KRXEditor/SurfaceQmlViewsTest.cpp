@@ -445,6 +445,27 @@ TEST_F(SurfaceQmlViewsTest, ALongSceneNameIsFittedToItsText)
         EXPECT_LE(text->property("contentWidth").toDouble(), text->width()) << name;
         EXPECT_GT(text->property("contentWidth").toDouble(), text->width() / 2) << name;
     }
+    // On the screen: in the names' rows, each name's colour lies within its
+    // own text and nowhere beside it.
+    const QImage frame = mView->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    struct sName {
+        const char* mItem;
+        bool (*mIs)(QRgb);
+    } const names[] = {
+        {"currentSceneName", [](QRgb c) { return qRed(c) > 180 && qGreen(c) > 180 && qBlue(c) < 100; }},
+        {"goSceneName", [](QRgb c) { return qRed(c) < 60 && qGreen(c) > 90 && qBlue(c) < 60; }},
+    };
+    for (const sName& n : names) {
+        QQuickItem* text = FindItem(panel, n.mItem);
+        const QRect box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect();
+        int inside = 0, outside = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (n.mIs(frame.pixel(x, y)))
+                    ++(box.contains(x, y) ? inside : outside);
+        EXPECT_GT(inside, 0) << n.mItem;
+        EXPECT_EQ(outside, 0) << n.mItem;
+    }
 }
 
 TEST_F(SurfaceQmlViewsTest, StripShowsNameColourModesAndPeak)
