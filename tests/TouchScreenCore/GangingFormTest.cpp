@@ -22,13 +22,47 @@
 #include "TextFitTestSupport.h"
 #include "support/ProbeNetObject.h"
 
+#include <algorithm>
+
 #include <QFrame>
+#include <QHash>
 #include <QTest>
 
 namespace {
 
 using tAttr = sChannelGang::sAttributes;
 using tGangingFormKeys = QList<sChannelStripKey>;
+
+// The colour a tab's label is drawn in: of the pixels in the tab's middle
+// (its edges hold the tab picture's light rim), the one farthest from the
+// tab's own background (the middle's most common colour).
+QColor LabelInkOf(QWidget* tab)
+{
+    const QImage whole = tab->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = whole.copy(whole.width() / 4, whole.height() / 4, whole.width() / 2, whole.height() / 2);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    QRgb ink = background;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (distance(it.key(), background) > distance(ink, background))
+            ink = it.key();
+    return QColor(ink);
+}
+
+// How far apart two colours lie in the channel where they differ most.
+int WidestChannelGap(const QColor& a, const QColor& b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
 
 sChannelGang EngineGang(eChannelStripType type, std::vector<UBYTE> members, std::vector<int> flags = {})
 {
@@ -209,6 +243,36 @@ TEST_F(GangingFormTest, TouchedInputsGoInByNumberAndTheFirstHidesOtherTypes)
     Tick();
     EXPECT_EQ(EngineHolds(0), EngineGang(eNoChannelStrip, {}, {tAttr::eFader, tAttr::eMute}));
     EXPECT_FALSE(mGanging->IsGangTabHighlighted(0));
+}
+
+// A highlighted tab says "this gang holds members" and "a member lies in this
+// range": it must read apart from its plain neighbours, not only be flagged.
+TEST_F(GangingFormTest, TabsOfGangsAndRangesHoldingMembersAreDrawnApartFromEmptyOnes)
+{
+    EngineSets(2, EngineGang(eInputChannelStrip, {6}));
+    Make();
+    SettleLayouts();
+    const auto& gangTabs = mGanging->Ui().mTabBar->GetStyledTabs();
+    ASSERT_TRUE(mGanging->IsGangTabHighlighted(2));
+    ASSERT_FALSE(mGanging->IsGangTabHighlighted(3));
+    const QColor held = LabelInkOf(gangTabs.at(2));
+    const QColor empty = LabelInkOf(gangTabs.at(3));
+    EXPECT_GE(WidestChannelGap(held, empty), 100) << qPrintable(held.name()) << " against " << qPrintable(empty.name());
+
+    // A member in the second range, while the first range shows.
+    Touch(Tile(eInputChannelStrip, 40));
+    cTabWidget* ranges = nullptr;
+    for (cTabWidget* tabs : Members()->findChildren<cTabWidget*>())
+        if (tabs->GetTabBar() && tabs->GetTabBar()->GetStyledTabs().size() == 4)
+            ranges = tabs;
+    ASSERT_NE(ranges, nullptr);
+    ASSERT_TRUE(Members()->IsRangeTabHighlighted(true, 1));
+    ASSERT_FALSE(Members()->IsRangeTabHighlighted(true, 2));
+    const auto& rangeTabs = ranges->GetTabBar()->GetStyledTabs();
+    const QColor inRange = LabelInkOf(rangeTabs.at(1));
+    const QColor noneInRange = LabelInkOf(rangeTabs.at(2));
+    EXPECT_GE(WidestChannelGap(inRange, noneInRange), 100)
+        << qPrintable(inRange.name()) << " against " << qPrintable(noneInRange.name());
 }
 
 TEST_F(GangingFormTest, TheSixteenthMemberFillsTheGangAndASeventeenthChangesNothing)

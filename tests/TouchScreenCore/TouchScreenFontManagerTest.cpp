@@ -51,7 +51,7 @@ TEST_F(TouchScreenFontManagerTest, TheShellRolesHaveTheirFamiliesAndColours)
 {
     cTouchScreenFontManager::Init(1.0f);
     const cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();
-    const QColor grey(209, 211, 212), dark(29, 29, 29), white(255, 255, 255);
+    const QColor grey(209, 211, 212), dark(29, 29, 29), white(255, 255, 255), yellow(249, 237, 50);
     struct sCase {
         const char* role;
         const sFontStyle& style;
@@ -69,7 +69,7 @@ TEST_F(TouchScreenFontManagerTest, TheShellRolesHaveTheirFamiliesAndColours)
         {"splash text", fonts->mSplashTextStyle, "Arial", grey},
         {"tab", fonts->mTabStyle, "Arial", grey},
         {"active tab", fonts->mTabActiveStyle, "Arial", dark},
-        {"highlighted tab", fonts->mTabHighlightStyle, "Arial", white},
+        {"highlighted tab", fonts->mTabHighlightStyle, "Arial", yellow},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.role);
@@ -78,6 +78,7 @@ TEST_F(TouchScreenFontManagerTest, TheShellRolesHaveTheirFamiliesAndColours)
         EXPECT_EQ(c.style.mFont->mQFont.family(), c.family);
         EXPECT_EQ(*c.style.mColour, c.colour);
     }
+    EXPECT_TRUE(fonts->mTabHighlightStyle.mFont->mQFont.bold());
     // Arial 12 labels, 14 panel titles, 20 splash lines.
     const int label = fonts->mLabelStyle.mFont->mQFont.pixelSize();
     EXPECT_EQ(fonts->mListStyle.mFont->mQFont.pixelSize(), label);

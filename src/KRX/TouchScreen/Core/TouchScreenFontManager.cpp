@@ -29,7 +29,10 @@ cTouchScreenFontManager::cTouchScreenFontManager(float scale)
     , mSplashTextStyle(mProjectFontManager->mStyleArial20_D1D3D4)
     , mTabStyle(mProjectFontManager->mStyleArial12_D1D3D4)
     , mTabActiveStyle(mProjectFontManager->mStyleArial12_1D1D1D)
-    , mTabHighlightStyle(mProjectFontManager->mStyleArial12_FFFFFF)
+    // A highlighted tab marks a gang or a range holding members. White beside
+    // the light grey of a plain tab cannot be told apart at a glance; the
+    // console's bold yellow can, on the dark plain tab and the blue active one.
+    , mTabHighlightStyle(mProjectFontManager->mStyleArial12Bold_F9ED32)
 {
     mStaticRunTimePointSizeAdjust = scale;
 }
