@@ -16,6 +16,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <QSvgRenderer>
@@ -472,6 +473,36 @@ TEST_F(ProjectGraphicsFactoryTest, TheStateAndMessageIconsShowWhatTheyMean)
     EXPECT_TRUE(mark(QColor::fromRgba(power.pixel(20, 10)), false));
     EXPECT_FALSE(mark(QColor::fromRgba(power.pixel(20, 24)), false));
     EXPECT_TRUE(mark(QColor::fromRgba(power.pixel(20, 30)), false));
+}
+
+// A scene row's tick says the scene holds data, on every row background the
+// list draws: the plain black row, the green next row, the blue current row,
+// the yellow current-and-next row and the orange go-on-touch row.
+TEST_F(ProjectGraphicsFactoryTest, TheListTickStandsOutOfEveryRowItIsDrawnOn)
+{
+    const QSize rowSize(300, 40), slot(25, 24);
+    const QPixmap tick = mFactory.GetIcon(slot, "TICK_LIST");
+    ASSERT_FALSE(tick.isNull());
+    for (const char* style : {"DEFAULT", "NEXT", "SELECTED", "SELECTED NEXT", "SELECTED NEXT SPECIAL"}) {
+        SCOPED_TRACE(style);
+        QImage row = mFactory.GetListboxItemBackground(rowSize, style).toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor field = QColor::fromRgb(row.pixel(rowSize.width() / 2, rowSize.height() / 2));
+        {
+            QPainter painter(&row);
+            painter.drawPixmap(QPoint(200, 8), tick);
+        }
+        // Pixels of the slot a user sees as something else than the row.
+        int standing = 0;
+        for (int y = 8; y < 8 + slot.height(); ++y)
+            for (int x = 200; x < 200 + slot.width(); ++x) {
+                const QColor p = QColor::fromRgb(row.pixel(x, y));
+                const int gap = std::max({std::abs(p.red() - field.red()), std::abs(p.green() - field.green()),
+                                          std::abs(p.blue() - field.blue())});
+                if (gap >= 100)
+                    ++standing;
+            }
+        EXPECT_GT(standing, 40) << qPrintable(field.name());
+    }
 }
 
 TEST_F(ProjectGraphicsFactoryTest, CellsRegionsAndArrows)

@@ -291,7 +291,9 @@ _BANG = ('  <rect x="18" y="9" width="4" height="15" rx="2" fill="%s"/>\n'
          '  <circle cx="20" cy="29.5" r="2.6" fill="%s"/>\n')
 MEANING_ICON_BODIES = {
     "Green_tick": _DISC % _GREEN + _TICK % "#FFFFFF",
-    "Tick_list": _TICK % _GREEN,
+    # The list's tick lies on rows of every colour, the green next row among
+    # them: a dark rim under the green stroke keeps it seen on each.
+    "Tick_list": (_TICK % "#1D1D1D").replace('stroke-width="4.5"', 'stroke-width="10"') + _TICK % _GREEN,
     "Red_cross": _DISC % _RED + ('  <path d="M13,13 L27,27 M27,13 L13,27" stroke="#FFFFFF" stroke-width="4.5" '
                                  'stroke-linecap="round"/>\n'),
     "Error": _DISC % _RED + _BANG % ("#FFFFFF", "#FFFFFF"),
