@@ -314,6 +314,51 @@ TEST_F(StyledPanelTest, ImageWidgetsSharePicturesButShowTheirOwn)
     EXPECT_EQ(changed.GetScaleMode(), cImageWidget::STRETCHED);
 }
 
+// A shown picture changed by its owner is drawn again on the screen; giving
+// it the picture it already shows draws nothing (pages set their legends and
+// lamps again and again, and at rest nothing may repaint).
+TEST_F(StyledPanelTest, AShownImageWidgetRepaintsWhenItsPictureChangesAndOnlyThen)
+{
+    struct cPaintCounter : QObject {
+        int mPaints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++mPaints;
+            return false;
+        }
+    };
+    QImage red(6, 4, QImage::Format_ARGB32), green(6, 4, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    green.fill(Qt::green);
+    cImageWidget image;
+    image.resize(6, 4);
+    image.SetImage(red, cImageWidget::STRETCHED);
+    image.show();
+    QApplication::processEvents();
+    cPaintCounter counter;
+    image.installEventFilter(&counter);
+    // The widget is on the screen: an asked-for repaint reaches it.
+    image.update();
+    QApplication::processEvents();
+    ASSERT_GE(counter.mPaints, 1);
+    counter.mPaints = 0;
+
+    image.SetImage(green, cImageWidget::STRETCHED);
+    QApplication::processEvents();
+    EXPECT_GE(counter.mPaints, 1) << "the new picture is drawn";
+
+    counter.mPaints = 0;
+    image.SetImage(green, cImageWidget::STRETCHED);
+    QApplication::processEvents();
+    EXPECT_EQ(counter.mPaints, 0) << "the same picture again draws nothing";
+
+    image.ReleasePixmap();
+    QApplication::processEvents();
+    EXPECT_GE(counter.mPaints, 1) << "a released picture is taken off the screen";
+    image.removeEventFilter(&counter);
+}
+
 TEST_F(StyledPanelTest, PolygonPanelTakesItsShape)
 {
     cPolygonPanel panel;

@@ -305,9 +305,29 @@ TEST_F(CompressorFormTest, OptoSelectorLightsOutputWithTheOutputMeterAndTheBackg
     auto* output = Child<cVUMeterWidget>("mOptoOutputMeter");
     EXPECT_TRUE(input->isVisibleTo(opto));
     EXPECT_FALSE(output->isVisibleTo(opto));
-    Child<cSwitchWidget>("mOptoMeterSelector")->SetState(1);
+    auto legend = [opto]() {
+        for (cImageWidget* image : opto->findChildren<cImageWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (image->geometry().topLeft() == QPoint(cScreenScaling::Scaled(45), cScreenScaling::Scaled(157)))
+                return image->GetPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        return QImage();
+    };
+    cCompImages* images = mHolder->GetCompImages();
+    const QImage inputLit = images->GetOptoTextInputOn().convertToFormat(QImage::Format_ARGB32);
+    const QImage outputLit = images->GetOptoTextInputOff().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_NE(inputLit, outputLit);
+    EXPECT_EQ(legend(), inputLit);
+    // A user's touch on the selector, as the screen delivers it.
+    auto* selector = Child<cSwitchWidget>("mOptoMeterSelector");
+    QTest::mouseClick(selector, Qt::LeftButton, Qt::NoModifier, selector->rect().center());
+    ASSERT_EQ(selector->GetCurrentState(), 1);
     EXPECT_TRUE(output->isVisibleTo(opto));
     EXPECT_FALSE(input->isVisibleTo(opto));
+    EXPECT_EQ(legend(), outputLit) << "the legend lights OUTPUT";
+    QTest::mouseClick(selector, Qt::LeftButton, Qt::NoModifier, selector->rect().center());
+    ASSERT_EQ(selector->GetCurrentState(), 0);
+    EXPECT_TRUE(input->isVisibleTo(opto));
+    EXPECT_EQ(legend(), inputLit);
+    selector->SetState(1);
 
     auto* panel = static_cast<cImageWidget*>(opto);
     const QImage unlit = panel->GetPixmap().toImage();

@@ -14,21 +14,30 @@ cImageWidget::cImageWidget(QWidget* parent) : QWidget(parent)
     setMinimumSize(1, 1);
 }
 
+// A picture changed on a shown widget (a legend lit by a switch beside it)
+// must be drawn again: nothing else repaints the widget when no neighbour
+// overlaps it. The same picture given again draws nothing, since pages set
+// their legends and lamps over and over.
 void cImageWidget::SetPixmap(QPixmap pixmap, eScaleMode mode)
 {
     if (pixmap.isNull())
         return;
+    const bool changed = pixmap.cacheKey() != mPixmap.cacheKey() || mode != mScaleMode;
     mPixmap = std::move(pixmap);
     mScaleMode = mode;
     if (mode == FIXED_NATURAL_SIZE) {
         setMinimumSize(mPixmap.size());
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+    if (changed)
+        update();
     cDrawingUtility::Update(this);
 }
 
 void cImageWidget::ReleasePixmap()
 {
+    if (!mPixmap.isNull())
+        update();
     mPixmap = QPixmap();
     cDrawingUtility::Update(this);
 }
