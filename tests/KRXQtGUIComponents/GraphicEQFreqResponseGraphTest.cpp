@@ -117,6 +117,33 @@ TEST_F(GraphicEQFreqResponseGraphTest, CoefficientsArriveAsFixedPointThroughTheD
     EXPECT_LT(bypassed.red(), 100) << "grey when the GEQ is out";
 }
 
+// Words as the engine sends them: truncated toward zero at 2^28, then 8 added.
+SLONG CoefficientWord(double value) { return SLONG(std::trunc(value * 268435456.0)) + 8; }
+
+// A graphic EQ at rest is 28 bells of 0 dB: their words must draw a flat line,
+// also at the lowest bands, whose poles lie so near 1 at 96 kHz that the
+// words' rounding offset alone, read as part of the value, lifts the curve.
+TEST_F(GraphicEQFreqResponseGraphTest, BellsOfNoGainSentAsWordsDrawAFlatCurve)
+{
+    const double centres[] = {31.25, 39.37, 49.6, 62.5, 78.75, 99.2, 125, 1000, 16000};
+    for (size_t band = 0; band < std::size(centres); ++band) {
+        const double w0 = 2 * M_PI * centres[band] / 96000, alpha = std::sin(w0) / (2 * 4.32);
+        const double b1 = -2 * std::cos(w0) / (1 + alpha), b2 = (1 - alpha) / (1 + alpha);
+        // Numerator and denominator alike: b0 = 1, b1, b2 over 1 + b1 z^-1 + b2 z^-2.
+        std::vector<UBYTE> data{UBYTE(band)};
+        for (double c : {1.0, b1, b2, -b1, -b2})
+            for (UBYTE b : Long(CoefficientWord(c)))
+                data.push_back(b);
+        ToGEQ(5, data);
+    }
+    double worst = 0;
+    int at = 0;
+    for (int column = 0; column < 800; ++column)
+        if (std::abs(mGraph->GetSumDB(column)) > std::abs(worst))
+            worst = mGraph->GetSumDB(column), at = column;
+    EXPECT_LT(std::abs(worst), 0.1) << worst << " dB at " << FrequencyOf(at) << " Hz";
+}
+
 TEST_F(GraphicEQFreqResponseGraphTest, RTALevelsAreClampedAndUnshownBandsIgnored)
 {
     const struct {

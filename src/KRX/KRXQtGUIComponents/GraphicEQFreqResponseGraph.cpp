@@ -22,6 +22,11 @@ const double kGEQBandFrequencies[] = {31.25, 39.37, 49.6,  62.5,    78.75,   99.
                                       3174,  3999,  5038,  6347,    7997,    10080, 12699, 16000};
 constexpr int kGEQBandFrequencyCount = int(sizeof(kGEQBandFrequencies) / sizeof(kGEQBandFrequencies[0]));
 constexpr double kFixedPointScale = 1.0 / 268435456.0; // 2^-28
+// The engine adds 8 to every truncated coefficient word. Read as part of the
+// value it lifts a flat EQ by up to 1.5 dB at its lowest bands, whose poles
+// lie next to 1 at 96 kHz: it is taken off again before the word is read.
+constexpr double kWordRoundingOffset = 8.0;
+double CoefficientOfWord(SLONG word) { return (double(word) - kWordRoundingOffset) * kFixedPointScale; }
 constexpr double kSampleRate = 96000.0;
 constexpr int kRTABarBottomMargin = 16;
 
@@ -94,8 +99,8 @@ void cGraphicEQFreqResponseGraph::SetBypassed(bool bypassed)
 
 void cGraphicEQFreqResponseGraph::SetGraphData(int band, SLONG a0, SLONG a1, SLONG a2, SLONG b1, SLONG b2)
 {
-    emit RequestBiQuadCalculation(band, a0 * kFixedPointScale, a1 * kFixedPointScale, a2 * kFixedPointScale,
-                                  b1 * kFixedPointScale, b2 * kFixedPointScale);
+    emit RequestBiQuadCalculation(band, CoefficientOfWord(a0), CoefficientOfWord(a1), CoefficientOfWord(a2),
+                                  CoefficientOfWord(b1), CoefficientOfWord(b2));
 }
 
 void cGraphicEQFreqResponseGraph::RequestInvalidateGraph() { emit RequestGraphRedraw(); }
