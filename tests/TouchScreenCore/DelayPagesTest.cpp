@@ -8,11 +8,13 @@
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelDelayWidget.h"
 #include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
+#include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/KRXQtGUIComponents/ValueFormats.h"
 #include "KRX/StageBox/Core/Processing/DelaySettings.h"
+#include "KRX/TouchScreen/Forms/DelayUnitsForm.h"
 #include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
 #include "KRX/TouchScreen/Forms/Processing/ChannelDelayForm.h"
 #include "KRX/TouchScreen/Forms/Processing/InputDelayForm.h"
@@ -188,6 +190,41 @@ TEST_F(DelayPagesTest, WarmerAirChangesDistancesNotTimes)
         EXPECT_NEAR(Value(editors[k])->GetExponent(), 349.48, 1e-6) << k;
         EXPECT_EQ(Value(editors[k])->GetCurrentValue(), times[size_t(k)]) << k;
     }
+}
+
+// The setup popup holds the whole delay units form: its temperature box, the
+// lowest control, stands inside the popup's panel.
+void ExpectSetupPopupShowsTheUnitsFormWhole(cFormBase* page)
+{
+    cFormContextMenu* menu = page->GetContextMenu();
+    ASSERT_NE(menu, nullptr);
+    QWidget* panel = menu->GetPanel();
+    panel->show();
+    if (panel->layout())
+        panel->layout()->activate();
+    auto* form = panel->findChild<cDelayUnitsForm*>();
+    ASSERT_NE(form, nullptr);
+    auto* temperature = form->findChild<QWidget*>("mTemperatureTextField");
+    ASSERT_NE(temperature, nullptr);
+    const QRect box(temperature->mapTo(panel, QPoint(0, 0)), temperature->size());
+    EXPECT_TRUE(panel->rect().contains(box))
+        << "box " << box.top() << ".." << box.bottom() << " in a panel " << panel->height() << " high";
+    const QRect shown(form->mapTo(panel, QPoint(0, 0)), form->size());
+    EXPECT_TRUE(shown.contains(box)) << "the form, " << form->height() << " high, cuts the box";
+}
+
+TEST_F(DelayPagesTest, TheInputPagesSetupPopupShowsTheUnitsFormWhole)
+{
+    Select(Input(4));
+    MakeInputPage();
+    ExpectSetupPopupShowsTheUnitsFormWhole(mInputPage);
+}
+
+TEST_F(DelayPagesTest, TheMixPagesSetupPopupShowsTheUnitsFormWhole)
+{
+    Select(Mix(eMonoGroupChannelStrip));
+    MakeMixPage();
+    ExpectSetupPopupShowsTheUnitsFormWhole(mMixPage);
 }
 
 TEST_F(DelayPagesTest, SamplesOnTheMixPageReachAllFourPanels)

@@ -15,7 +15,9 @@ cFormContextMenu* CreateDelayOptionsMenu(cFormBase* page, QSize size, const QStr
     menu->SetMenuPanelTitle(QCoreApplication::translate("cDelayOptionsMenu", "Delay Units"));
     cStyledPanel* panel = menu->GetPanel();
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, menu->GetTitleBarHeight(), 0, 0);
+    // The form is laid out for the whole popup, its first control well below
+    // the title bar: pushed down by the bar, the popup cut its temperature box.
+    column->setContentsMargins(0, 0, 0, 0);
     *unitsForm = new cDelayUnitsForm(type, panel);
     column->addWidget(*unitsForm);
     return menu;
