@@ -17,6 +17,8 @@
 #include "KRX/TouchScreen/Forms/SigGenSettingsForm.h"
 #include "MeteringScreensTestSupport.h"
 #include "TextFitTestSupport.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/StripLayoutRow.h"
+#include "QtGUIComponents/Widgets/ScaleUtility.h"
 #include <QHash>
 #include <cmath>
 #include "KRX/TouchScreen/Forms/NotificationWidget.h"
@@ -525,3 +527,44 @@ TEST_F(MeteringScreensTest, TextFitEveryMeteringPageReadsWhole)
 }
 
 } // namespace
+namespace {
+// The scale beside a row of meters and each strip's gain-reduction bar stand
+// on the meters as the strips lay them out: every label's middle on its gain,
+// the bar from the 0 dB mark to the -20 dB one.
+TEST_F(MeteringScreensTest, TheRowsScaleAndTheReductionBarsLineUpWithTheMeters)
+{
+    mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
+    mInputPage->show();
+    SettleLayouts();
+    cStripLayoutManager* manager = mInputPage->GetStripLayoutManager();
+    const QList<QList<cChannelStripWidget*>> rows = Rows(manager);
+    ASSERT_FALSE(rows.isEmpty());
+    auto* strip = qobject_cast<cChannelStripWithMeters*>(rows[0][0]);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(strip->GetCompMeter(), nullptr);
+    auto* row = qobject_cast<cStripLayoutRow*>(strip->parentWidget());
+    ASSERT_NE(row, nullptr);
+    QWidget* meter = strip->GetMainMeter();
+    const int top = meter->mapTo(row, QPoint(0, 0)).y();
+    const int height = meter->height();
+    auto rowOf = [&](int gain) {
+        return top + height - cScaleUtility::GetHeightFromGain(gain, -7680, 4608, height);
+    };
+    int labelsSeen = 0;
+    for (auto* labels : row->findChildren<cStripLayoutRowLabels*>()) {
+        if (!labels->isVisibleTo(row))
+            continue;
+        for (int i = 0; i < labels->GetLabels().size(); ++i) {
+            cTextDisplay* label = labels->GetLabels()[i];
+            const int middle = label->mapTo(row, QPoint(0, 0)).y() + label->height() / 2;
+            EXPECT_NEAR(middle, rowOf(2560 - 2560 * i), 1) << qPrintable(label->GetText());
+        }
+        ++labelsSeen;
+    }
+    EXPECT_GT(labelsSeen, 0);
+    QWidget* bar = strip->GetCompMeter();
+    const int barTop = bar->mapTo(row, QPoint(0, 0)).y();
+    EXPECT_NEAR(barTop + 1, rowOf(0), 1) << "the bar starts at 0 dB";
+    EXPECT_NEAR(barTop + bar->height() - 1, rowOf(-5120), 1) << "and ends at -20 dB";
+}
+}

@@ -82,6 +82,7 @@ void cChannelStripWithMeters::BuildMeters(const QString& Prefix, cMeteringSource
         const QString base = QString::asprintf("%s %s", Prefix.toLocal8Bit().constData(), id.toLocal8Bit().constData());
         mMainMeter = new cStereoReadyMeterContainer(mPanel);
         mMainMeter->setFixedWidth(mMeterWidth);
+        mMainMeter->installEventFilter(this);
         const QString mainName = base + " Main Meter ";
         mMainMeter->setObjectName(mainName);
         meterLayout->addWidget(mMainMeter, 1);
@@ -172,12 +173,38 @@ void cChannelStripWithMeters::ChangeMeteringSourceType(eMeterType NewSourcePoint
     LinkMainMeter({NewSourcePoint, mChannel->GetChannelNumber()});
 }
 
+QWidget* cChannelStripWithMeters::GetMainMeterWidget() const
+{
+    return mMainMeter;
+}
+
 void cChannelStripWithMeters::resizeEvent(QResizeEvent* event)
 {
     cChannelStripWidget::resizeEvent(event);
-    if (!mGRSpacer || !mCompMeter)
+    // Until the layout has placed the main meter on the screen, the height a
+    // bare tile's label and name leave it; then its own (see eventFilter).
+    const bool laidOut = mMainMeter && mMainMeter->isVisible();
+    PlaceReductionMeters(laidOut ? mMainMeter->height() : static_cast<int>(height() - kBaseHeight * Scale()));
+}
+
+bool cChannelStripWithMeters::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The main meter gets what the name plate, the label and the spacings
+    // leave of the tile, more than a bare tile's 98 pixels: the bar follows
+    // the meter as laid out, or it ends below the meter's -20 dB mark.
+    if (Watched == mMainMeter && Event->type() == QEvent::Resize)
+        PlaceReductionMeters(mMainMeter->height());
+    return cChannelStripWidget::eventFilter(Watched, Event);
+}
+
+void cChannelStripWithMeters::PlaceReductionMeters(int MeterHeight)
+{
+    // Placed again only for a new height: the layout pass this asks for
+    // resizes the meter once more, to the same height.
+    if (!mGRSpacer || !mCompMeter || MeterHeight <= 0 || MeterHeight == mPlacedMeterHeight)
         return;
-    const int h = static_cast<int>(height() - kBaseHeight * Scale());
+    mPlacedMeterHeight = MeterHeight;
+    const int h = MeterHeight;
     const int zero = cScaleUtility::GetHeightFromGain(0, kMeteredScaleMinimum, kMeteredScaleMaximum, h);
     const int minus20 = cScaleUtility::GetHeightFromGain(-5120, kMeteredScaleMinimum, kMeteredScaleMaximum, h);
     mGRSpacer->changeSize(0, static_cast<int>(h - zero - 6 * Scale()), QSizePolicy::Minimum, QSizePolicy::Fixed);

@@ -33,6 +33,7 @@ public:
 
     cChannel* GetChannel() const { return mChannel; }
     cStereoReadyMeterContainer* GetMainMeter() const { return mMainMeter; }
+    QWidget* GetMainMeterWidget() const;
     cStereoReadyMeterDriverWrapper* GetMainMeterDriver() const { return mMainMeterDriver; }
     cMeterWidget* GetCompMeter() const { return mCompMeter; }
     cMeterWidget* GetGateMeter() const { return mGateMeter; }
@@ -46,14 +47,19 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The reduction bar from the main meter's 0 dB mark over 20 dB of it, for
+    // a main meter of that height.
+    void PlaceReductionMeters(int MeterHeight);
     void BuildMeters(const QString& Prefix, cMeteringSourcesSlaveQObject* Sources);
     cMeterWidget* MakeReductionMeter(const QString& Name, cMeterWidgetDriverWrapper*& Driver);
 
     cChannel* mChannel = nullptr;
     const int mMeterWidth;
     cStereoReadyMeterContainer* mMainMeter = nullptr;
+    int mPlacedMeterHeight = 0;
     cStereoReadyMeterDriverWrapper* mMainMeterDriver = nullptr;
     cMeterWidget* mCompMeter = nullptr;
     cMeterWidgetDriverWrapper* mCompMeterDriver = nullptr;

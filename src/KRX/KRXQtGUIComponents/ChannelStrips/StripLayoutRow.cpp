@@ -1,6 +1,7 @@
 #include "KRX/KRXQtGUIComponents/ChannelStrips/StripLayoutRow.h"
 
 #include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "KRX/KRXQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScaleUtility.h"
@@ -40,13 +41,29 @@ void cStripLayoutRowLabels::SetAlignment(Qt::Alignment Alignment)
 
 void cStripLayoutRowLabels::UpdatePositions()
 {
-    const int meter = static_cast<int>(height() - cChannelStripWidget::kBaseHeight * cChannelStripWidget::Scale());
+    // A meter's place as a metered tile lays it out, unless the row has told
+    // where its meters stand: the tile's name plate and spacings take more
+    // than the 98 pixels of a bare tile, and labels placed for a taller meter
+    // drift off its marks towards -20 dB.
+    const bool placed = mMeterHeight > 0;
+    const int meter = placed ? mMeterHeight
+                             : static_cast<int>(height() - cChannelStripWidget::kBaseHeight * cChannelStripWidget::Scale());
+    const int top = placed ? mMeterTop : cChannelStripWidget::ScaledPixels(5);
     for (int i = 0; i < mLabels.size(); ++i) {
         const int gain = 2560 - 2560 * i;
-        const int y = meter - cScaleUtility::GetHeightFromGain(gain, kRowScaleMinimum, kRowScaleMaximum, meter) +
-                      cChannelStripWidget::ScaledPixels(5) - cChannelStripWidget::ScaledPixels(10);
+        const int y = top + meter - cScaleUtility::GetHeightFromGain(gain, kRowScaleMinimum, kRowScaleMaximum, meter) -
+                      cChannelStripWidget::ScaledPixels(10);
         mLabels[i]->move(0, y);
     }
+}
+
+void cStripLayoutRowLabels::SetMeterPlace(int Top, int Height)
+{
+    if (Top == mMeterTop && Height == mMeterHeight)
+        return;
+    mMeterTop = Top;
+    mMeterHeight = Height;
+    UpdatePositions();
 }
 
 void cStripLayoutRowLabels::resizeEvent(QResizeEvent* event)
@@ -115,6 +132,10 @@ void cStripLayoutRow::AddStripToLayoutAtIndex(UBYTE Index, cChannelStripWidget* 
     // A page may hide a tile it placed (the FX meters hide a unit's strip
     // while its short path is off): the scales follow what the row shows.
     Tile->installEventFilter(this);
+    // The scales line up with where a tile's meter stands once laid out.
+    if (auto* metered = qobject_cast<cChannelStripWithMeters*>(Tile))
+        if (QWidget* meter = metered->GetMainMeterWidget())
+            meter->installEventFilter(this);
 }
 
 void cStripLayoutRow::RemoveStripFromLayout(cChannelStripWidget* Tile)
@@ -125,6 +146,19 @@ void cStripLayoutRow::RemoveStripFromLayout(cChannelStripWidget* Tile)
     mStripLayout->removeWidget(Tile);
     mTiles.removeOne(Tile);
     Tile->removeEventFilter(this);
+    if (auto* metered = qobject_cast<cChannelStripWithMeters*>(Tile))
+        if (QWidget* meter = metered->GetMainMeterWidget())
+            meter->removeEventFilter(this);
+}
+
+void cStripLayoutRow::PlaceLabelsBy(const QWidget* Meter)
+{
+    if (Meter->height() <= 0 || !isAncestorOf(Meter))
+        return;
+    const int top = Meter->mapTo(this, QPoint(0, 0)).y();
+    for (cStripLayoutRowLabels* labels : {mLeftMeterLabels, mRightMeterLabels})
+        if (labels)
+            labels->SetMeterPlace(top - labels->y(), Meter->height());
 }
 
 cChannelStripWidget* cStripLayoutRow::Release(cChannelStripWidget* Tile)
@@ -153,6 +187,9 @@ void cStripLayoutRow::UpdateLabels()
 
 bool cStripLayoutRow::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if ((Event->type() == QEvent::Resize || Event->type() == QEvent::Move) && Watched->isWidgetType() &&
+        !qobject_cast<cChannelStripWidget*>(Watched))
+        PlaceLabelsBy(static_cast<QWidget*>(Watched));
     const bool visibility = Event->type() == QEvent::ShowToParent || Event->type() == QEvent::HideToParent;
     if (visibility && std::any_of(mTiles.cbegin(), mTiles.cend(),
                                   [Watched](const cChannelStripWidget* tile) { return tile == Watched; }))

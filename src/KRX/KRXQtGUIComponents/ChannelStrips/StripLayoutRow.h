@@ -24,6 +24,10 @@ public:
     // Puts +10, 0, -10 and -20 dB level with those gains on a meter of the
     // height of a tile less its label and name.
     void UpdatePositions();
+    // Lines the labels up with a meter the row shows: its top, in this
+    // widget's rows, and its height. Without one they stand for a meter of the
+    // tile's height less its label and name.
+    void SetMeterPlace(int Top, int Height);
     const QList<cTextDisplay*>& GetLabels() const { return mLabels; }
 
 protected:
@@ -31,6 +35,8 @@ protected:
 
 private:
     QList<cTextDisplay*> mLabels;
+    int mMeterTop = 0;
+    int mMeterHeight = 0;
 };
 
 class cStripLayoutRow : public QWidget
@@ -83,6 +89,7 @@ private:
     void ShowLabels(bool Show);
     // The scales are shown while the row shows a tile (and shows scales).
     void UpdateLabels();
+    void PlaceLabelsBy(const QWidget* Meter);
 
     const bool mFixedSlots;
     const UBYTE mStripsPerRow;
