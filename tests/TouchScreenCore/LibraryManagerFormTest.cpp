@@ -132,6 +132,31 @@ TEST_F(LibraryManagerFormTest, ARenameClashesOnlyWithALibraryOfTheSameType)
     EXPECT_EQ(Entries(0), QStringList({"Kick/Gate", "Kick/Comp", "Snare/Gate"}));
 }
 
+// A library is stored under a name: a rename to no name (only spaces, or
+// every letter taken back) asks for one and leaves the library as it was,
+// where it was shown renamed while the file kept the old name.
+TEST_F(LibraryManagerFormTest, ARenameToNoNameAsksForANameAndChangesNothing)
+{
+    Hold("Vocal Warm", eLibraryLocationUser, eLibraryTypePEQ);
+    Hold("Stick", eLibraryLocationUSB, eLibraryTypeGate);
+    Make();
+    PlugUSB(true);
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        const QStringList before = Entries(side);
+        for (const char* typed : {"", "   "}) {
+            Select(side, 0);
+            Rename(side, typed);
+            cPopupMessage* popup = mForm->GetPopup(cLibraryManagerForm::ePopupEmptyName);
+            ASSERT_TRUE(popup->IsDisplaying()) << "typed \"" << typed << "\"";
+            EXPECT_EQ(popup->GetMessageLines().at(0)->GetText(), "Please enter a name");
+            popup->Close();
+            EXPECT_EQ(Entries(side), before);
+            EXPECT_FALSE(mForm->GetPopup(cLibraryManagerForm::ePopupNameError)->IsDisplaying());
+        }
+    }
+}
+
 TEST_F(LibraryManagerFormTest, ACopySelectsTheSourceAndItsCopyAndADeleteClearsItsSide)
 {
     Hold("Lead", eLibraryLocationUser, eLibraryTypePEQ);

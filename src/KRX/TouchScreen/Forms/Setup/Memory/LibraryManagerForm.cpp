@@ -18,6 +18,8 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace LibraryManagerFormLocal {
@@ -140,6 +142,9 @@ void cLibraryManagerForm::CreatePopupMessages()
         {tr("Delete?"), tr("Delete USB library.\nContinue?"), MESSAGE_ICON_QUESTION, &POPUP_BUTTONS_YES_NO},
         {tr("Error"), tr("Library name already exists"), MESSAGE_ICON_WARNING, &POPUP_BUTTONS_OK},
         {tr("Copying"), tr("Copying libraries - do not remove USB..."), MESSAGE_ICON_WARNING, &POPUP_BUTTONS_NONE},
+        {QCoreApplication::translate("Common Popup Messages", "Empty Name"),
+         QCoreApplication::translate("Common Popup Messages", "Please enter a name"), MESSAGE_ICON_WARNING,
+         &POPUP_BUTTONS_OK},
     };
     for (int i = 0; i < eNumberOfPopups; ++i) {
         mPopups[i] = new cPopupMessage(this, popups[i].mTitle, popups[i].mText, *popups[i].mButtons, popups[i].mIcon,
@@ -305,6 +310,13 @@ void cLibraryManagerForm::ReNameLibraryApplyButtonPressed(QString Name)
     cLibraryManagerClient* client = Client();
     if (!key.IsValid() || !client)
         return;
+    // No library file holds a library without a name, and the file manager
+    // refuses one: renamed in the list only, it was shown as done while the
+    // file kept the old name. Asked for a name instead, as a store is.
+    if (Name.isEmpty()) {
+        mPopups[ePopupEmptyName]->Display();
+        return;
+    }
     if (client->ReNameLibrary(key, Name) == 1)
         mPopups[ePopupNameError]->Display();
 }

@@ -44,7 +44,14 @@ class cLibraryManagerForm : public cFormBase
 {
     Q_OBJECT
 public:
-    enum ePopup { ePopupDeleteSBCConfirm, ePopupDeleteUSBConfirm, ePopupNameError, ePopupCopyNote, eNumberOfPopups };
+    enum ePopup {
+        ePopupDeleteSBCConfirm,
+        ePopupDeleteUSBConfirm,
+        ePopupNameError,
+        ePopupCopyNote,
+        ePopupEmptyName,
+        eNumberOfPopups
+    };
     static constexpr int kMaxNameLength = 18;
 
     explicit cLibraryManagerForm(QWidget* parent);
