@@ -106,6 +106,15 @@ TEST_F(FactoryLibraryTest, TheShippedFileHoldsOnePresetPerEffectProgramAndPreset
     EXPECT_EQ(fx, expected);
     for (eLibraryType type : kFactoryProcessingTypes)
         EXPECT_GE(processing[type], 1) << qPrintable(sLibraryKey::GetTypeAlias(type));
+    // The preamp page asks the user to load a model: one preset turns the
+    // dual-stage valve model on (status byte 1 the mode, byte 2 the in switch).
+    bool valveOn = false;
+    for (const auto& entry : Factory()) {
+        const QList<QList<UBYTE>> data = entry->GetAllLibraryData();
+        if (entry->GetKey().mType == eLibraryTypePreampModel && !data.isEmpty() && data.first().size() > 2)
+            valveOn = valveOn || (data.first().at(1) == 1 && data.first().at(2) != 0);
+    }
+    EXPECT_TRUE(valveOn);
 
     QFile version(cFileLocations::FactoryLibrariesVersionFile());
     ASSERT_TRUE(version.open(QIODevice::ReadOnly));

@@ -236,6 +236,9 @@ struct sFactoryPreset {
 constexpr UWORD kFactoryGateEnable = 0x1005;
 constexpr UWORD kFactoryCompressorEnable = 0x1007;
 constexpr UWORD kFactoryCompressorType = 0x1008;
+// The preamp model's mode (ePreampModelMode) and its in switch.
+constexpr UWORD kFactoryPreampModelMode = 0x1000;
+constexpr UWORD kFactoryPreampModelIn = 0x1001;
 
 const std::vector<sFactoryPreset>& FactoryProcessingPresets()
 {
@@ -258,6 +261,10 @@ const std::vector<sFactoryPreset>& FactoryProcessingPresets()
         {"Default", eLibraryTypeGEQ, {"Graphic EQ, Mono Aux Channel 01 "}},
         {"Default", eLibraryTypeFXPEQ, {"Parametric EQ, FX Return Left 01"}},
         {"Default", eLibraryTypePreampModel, {"Preamp Model Input Channel 01"}},
+        // The default's model is off: without this one no recall shows the
+        // model's face, which the preamp page asks the user to load.
+        {"Dual Stage Valve", eLibraryTypePreampModel, {"Preamp Model Input Channel 01"}, 8,
+         {{0, kFactoryPreampModelMode, 1}, {0, kFactoryPreampModelIn, 1}}},
         {"Default",
          eLibraryTypeInput,
          {"Digital Attenuator Input Channel 01", "Highpass Filter Input Channel 01", "Lowpass Filter Input Channel 01",
