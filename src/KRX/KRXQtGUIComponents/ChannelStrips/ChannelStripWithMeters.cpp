@@ -173,11 +173,6 @@ void cChannelStripWithMeters::ChangeMeteringSourceType(eMeterType NewSourcePoint
     LinkMainMeter({NewSourcePoint, mChannel->GetChannelNumber()});
 }
 
-QWidget* cChannelStripWithMeters::GetMainMeterWidget() const
-{
-    return mMainMeter;
-}
-
 void cChannelStripWithMeters::resizeEvent(QResizeEvent* event)
 {
     cChannelStripWidget::resizeEvent(event);

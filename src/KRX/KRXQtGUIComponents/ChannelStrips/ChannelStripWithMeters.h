@@ -33,7 +33,6 @@ public:
 
     cChannel* GetChannel() const { return mChannel; }
     cStereoReadyMeterContainer* GetMainMeter() const { return mMainMeter; }
-    QWidget* GetMainMeterWidget() const;
     cStereoReadyMeterDriverWrapper* GetMainMeterDriver() const { return mMainMeterDriver; }
     cMeterWidget* GetCompMeter() const { return mCompMeter; }
     cMeterWidget* GetGateMeter() const { return mGateMeter; }

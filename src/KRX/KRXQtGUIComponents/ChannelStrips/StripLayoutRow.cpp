@@ -5,6 +5,7 @@
 #include "KRX/KRXQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScaleUtility.h"
+#include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "Common/Qt/DebugTrace.h"
 
@@ -134,7 +135,7 @@ void cStripLayoutRow::AddStripToLayoutAtIndex(UBYTE Index, cChannelStripWidget* 
     Tile->installEventFilter(this);
     // The scales line up with where a tile's meter stands once laid out.
     if (auto* metered = qobject_cast<cChannelStripWithMeters*>(Tile))
-        if (QWidget* meter = metered->GetMainMeterWidget())
+        if (QWidget* meter = metered->GetMainMeter())
             meter->installEventFilter(this);
 }
 
@@ -147,7 +148,7 @@ void cStripLayoutRow::RemoveStripFromLayout(cChannelStripWidget* Tile)
     mTiles.removeOne(Tile);
     Tile->removeEventFilter(this);
     if (auto* metered = qobject_cast<cChannelStripWithMeters*>(Tile))
-        if (QWidget* meter = metered->GetMainMeterWidget())
+        if (QWidget* meter = metered->GetMainMeter())
             meter->removeEventFilter(this);
 }
 
