@@ -298,6 +298,30 @@ TEST_F(CompressorFormTest, The16VUButtonsShowExactlyOneNeedle)
     EXPECT_EQ(inputButton->GetCurrentState(), 0);
 }
 
+// The engine tells a gain-reduction meter "no reduction" when a channel is
+// selected; a page built after that must not read full reduction until the
+// next selection.
+TEST_F(CompressorFormTest, GainReductionNeedlesReadNoReductionBeforeTheirFirstValue)
+{
+    cCompImages* images = mHolder->GetCompImages();
+    const struct {
+        const char* name;
+        sVUMeterImages* frames;
+    } needles[] = {{"mOptoGRMeter", images->GetOptoVUImages()}, {"m16VUGRMeter", images->Get16VUImages()}};
+    for (const auto& needle : needles) {
+        auto* meter = Child<cVUMeterWidget>(needle.name);
+        ASSERT_NE(meter, nullptr);
+        EXPECT_EQ(meter->GetMeterLevelProperty(), 0) << needle.name;
+        cVUMeterWidget fresh;
+        fresh.Init(needle.frames, false, 4608);
+        fresh.SetType(cVUMeterWidget::eVURawLevel);
+        fresh.SetConnected(true);
+        fresh.NewMeterValueLog(0, 0);
+        fresh.resize(meter->size());
+        EXPECT_EQ(meter->grab().toImage(), fresh.grab().toImage()) << needle.name << " is drawn at no reduction";
+    }
+}
+
 TEST_F(CompressorFormTest, OptoSelectorLightsOutputWithTheOutputMeterAndTheBackgroundFollowsIn)
 {
     QWidget* opto = Child<QWidget>("mOptoPanel");

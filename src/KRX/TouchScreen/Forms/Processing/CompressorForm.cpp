@@ -867,6 +867,11 @@ void cCompressorForm::CreateNeedles(sSkinPanel& skin, const char* model, sVUMete
         skin.mNeedles[i] = Needle(windows[i], frames,
                                   reduction ? cVUMeterWidget::eVURawLevel : cVUMeterWidget::eVUOffsetLevel,
                                   place.x(), place.y());
+        // The engine says "no reduction" only when a channel is selected, which
+        // may come before this page exists; until its first value the needle
+        // must not read the table's lowest entry, which is full reduction.
+        if (reduction)
+            skin.mNeedles[i]->NewMeterValueLog(0, 0);
         if (!Drives())
             continue;
         const QByteArray driver = QByteArray("Comp ") + model + " " + kRoles[i] + " Meter";
