@@ -107,6 +107,46 @@ TEST_F(UserControlDriversTest, ARotaryDeltaReachesTheValueOnTheNextTickAndAResti
     EXPECT_EQ(sent[1].GetDataBufferUBYTE(0), 0);
 }
 
+// A control let go between two values comes to rest on the value it sent:
+// the engine echoes nothing back to the sender, and a knob drawn in seven
+// positions over 41 values stood a position short of its value.
+TEST_F(UserControlDriversTest, AControlLetGoBetweenTwoValuesComesToRestOnTheValueItSent)
+{
+    auto* linear = Own(std::make_unique<cUserControlCCDriverQObject>(&FORMAT_NO_UNITS, &mControl, "Ratio Linear", 0,
+                                                                    40, false, nullptr));
+    auto* delta = Own(std::make_unique<cUserControlCCDeltaDriverQObject>(&FORMAT_NO_UNITS, &mDeltaControl,
+                                                                        "Ratio Delta", 0, 40, false, nullptr));
+    linear->setParent(nullptr);
+    delta->setParent(nullptr);
+    const struct {
+        const char* name;
+        cTestUserControl* control;
+    } cases[] = {{"Ratio Linear", &mControl}, {"Ratio Delta", &mDeltaControl}};
+    for (const auto& c : cases) {
+        cProbeNetObject* probe = Probe((QByteArray("Listener ") + c.name).constData(), 2);
+        Listen(c.name, probe, 0x1000, 2);
+        Tick();
+        c.control->Touch(true);
+        c.control->SetCurrentPos(0.99f);
+        Tick();
+        ASSERT_EQ(Params(probe).size(), 2u) << c.name;
+        EXPECT_EQ(Params(probe)[0].GetDataBufferUWORD(0), 40) << c.name;
+        EXPECT_FLOAT_EQ(c.control->GetPosition(), 0.99f) << c.name << ": the user's drag is left alone";
+        c.control->Touch(false);
+        Tick();
+        EXPECT_FLOAT_EQ(c.control->GetPosition(), 1.0f) << c.name;
+        ASSERT_EQ(Params(probe).size(), 3u) << c.name << ": only the release goes out";
+        EXPECT_EQ(Params(probe)[2].mMethod, 0x1001);
+        // Let go exactly on a value: nothing moves.
+        c.control->Touch(true);
+        c.control->SetCurrentPos(0.5f);
+        Tick();
+        c.control->Touch(false);
+        Tick();
+        EXPECT_FLOAT_EQ(c.control->GetPosition(), 0.5f) << c.name;
+    }
+}
+
 TEST_F(UserControlDriversTest, DeltasFromARotary)
 {
     struct Case { UWORD lower, upper; UWORD start; std::vector<SWORD> deltas; UWORD end; };

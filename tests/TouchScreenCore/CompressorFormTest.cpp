@@ -31,6 +31,7 @@
 #include "ScreenRotaryStandIn.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -42,6 +43,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -320,6 +323,45 @@ TEST_F(CompressorFormTest, GainReductionNeedlesReadNoReductionBeforeTheirFirstVa
         fresh.resize(meter->size());
         EXPECT_EQ(meter->grab().toImage(), fresh.grab().toImage()) << needle.name << " is drawn at no reduction";
     }
+}
+
+// The Opto ratio knob turns in seven positions over 41 ratios; dragged to its
+// end it read 10:1 but stood at the 6:1 position.
+TEST_F(CompressorFormTest, TheOptoRatioKnobDraggedToItsEndStandsAtItsLastPosition)
+{
+    SetModel(3);
+    auto* knob = Child<cRotaryWidget>("mOptoRatioRotary");
+    ASSERT_NE(knob, nullptr);
+    Tick();
+    const QPoint centre = knob->rect().center();
+    QTest::mousePress(knob, Qt::LeftButton, Qt::NoModifier, centre);
+    // Upward to a little short of the end of the 270 degrees of travel, one
+    // pixel a degree: past the middle of the last ratio, short of the last
+    // of the seven positions.
+    const int travel = int(std::lround((0.99 - knob->GetPosition()) * 270.0));
+    QPoint at = centre;
+    for (int moved = 0; moved < travel;) {
+        const int step = std::min(10, travel - moved);
+        moved += step;
+        at = centre - QPoint(0, moved);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(knob, &move);
+    }
+    ASSERT_GT(knob->GetPosition(), 39.5f / 40.0f);
+    ASSERT_LT(knob->GetPosition(), 1.0f);
+    Tick();
+    QTest::mouseRelease(knob, Qt::LeftButton, Qt::NoModifier, at);
+    Tick();
+    Pump();
+    const auto ratios = mSelector->DataReceivedWithMethod(4165);
+    ASSERT_FALSE(ratios.empty());
+    EXPECT_EQ(ratios.back(), (std::vector<UBYTE>{0, 40})) << "the top ratio, 10:1";
+    EXPECT_FLOAT_EQ(knob->GetPosition(), 1.0f);
+    const QImage dragged = knob->grab().toImage();
+    // The same ratio set from the network: the knob must look the same.
+    mSelector->SetParameter(4165, {0, 40}, true);
+    Pump();
+    EXPECT_EQ(dragged, knob->grab().toImage()) << "drawn at 10:1";
 }
 
 TEST_F(CompressorFormTest, OptoSelectorLightsOutputWithTheOutputMeterAndTheBackgroundFollowsIn)

@@ -45,6 +45,18 @@ UWORD MoveControl(cUserControl* control, const cContinuousControllerDriver& driv
     return std::max(std::min(value, upper), lower);
 }
 
+UBYTE ReadTouched(cUserControl* control, const cContinuousControllerDriver& driver, bool& wasTouched)
+{
+    const bool touched = control->IsDragging();
+    // Let go between two values, the control would keep a position its value
+    // does not have: nobody echoes a value to the control that sent it, and a
+    // knob drawn in a few steps then stands a step short of its value.
+    if (wasTouched && !touched)
+        MoveControl(control, driver, ReadValue(control, driver));
+    wasTouched = touched;
+    return BoolToUBYTE(touched);
+}
+
 } // namespace UserControlLinearMapping
 
 cUserControlCCDriver::cUserControlCCDriver(cUserControl* control, const char* name, UWORD lower, UWORD upper,
@@ -63,7 +75,7 @@ cUserControlCCDriver::~cUserControlCCDriver()
 
 UBYTE cUserControlCCDriver::ReadControllerTouched()
 {
-    return BoolToUBYTE(mUserControl->IsDragging());
+    return UserControlLinearMapping::ReadTouched(mUserControl, *this, mWasTouched);
 }
 
 UWORD cUserControlCCDriver::ReadControllerValue()
@@ -94,7 +106,7 @@ cUserControlCCDeltaDriver::~cUserControlCCDeltaDriver()
 
 UBYTE cUserControlCCDeltaDriver::ReadControllerTouched()
 {
-    return BoolToUBYTE(mUserControl->IsDragging());
+    return UserControlLinearMapping::ReadTouched(mUserControl, *this, mWasTouched);
 }
 
 UWORD cUserControlCCDeltaDriver::ReadControllerValue()

@@ -17,6 +17,9 @@ float ValueToPosition(UWORD value, UWORD lower, UWORD upper, UWORD span, bool mi
 UWORD ReadValue(const cUserControl* control, const cContinuousControllerDriver& driver);
 // Moves the control to the value; returns the value as limited to the range.
 UWORD MoveControl(cUserControl* control, const cContinuousControllerDriver& driver, UWORD value);
+// The control's touched state; when the user has just let go, the control is
+// moved onto the value it set (`wasTouched` is the driver's own record).
+UBYTE ReadTouched(cUserControl* control, const cContinuousControllerDriver& driver, bool& wasTouched);
 } // namespace UserControlLinearMapping
 
 class cUserControlCCDriver : public cContinuousControllerDriver
@@ -33,6 +36,7 @@ protected:
     cUserControl* mUserControl;
     // The control tells of its changes: the object reads it only then.
     cControlTickMarker mTickMarker;
+    bool mWasTouched = false;
 };
 
 // Receives relative steps from an external rotary on 0x1004.
@@ -65,6 +69,7 @@ protected:
     SWORD mDeltaRemainder;
     cUserControl* mUserControl;
     cControlTickMarker mTickMarker;
+    bool mWasTouched = false;
 };
 
 // Reports the control's movement as deltas (1/256 of the travel per count).
