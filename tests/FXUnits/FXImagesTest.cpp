@@ -169,6 +169,34 @@ TEST_F(FXImagesTest, TheGatedVerbSwitchLightsOneLEDPerState)
     EXPECT_FALSE(set->GetDisabledPixmap(1).isNull());
 }
 
+// A three-way lever shows its lever at the top, in the middle and at the
+// bottom: the middle state had been drawn as a lamp with no lever.
+TEST_F(FXImagesTest, EachThreeWayLeverStateShowsItsLeverWhereItStands)
+{
+    cSwitchImages* const sets[] = {mImages.GetBucketBrigadeVerticalThreeSwitch(),
+                                   mImages.GetRotarySpeakerThreeStateSwitch()};
+    for (cSwitchImages* set : sets) {
+        ASSERT_EQ(set->GetNumberOfStates(), 3);
+        double previous = -1.0;
+        for (UBYTE state = 0; state < 3; ++state) {
+            // The middle row of the light lever's pixels.
+            const QImage picture = set->GetUpPixmap(state).toImage().convertToFormat(QImage::Format_ARGB32);
+            double rows = 0.0;
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qGray(picture.pixel(x, y)) > 180) {
+                        rows += y;
+                        ++count;
+                    }
+            ASSERT_GT(count, picture.width()) << "state " << int(state) << " shows a lever";
+            const double middle = rows / count;
+            EXPECT_GT(middle, previous + picture.height() / 5.0) << "state " << int(state) << " stands lower";
+            previous = middle;
+        }
+    }
+}
+
 // The later families' sets that differ from the usual two-state switch and 270-degree pot.
 TEST_F(FXImagesTest, TheLaterFamiliesSetsHaveTheirOwnShapes)
 {

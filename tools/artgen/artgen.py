@@ -2217,9 +2217,9 @@ def fx_later_family_sets():
     out += [(bb + "SquareButtonOff.png", fx_switch(40, 40, "", False)),
             (bb + "SquareButtonOn.png", fx_switch(40, 40, "", True)),
             (bb + "VerticalSwitch2Up.png", fx_toggle(24, 44, 0)), (bb + "VerticalSwitch2Down.png", fx_toggle(24, 44, 1)),
-            (bb + "VerticalSwitch3Up.png", fx_toggle(24, 60, 0)),
-            (bb + "VerticalSwitch3Mid.png", fx_switch(24, 60, "", True)),
-            (bb + "VerticalSwitch3Down.png", fx_toggle(24, 60, 1)),
+            (bb + "VerticalSwitch3Up.png", fx_lever3(24, 60, 0)),
+            (bb + "VerticalSwitch3Mid.png", fx_lever3(24, 60, 1)),
+            (bb + "VerticalSwitch3Down.png", fx_lever3(24, 60, 2)),
             (bb + "Screen.png", fx_value(90, 50, "normal")), (bb + "ScreenOn.png", fx_value(90, 50, "active"))]
     out += fx_pot_set(bb, ("SmallRotaryOff.png", "SmallRotaryOn.png", "SmallRotaryPointer.png"), (40, 40), face)
     out += fx_pot_set(bb, ("LargeRotaryOff.png", "LargeRotaryOn.png", "LargeRotaryPointer.png"), (60, 60), face)
