@@ -15,6 +15,7 @@
 #include "support/HeapTrimCounter.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -335,6 +336,8 @@ TEST_F(StyledPanelTest, AShownImageWidgetRepaintsWhenItsPictureChangesAndOnlyThe
     image.resize(6, 4);
     image.SetImage(red, cImageWidget::STRETCHED);
     image.show();
+    // Mapped by the X server in its own time: under load, later than one round of events.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&image, 5000));
     QApplication::processEvents();
     cPaintCounter counter;
     image.installEventFilter(&counter);
