@@ -3,6 +3,7 @@
 // answer, the help sub-tag that follows the meta-tab, and the tab each
 // meta-tab remembers.
 #include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NetworkConnectionCounter.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
@@ -20,6 +21,8 @@
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/CustomRotarySelectWidget.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 #include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
@@ -31,6 +34,7 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -65,9 +69,9 @@ protected:
         mClockObjects.clear();
         cChannelModelTest::DestroyObjects();
     }
-    template <class tHub> tHub* Hold(tHub* hub)
+    template <class tHub> tHub* Hold(tHub* hub, QSize size = QSize(790, 600))
     {
-        mHolderWidget = std::make_unique<cFormHolder>(eTouchScreenUnified, hub, QSize(790, 600));
+        mHolderWidget = std::make_unique<cFormHolder>(eTouchScreenUnified, hub, size);
         mHolderWidget->show();
         Settle();
         return hub;
@@ -296,6 +300,47 @@ TEST_F(SetupHubsTest, TheSurfaceHubMakesEachPageOnceAndTheNetworkPageHasItsOwnHe
     // The surface's two ports.
     EXPECT_EQ(qobject_cast<cOptionCardParentForm*>(tabs->GetPage("I/O Ports"))->GetPortPages().size(), 2);
     EXPECT_EQ(hub->GetHelpSubTag(), "IPControllerSetup");
+}
+
+// The channel picker of a send-level rotary is 478 wide; in the surface
+// hub's page the layout squeezed the frame that holds it, and its "not valid"
+// cross was cut in half. Every part of it must lie inside every widget above.
+TEST_F(SetupHubsTest, TheSurfacePreferencesPageShowsEachRotarysWholeChannelPickerAtEveryScale)
+{
+    AllowError("Unhandled unit type");
+    // The tests' stand-in bank switcher manager hands out no current values.
+    AllowError("UpdateNewObject needs overloading");
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {1.0, 1.04, 1.25}) {
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        auto* hub = Hold(new cSurfaceSetupForm(eTouchScreenUnified, nullptr),
+                         QSize(int(std::lround(800 * factor)), int(std::lround(598 * factor))));
+        mHolderWidget->AboutToShowForm();
+        ASSERT_TRUE(hub->GetTabs()->RequestTab("Control", "Surface Prefs"));
+        Settle();
+        auto* page = qobject_cast<cSurfacePreferencesForm*>(Shown(hub->GetTabs()));
+        ASSERT_NE(page, nullptr);
+        for (int rotary = 0; rotary < 4; ++rotary) {
+            page->GetUI()->mCustomRotarySelectionList->SetCurrentIndex(rotary);
+            Settle();
+            QWidget* editor = page->GetRotary(rotary);
+            ASSERT_TRUE(editor->isVisible()) << rotary;
+            for (const char* part : {"mValidImage", "mLCDColourPanel", "mChannelTypeComponent", "mApplyButton"}) {
+                auto* widget = editor->findChild<QWidget*>(part);
+                ASSERT_NE(widget, nullptr) << part;
+                const QRect own = widget->rect();
+                for (QWidget* up = widget->parentWidget(); up && up != mHolderWidget.get(); up = up->parentWidget())
+                    EXPECT_TRUE(up->rect().contains(QRect(widget->mapTo(up, own.topLeft()), own.size())))
+                        << "at " << factor << ", rotary " << rotary << ": " << part << " is cut by "
+                        << up->objectName().toStdString() << " (" << up->width() << " wide)";
+            }
+        }
+        mHolderWidget.reset();
+        Pump();
+    }
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(before);
 }
 
 // With a surface to talk to: the page follows the hub's screen type, is kept

@@ -42,6 +42,10 @@ void Ui_cCustomRotarySelectWidget::setupUi(QWidget* form)
     verticalLayout_2 = new QVBoxLayout(mCustomRotaryPanel);
     verticalLayout_2->setObjectName("verticalLayout_2");
     verticalLayout_2->setSpacing(38);
+    // No side margins: the channel picker below is 478 wide after its own left
+    // margin of 32, and the surface preferences page leaves the editor 516.
+    const QMargins margins = verticalLayout_2->contentsMargins();
+    verticalLayout_2->setContentsMargins(0, margins.top(), 0, margins.bottom());
     mFunctionComponent = new cLabeledComponent(mCustomRotaryPanel);
     mFunctionComponent->setObjectName("mFunctionComponent");
     mFunctionComponent->setMinimumSize(215, 55);
@@ -101,6 +105,8 @@ void cCustomRotarySelectWidget::CreateUI()
                                   cTouchScreenFontManager::Instance()->mLabelStyle, mFunctionList, 2, LABEL_ABOVE);
     mChannelSelect = new cChannelSelectForm(mForm, QString("CustomRotaryForm Custom %1").arg(int(mId)),
                                             mUI->mChannelSelectFrame);
+    // The picker is not in a layout: the frame's layout must leave it its size.
+    mUI->mChannelSelectFrame->setMinimumSize(mChannelSelect->size());
     mChannelSelect->SetChannelTypes(sChannelTypes{kCustomRotarySendTypes, 4}, tr("Send Channel"));
     ApplySwitchStyleByName(mUI->mApplyButton, "MOMENTARY_GREEN");
     mUI->mApplyButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Apply", "Button label"));
