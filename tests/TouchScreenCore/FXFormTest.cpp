@@ -259,6 +259,27 @@ TEST_F(FXFormTest, TheBottomPanelsFollowWhatFeedsTheUnit)
     EXPECT_FALSE(Shown(mForm->GetUnitWidgets(0).mSend.mPanel));
 }
 
+// The current-mix panel names the mix as every other place does, by its
+// number among its kind: it had shown the mix bus number, "Aux 15" for Aux 1.
+TEST_F(FXFormTest, TheCurrentMixPanelNamesTheMixByItsNumberAmongItsKind)
+{
+    Make();
+    mForm->FXUnitSelected(5, true);
+    const cFXForm::sUnitWidgets& w = mForm->GetUnitWidgets(5);
+    int checked = 0;
+    for (UBYTE n = 0; n < 2; ++n) {
+        cChannel* aux = mChannels->GetChannel(eMonoAuxChannelStrip, n);
+        if (!aux)
+            continue;
+        mForm->MixChannelChanged(aux);
+        EXPECT_EQ(w.mMixType->GetText(), QString("Aux %1").arg(n + 1)) << "bus " << int(aux->GetChannelNumber());
+        ++checked;
+    }
+    ASSERT_GT(checked, 0) << "the configuration has mono auxes";
+    cChannel* aux = mChannels->GetChannel(eMonoAuxChannelStrip, 0);
+    ASSERT_NE(int(aux->GetChannelNumber()), 0) << "a bus number the label could be mistaken for";
+}
+
 TEST_F(FXFormTest, TheDirectOutputTextsNameThePickOffPointAndTheFollowSwitches)
 {
     Make();

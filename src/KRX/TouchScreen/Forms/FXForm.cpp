@@ -777,8 +777,10 @@ void cFXForm::CurrentMixChannelNameChanged()
     if (!mCurrentMixChannel)
         return;
     const sChannelStripKey key = mCurrentMixChannel->GetChannelStripKey();
+    // The number among its kind, as the strips and the top bar show it; the
+    // channel's own number is its bus in the mixer.
     const QString type = QString("%1 %2").arg(cProjectUIUtility::GetChannelTypeShortName(key.mType, true))
-                             .arg(int(mCurrentMixChannel->GetChannelNumber()) + 1);
+                             .arg(int(key.mNumber) + 1);
     QString name;
     if (cUIManagerHolder::HasInstance())
         if (cUINameColourManager* names = cUIManagerHolder::Instance()->GetUINameColourManager())
