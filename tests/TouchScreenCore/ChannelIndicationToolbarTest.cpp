@@ -154,4 +154,46 @@ TEST_F(ChannelIndicationToolbarTest, TheMixToolbarShowsMainAloneAndAnAuxByNameAn
     EXPECT_EQ(mix.GetNameLabel()->GetText(), "IEMs");
 }
 
+// The mix is a stereo aux when a new mixer configuration takes the stereo
+// auxes away, and the surface makes the main the mix again, before or after
+// the touch screen has the new configuration. The toolbar had kept the aux's
+// name and type on the main's colour: the channel object of the aux's bus
+// stands for the main in the new configuration.
+TEST_F(ChannelIndicationToolbarTest, TheMixToolbarShowsMainAloneOnceANewConfigurationTakesTheMixAway)
+{
+    QWidget parent;
+    cMixChannelIndicationToolbarWidget mix(&parent);
+    auto configure = [this](const sMixerConfigurationSettings& settings) {
+        cQZNetMessage mixer = MixerConfigurationMessage(settings);
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
+        mHolder->NewMixerConfiguration(false);
+        Pump();
+    };
+    // The worked example without its stereo aux.
+    const sMixerConfigurationSettings withoutStereoAux = MakeMixerConfiguration(2, 1, 2, 1, 2, 0, 1, 1, 2, 1);
+    for (const bool surfaceFirst : {false, true}) {
+        SCOPED_TRACE(surfaceFirst ? "the surface's main first" : "the configuration first");
+        if (surfaceFirst)
+            configure(WorkedExampleMixerConfiguration()); // back to the fixture's, with its stereo aux
+        cChannel* aux = Channel(eStereoAuxChannelStrip, 0);
+        ASSERT_NE(aux, nullptr);
+        mHolder->SetCurrentMixChannel(aux);
+        ASSERT_FALSE(mix.GetNameLabel()->isHidden());
+        if (surfaceFirst)
+            mHolder->SetCurrentMixChannel(Channel(eMainChannelStrip, 0));
+        configure(withoutStereoAux);
+        if (!surfaceFirst)
+            mHolder->SetCurrentMixChannel(Channel(eMainChannelStrip, 0));
+        Pump();
+        cChannel* main = Channel(eMainChannelStrip, 0);
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(mHolder->GetCurrentMixChannel(), main);
+        EXPECT_FALSE(mix.isHidden());
+        EXPECT_FALSE(mix.GetMainLabel()->isHidden());
+        for (QWidget* hidden : std::initializer_list<QWidget*>{mix.GetNameLabel(), mix.GetTypeLabel(),
+                                                               mix.GetNameUnderlay(), mix.GetTypeUnderlay()})
+            EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    }
+}
+
 } // namespace

@@ -540,6 +540,12 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
         mAudioSendReceivePointManager->NewMixerConfiguration();
     if (mChannelManager)
         mChannelManager->NewMixerConfiguration(ShowRestore);
+    // The channel objects now stand for the new configuration's mixes. If the
+    // mix's object now stands for another, the mix stays the one it was, by
+    // its key (none if that mix has gone), until the surface names the new one.
+    const UWORD mixKey = mCurrentMixKey.load();
+    if (cChannel* mix = mCurrentMixChannel.load(); mix && PackedMixKey(mix) != mixKey)
+        SetCurrentMixChannel(GetChannel(sChannelStripKey(eChannelStripType(mixKey >> 8), UBYTE(mixKey & 0xFF))));
     if (mPAFLManager)
         mPAFLManager->NewMixerConfiguration();
     if (mFXRack)
@@ -579,11 +585,30 @@ void cUIManagerHolder::SetCurrentlySelectedChannel(cChannel* channel)
         emit ChannelChanged(channel);
 }
 
+UWORD cUIManagerHolder::PackedMixKey(const cChannel* channel)
+{
+    if (!channel)
+        return kNoMixKey;
+    const sChannelStripKey key = channel->GetChannelStripKey();
+    return UWORD((UWORD(key.mType) << 8) | key.mNumber);
+}
+
 void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
 {
     channel = SelectableChannel(channel);
-    if (mCurrentMixChannel.exchange(channel) != channel)
+    const UWORD packed = PackedMixKey(channel);
+    cChannel* previous = mCurrentMixChannel.exchange(channel);
+    const UWORD previousKey = mCurrentMixKey.exchange(packed);
+    if (previous != channel) {
         emit MixChannelChanged(channel);
+        return;
+    }
+    if (channel && previousKey != packed) {
+        // The same object now stands for another mix. The forms tell mixes
+        // apart by their object, so it is announced as a new one.
+        emit MixChannelChanged(nullptr);
+        emit MixChannelChanged(channel);
+    }
 }
 
 void cUIManagerHolder::SetCurrentlySelectedStrip(UBYTE StripNumber, eBank Bank, UBYTE Layer)

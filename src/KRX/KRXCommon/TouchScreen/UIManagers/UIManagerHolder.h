@@ -250,12 +250,19 @@ private:
     void CreatePointOwners();
     // The left member of a stereo pair stands for the pair.
     static cChannel* SelectableChannel(cChannel* channel);
+    // A channel's key as kept in mCurrentMixKey.
+    static UWORD PackedMixKey(const cChannel* channel);
 
     bool mInitialEnquiryComplete = false;
 
     // Set by the listeners on the message thread, read by the forms on the GUI thread.
     std::atomic<cChannel*> mCurrentlySelectedChannel{nullptr};
     std::atomic<cChannel*> mCurrentMixChannel{nullptr};
+    // The mix's key when it was last announced (type << 8 | number; kNoMixKey
+    // for none): a new mixer configuration gives mixes to other channel
+    // objects, so the same object may stand for another mix afterwards.
+    static constexpr UWORD kNoMixKey = 0xFFFF;
+    std::atomic<UWORD> mCurrentMixKey{kNoMixKey};
     std::atomic<UBYTE> mSelectedStrip{0};
     std::atomic<eBank> mSelectedBank{eBankNone};
     std::atomic<UBYTE> mSelectedLayer{0};
