@@ -526,6 +526,38 @@ TEST_F(BankSwitcherTest, PAFLKeysCarryTheSelectionAndTheMixTargetWhenSetToFollow
     EXPECT_EQ(0, mManager->GetMixTargetNumber());
 }
 
+// A Mix key let go returns to the default mix. A main strip's key let go
+// while the main was the mix did nothing unless the strip's own number and
+// DSP channel were the default target's: the key went dark while the main
+// stayed the mix (Main 2 here; in the program Main 1 as well, whose DSP
+// channel is its mix).
+TEST_F(BankSwitcherTest, AMainsMixKeyLetGoWhileTheMainIsTheMixIsLitAgain)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* left = Bank(eBankLeft);
+    AssignLeftLayer0({{eMainChannelStrip, 0}, {eMainChannelStrip, 1}, {eMonoAuxChannelStrip, 0}});
+    mManager->AssignDefaultMixChannel();
+    mManager->SelectDefaultMixChannel();
+    Pump();
+    ASSERT_EQ(eMainChannelStrip, mManager->GetMixTargetType());
+    for (int strip : {1, 0}) {
+        SCOPED_TRACE(strip);
+        ASSERT_TRUE(left->GetShownControl(UBYTE(strip))->GetIsCurrentMix());
+        cProbeNetObject* mix = StripProbe(kBankTestMix, strip);
+        ClearProbes();
+        FromPanel(kBankTestMix, strip, left, cBankSwitcher::S_MIX, {0});
+        EXPECT_EQ(eMainChannelStrip, mManager->GetMixTargetType());
+        EXPECT_TRUE(left->GetShownControl(UBYTE(strip))->GetIsCurrentMix());
+        ASSERT_FALSE(Got(mix).empty()) << "the key is told its state";
+        EXPECT_EQ(Got(mix).back(), std::vector<UBYTE>{1}) << "lit again";
+    }
+    // An aux that is the mix, let go, hands the mix back to the main.
+    FromPanel(kBankTestMix, 2, left, cBankSwitcher::S_MIX, {1});
+    ASSERT_EQ(eMonoAuxChannelStrip, mManager->GetMixTargetType());
+    FromPanel(kBankTestMix, 2, left, cBankSwitcher::S_MIX, {0});
+    EXPECT_EQ(eMainChannelStrip, mManager->GetMixTargetType());
+}
+
 TEST_F(BankSwitcherTest, TalkbackAssignGoesThroughTheLeftBank)
 {
     BuildSurface(eUnitTypeKestrowSurface);

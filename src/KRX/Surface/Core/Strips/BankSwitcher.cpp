@@ -918,8 +918,14 @@ void cBankSwitcher::SurfaceMix(UBYTE s, bool v)
             listener->SurfaceSceneSafe(v);
         else if (shown && shown->GetStripType() == eMIDIChannelStrip)
             listener->SurfaceMix(v);
-        else if (shown)
-            SelectMixTargetOf(shown, v);
+        else if (shown && v)
+            SelectMixTargetOf(shown, true);
+        else if (shown && mManager)
+            // Let go, the key returns to the default mix whichever strip it is:
+            // every main strip is the mix while the main is, but only one has
+            // the default target's number and DSP channel, and a test of the
+            // strip left the others' keys dark with the main still the mix.
+            mManager->SelectDefaultMixChannel();
         return;
     } else if (mGEQMode == 0) {
         const sChannelStripKey key = GetAssignment(ShownLayer(s), s);
