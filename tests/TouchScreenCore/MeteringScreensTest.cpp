@@ -24,6 +24,7 @@
 #include "KRX/TouchScreen/Forms/NotificationWidget.h"
 #include "KRX/KRXQtGUIComponents/TabBar.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXQtGUIComponents/RTAWidget.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -443,6 +444,29 @@ double MeteringRowContrast(const QImage& list, int top, int height)
         ratio = std::max(ratio, (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05));
     }
     return ratio;
+}
+
+// The RTA's bands lay themselves out at the screen's factor; the page's own
+// scaling pass scaled them again, so at 0.7 the band box came out at half its
+// size, its labels ran into each other and its frame stood apart from it.
+TEST_F(MeteringScreensTest, TheRTAPageScalesItsBandsOnce)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {0.7, 1.04, 1.5}) {
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        auto rta = std::make_unique<cRTAForm>(nullptr);
+        LinkAll();
+        Pump();
+        const QSize panel = rta->GetRTAWidget()->GetPanel()->size();
+        EXPECT_EQ(panel, QSize(cScreenScaling::Scaled(cRTAWidget::kPanelWidth),
+                               cScreenScaling::Scaled(cRTAWidget::kPanelHeight)))
+            << "at " << factor;
+        rta.reset();
+        Pump();
+    }
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(before);
 }
 
 // The drop-down lists of the meter pages' source menu and of the RTA's

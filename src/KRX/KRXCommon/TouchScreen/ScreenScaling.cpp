@@ -90,7 +90,8 @@ bool cScreenScaling::IsExcluded(const QWidget* widget)
 {
     // These widgets lay themselves out at any factor.
     return widget->inherits("cChannelStripWidget") || widget->inherits("cStripDragSourcesFrame") ||
-           widget->inherits("cBankWidget") || widget->inherits("cFlickableScrollArea");
+           widget->inherits("cBankWidget") || widget->inherits("cFlickableScrollArea") ||
+           widget->inherits("cRTAWidget");
 }
 
 void cScreenScaling::ScaleWidget(QWidget* widget)
