@@ -86,8 +86,15 @@ QRect cScreenScaling::GetScaledGeometry(const QRect& rect)
                  QPoint(Scaled(rect.right() + 1) - 1, Scaled(rect.bottom() + 1) - 1));
 }
 
+namespace {
+// Set on a widget that ScaleOnce has scaled.
+constexpr const char* kScaledOnceProperty = "screenScaledOnce";
+} // namespace
+
 bool cScreenScaling::IsExcluded(const QWidget* widget)
 {
+    if (widget->property(kScaledOnceProperty).toBool())
+        return true;
     // These widgets lay themselves out at any factor.
     return widget->inherits("cChannelStripWidget") || widget->inherits("cStripDragSourcesFrame") ||
            widget->inherits("cBankWidget") || widget->inherits("cFlickableScrollArea") ||
@@ -167,6 +174,15 @@ void cScreenScaling::ScaleWidgetUIChildren(QWidget* widget)
             ScaleWidget(child);
         }
     }
+}
+
+void cScreenScaling::ScaleOnce(QWidget* widget)
+{
+    if (!widget || IsExcluded(widget))
+        return;
+    ScaleWidget(widget);
+    ScaleWidgetUIChildren(widget);
+    widget->setProperty(kScaledOnceProperty, true);
 }
 
 void cScreenScaling::ResetForTests()

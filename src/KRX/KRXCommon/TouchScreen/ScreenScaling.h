@@ -36,6 +36,10 @@ public:
     static void ScaleLayout(QLayout* layout);
     static void ScaleSpacer(QSpacerItem* spacer);
     static void ScaleWidgetUIChildren(QWidget* widget);
+    // Scales the widget and its children now and leaves it out of every later
+    // pass: for a widget made whenever it is first needed, after or before the
+    // pass of the form that holds it.
+    static void ScaleOnce(QWidget* widget);
 
     // Test seam: forgets the factor so that a test process can set another.
     static void ResetForTests();

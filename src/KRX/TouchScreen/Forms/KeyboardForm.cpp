@@ -1,5 +1,7 @@
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
 
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/CharSet/CharSetValidator.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
@@ -213,6 +215,9 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
     mUI->mTextEdit->setEchoMode(QLineEdit::Normal);
     mUI->mTextEdit->installEventFilter(this);
     mMultiLineEdit->installEventFilter(this);
+    // Keyboards are made when first needed, some after the pass that scales
+    // their form: the keyboard scales itself, once.
+    cScreenScaling::ScaleOnce(this);
 }
 
 cKeyboardForm::~cKeyboardForm()

@@ -114,8 +114,6 @@ bool cLibraryFormKit::OpenNameKeyboard(cKeyboardForm*& keyboard, QWidget* parent
     if (made) {
         keyboard = new cKeyboardForm(QString(), KEYBOARD_BUTTONS_APPLY_CANCEL.data(), eCS_AlphaNumeric, kNameLength,
                                      parent);
-        cScreenScaling::ScaleWidget(keyboard);
-        cScreenScaling::ScaleWidgetUIChildren(keyboard);
     } else {
         keyboard->SetText(QString());
     }

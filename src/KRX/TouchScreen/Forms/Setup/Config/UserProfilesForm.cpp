@@ -377,8 +377,6 @@ void cUserProfilesForm::UserNameButtonPressed()
 {
     if (!mUserNameKeyboard) {
         mUserNameKeyboard = MakeKeyboard(tr("User Name"), eCS_AlphaNumeric, cUserProfile::kNameLength);
-        cScreenScaling::ScaleWidget(mUserNameKeyboard);
-        cScreenScaling::ScaleWidgetUIChildren(mUserNameKeyboard);
     }
     mUserNameKeyboard->SetText(mUi->mUserNameEdit->GetLabelText());
     OpenKeyboard(mUserNameKeyboard, QRect(28, 155, 734, 327));

@@ -506,7 +506,6 @@ cKeyboardForm* cShowManagerForm::MakeKeyboard(const QString& text)
 {
     auto* keyboard = new cKeyboardForm(text, KEYBOARD_BUTTONS_APPLY_CANCEL.data(), eCS_AlphaNumeric,
                                        ShowManagerFormLocal::kMaxNameLength, this);
-    cScreenScaling::ScaleWidget(keyboard);
     connect(keyboard, &cKeyboardForm::KeyboardResult, this, &cShowManagerForm::KeyboardResult);
     return keyboard;
 }
