@@ -122,7 +122,8 @@ TEST_F(KeyboardFormTest, Built)
 // A keyboard is scaled once with the screen, whenever it is made: the show
 // manager's keyboard, made on the first Store Show after its page's pass,
 // kept its keys' minimum sizes unscaled, and at factor 0.7 its rows ran past
-// the popup. One made inside a form before the form's pass is not scaled twice.
+// the popup. One made inside a form before the form's pass is not scaled
+// twice, nor are its action buttons, made at the screen's size.
 TEST_F(KeyboardFormTest, AKeyboardIsScaledOnceWhenItIsMadeAndFitsWhereItOpens)
 {
     const double before = cScreenScaling::GetScalingFactor();
@@ -142,6 +143,10 @@ TEST_F(KeyboardFormTest, AKeyboardIsScaledOnceWhenItIsMadeAndFitsWhereItOpens)
                          std::to_string(factor));
             for (cKeyboardKey* key : keyboard->GetKeys())
                 ASSERT_EQ(key->minimumWidth(), keyWidth) << key->objectName().toStdString();
+            // The action buttons are made at the screen's size: 40 high.
+            auto* apply = keyboard->findChild<cSwitchWidget*>("Apply Button 0");
+            ASSERT_NE(apply, nullptr);
+            EXPECT_EQ(apply->height(), int(40 * factor));
             // Opened at its place: every key whole inside the keyboard's panel, none over another.
             keyboard->resize(opened.size());
             for (QLayout* layout : keyboard->findChildren<QLayout*>())

@@ -194,6 +194,10 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
     : QWidget(parent), mUI(new Ui_cKeyboardForm), mText(text), mCharSet(charSet)
 {
     CreateUI();
+    // Keyboards are made when first needed, some after the pass that scales
+    // their form: the keyboard scales itself, once, before its action buttons,
+    // which are made at the screen's size.
+    cScreenScaling::ScaleOnce(this);
     mUI->mTextEdit->setText(mText);
 
     mMultiLineEdit = mUI->mMultiLineTextEdit;
@@ -215,9 +219,6 @@ cKeyboardForm::cKeyboardForm(const QString& text, const sButtonDetail* buttons, 
     mUI->mTextEdit->setEchoMode(QLineEdit::Normal);
     mUI->mTextEdit->installEventFilter(this);
     mMultiLineEdit->installEventFilter(this);
-    // Keyboards are made when first needed, some after the pass that scales
-    // their form: the keyboard scales itself, once.
-    cScreenScaling::ScaleOnce(this);
 }
 
 cKeyboardForm::~cKeyboardForm()
