@@ -193,6 +193,11 @@ TEST_F(ChannelIndicationToolbarTest, TheMixToolbarShowsMainAloneOnceANewConfigur
         for (QWidget* hidden : std::initializer_list<QWidget*>{mix.GetNameLabel(), mix.GetTypeLabel(),
                                                                mix.GetNameUnderlay(), mix.GetTypeUnderlay()})
             EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+        // Drawn as a toolbar made afresh on the main mix.
+        QWidget freshParent;
+        cMixChannelIndicationToolbarWidget fresh(&freshParent);
+        ASSERT_EQ(fresh.size(), mix.size());
+        EXPECT_EQ(mix.grab().toImage(), fresh.grab().toImage());
     }
 }
 

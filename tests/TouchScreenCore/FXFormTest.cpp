@@ -273,6 +273,10 @@ TEST_F(FXFormTest, TheCurrentMixPanelNamesTheMixByItsNumberAmongItsKind)
             continue;
         mForm->MixChannelChanged(aux);
         EXPECT_EQ(w.mMixType->GetText(), QString("Aux %1").arg(n + 1)) << "bus " << int(aux->GetChannelNumber());
+        // Drawn as the label draws that text when given it.
+        const QImage shown = w.mMixType->grab().toImage();
+        w.mMixType->SetText(QString("Aux %1").arg(n + 1));
+        EXPECT_EQ(shown, w.mMixType->grab().toImage()) << "Aux " << n + 1;
         ++checked;
     }
     ASSERT_GT(checked, 0) << "the configuration has mono auxes";

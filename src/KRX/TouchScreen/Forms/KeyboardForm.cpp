@@ -1,9 +1,8 @@
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
 
-#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
-
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/CharSet/CharSetValidator.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/KeyboardKey.h"
 #include "KRX/TouchScreen/Forms/KeyboardParts.h"
