@@ -212,4 +212,19 @@ TEST_F(HexKeyboardFormTest, ResultsEscapeAndCloseRequest)
     EXPECT_EQ(close[0][0].toPoint(), QPoint(3, 4));
 }
 
+// The byte keyboard is made when a MIDI message editor opens it, with no
+// parent and after every pass, so it scales itself, once. Its keys had kept
+// their design sizes while its popup took the factor.
+TEST_F(HexKeyboardFormTest, IsScaledOnceWhenItIsMadeAndFitsWhereItOpens)
+{
+    ExpectAKeyboardScaledOnceFitsWhereItOpens<cHexKeyboardForm>(
+        {0.7, 1.4},
+        [](QWidget* parent) {
+            auto* keyboard = new cHexKeyboardForm({}, KEYBOARD_BUTTONS_APPLY_CANCEL.data(), parent);
+            keyboard->ShowVarKey();
+            return keyboard;
+        },
+        QRect(0, 0, 211, 341), 20);
+}
+
 } // namespace

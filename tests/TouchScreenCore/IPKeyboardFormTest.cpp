@@ -247,4 +247,18 @@ TEST_F(IPKeyboardFormTest, NoButtonsWithoutAList)
     EXPECT_TRUE(bare.findChildren<cSwitchWidget*>(QRegularExpression(" Button ")).isEmpty());
 }
 
+// The address keyboard is scaled once, whenever it is made. The remote
+// controllers' pages make theirs after their own pass, which left its keys at
+// their design sizes: at factor 0.7 the pad ran out of its popup. The mix
+// rack's network page makes its keyboard before its pass, which scaled the
+// action buttons a second time.
+TEST_F(IPKeyboardFormTest, IsScaledOnceWhenItIsMadeAndFitsWhereItOpens)
+{
+    ExpectAKeyboardScaledOnceFitsWhereItOpens<cIPKeyboardForm>(
+        {0.7, 1.4}, [](QWidget* parent) { return new cIPKeyboardForm(KEYBOARD_BUTTONS_APPLY_CANCEL.data(), parent); },
+        // The pad is two pixels wider than its panel leaves it, so at the
+        // design's size the middle keys share their rims' outer pixel.
+        QRect(267, 198, 256, 241), 13, 1);
+}
+
 } // namespace

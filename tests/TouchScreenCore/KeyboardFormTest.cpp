@@ -126,47 +126,12 @@ TEST_F(KeyboardFormTest, Built)
 // twice, nor are its action buttons, made at the screen's size.
 TEST_F(KeyboardFormTest, AKeyboardIsScaledOnceWhenItIsMadeAndFitsWhereItOpens)
 {
-    const double before = cScreenScaling::GetScalingFactor();
-    for (const double factor : {0.7, 1.25}) {
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(factor);
-        const int keyWidth = int(std::floor(48 * factor + 0.5));
-        const QRect opened = cScreenScaling::GetScaledGeometry(28, 155, 734, 327);
-        // Made after its form's pass, and made inside a form before the pass.
-        auto alone = std::make_unique<cKeyboardForm>(QString(), KEYBOARD_BUTTONS_APPLY_CANCEL.data(), CHARSET_FULL, 20);
-        QWidget form;
-        auto* inside = new cKeyboardForm(QString(), KEYBOARD_BUTTONS_APPLY_CANCEL.data(), CHARSET_FULL, 20, &form);
-        cScreenScaling::ScaleWidget(&form);
-        cScreenScaling::ScaleWidgetUIChildren(&form);
-        for (cKeyboardForm* keyboard : {alone.get(), inside}) {
-            SCOPED_TRACE(std::string(keyboard == inside ? "inside a form" : "alone") + " at " +
-                         std::to_string(factor));
-            for (cKeyboardKey* key : keyboard->GetKeys())
-                ASSERT_EQ(key->minimumWidth(), keyWidth) << key->objectName().toStdString();
-            // The action buttons are made at the screen's size: 40 high.
-            auto* apply = keyboard->findChild<cSwitchWidget*>("Apply Button 0");
-            ASSERT_NE(apply, nullptr);
-            EXPECT_EQ(apply->height(), int(40 * factor));
-            // Opened at its place: every key whole inside the keyboard's panel, none over another.
-            keyboard->resize(opened.size());
-            for (QLayout* layout : keyboard->findChildren<QLayout*>())
-                layout->activate();
-            keyboard->layout()->activate();
-            QWidget* panel = keyboard->GetUI()->mMainPanel;
-            const QList<cSwitchWidget*> keys = panel->findChildren<cSwitchWidget*>();
-            ASSERT_GE(keys.size(), 47);
-            for (int a = 0; a < keys.size(); ++a) {
-                const QRect at(keys[a]->mapTo(panel, QPoint(0, 0)), keys[a]->size());
-                EXPECT_TRUE(panel->rect().contains(at)) << keys[a]->objectName().toStdString() << " is cut off";
-                for (int b = a + 1; b < keys.size(); ++b)
-                    EXPECT_FALSE(at.intersects(QRect(keys[b]->mapTo(panel, QPoint(0, 0)), keys[b]->size())))
-                        << keys[a]->objectName().toStdString() << " lies over " << keys[b]->objectName().toStdString();
-            }
-        }
-        alone.reset();
-    }
-    cScreenScaling::ResetForTests();
-    cScreenScaling::SetScalingFactor(before);
+    ExpectAKeyboardScaledOnceFitsWhereItOpens<cKeyboardForm>(
+        {0.7, 1.25},
+        [](QWidget* parent) {
+            return new cKeyboardForm(QString(), KEYBOARD_BUTTONS_APPLY_CANCEL.data(), CHARSET_FULL, 20, parent);
+        },
+        QRect(28, 155, 734, 327), 47);
 }
 
 TEST_F(KeyboardFormTest, ButtonLists)

@@ -86,12 +86,13 @@ void cCustomMIDIForm::OpenKeyboard()
     connect(mKeyboard, &cHexKeyboardForm::KeyboardResult, this, &cCustomMIDIForm::KeyboardResult);
     connect(mKeyboard, &cHexKeyboardForm::CloseRequest, this, &cCustomMIDIForm::ExternalCloseRequest);
     // The layer gives the keyboard this rectangle as its geometry, so it takes
-    // the keyboard's own size: its size hint is shorter than the pad with its
-    // frame, and a popup of the hint's height ends inside the last key row.
+    // the keyboard's own size, already scaled with the screen: its size hint
+    // is shorter than the pad with its frame, and a popup of the hint's height
+    // ends inside the last key row.
     const int width = mKeyboard->width();
     const int height = mKeyboard->height();
-    mPopupRect = cScreenScaling::GetScaledGeometry((kMIDIKeyboardAreaWidth - width) / 2,
-                                                   (kMIDIKeyboardAreaHeight - height) / 2, width, height);
+    const QRect area = cScreenScaling::GetScaledGeometry(0, 0, kMIDIKeyboardAreaWidth, kMIDIKeyboardAreaHeight);
+    mPopupRect = QRect((area.width() - width) / 2, (area.height() - height) / 2, width, height);
     mOwner->AddToLocalLayer(mKeyboard, mPopupRect, eUILayer(kMIDIKeyboardLayer), true);
 }
 

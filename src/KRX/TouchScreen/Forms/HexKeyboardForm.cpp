@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/HexKeyboardForm.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/KeyboardKey.h"
 #include "KRX/TouchScreen/Forms/KeyboardParts.h"
@@ -128,6 +129,10 @@ cHexKeyboardForm::cHexKeyboardForm(const QList<UBYTE>& bytes, const sButtonDetai
     : QWidget(parent), mUI(new Ui_cHexKeyboardForm), mCharSet(CHARSET_HEX)
 {
     CreateUI();
+    // Owners make their keyboards before or after their own scaling pass, or
+    // when first opened: the keyboard scales itself, once, before its action
+    // buttons, which are made at the screen's size.
+    cScreenScaling::ScaleOnce(this);
     mKeySignalMapper = MapKeyboardKeys(this, mKeys);
     CreateActionButtons(buttons);
     ConnectSignalSlots();

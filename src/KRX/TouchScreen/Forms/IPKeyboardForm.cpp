@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/IPKeyboardForm.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/KeyboardParts.h"
 #include "KRX/TouchScreen/Forms/KeyboardKey.h"
@@ -70,6 +71,10 @@ cIPKeyboardForm::cIPKeyboardForm(const sButtonDetail* buttons, QWidget* parent)
     : QWidget(parent), mUI(new Ui_cIPKeyboardForm), mCharSet(CHARSET_DECIMAL)
 {
     CreateUI();
+    // Owners make their keyboards before or after their own scaling pass, or
+    // when first opened: the keyboard scales itself, once, before its action
+    // buttons, which are made at the screen's size.
+    cScreenScaling::ScaleOnce(this);
     mKeySignalMapper = MapKeyboardKeys(this, mKeys);
     CreateActionButtons(buttons);
     ConnectSignals();
