@@ -24,10 +24,12 @@
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "FXPageTestSupport.h"
+#include "ScalingFactorScope.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/LevelLEDWidgets.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
@@ -437,6 +439,35 @@ TEST_F(FXScreensTest, TheRackButtonShowsItsMetersByThePatchAndTellsItsOwner)
     EXPECT_EQ(owner.picks, (std::vector<std::pair<int, bool>>{{kUnit, true}}));
     button.SetOn(true);
     EXPECT_TRUE(button.IsOn());
+}
+
+// The rack tile draws the effect's logo at the screen's factor as a picture
+// of that size shows it, smoothly: at 0.7 the tile dropped whole pixel
+// columns, so "EMPTY" read "E|PTY".
+TEST_F(FXScreensTest, TheRackButtonDrawsItsLogoSmoothlyAtTheScreensFactor)
+{
+    struct cOwner : cFXUnitParent {
+        void FXUnitSelected(UBYTE, bool) override {}
+    } owner;
+    cScalingFactorScope restore;
+    for (const double factor : {0.7, 1.4}) {
+        SCOPED_TRACE(factor);
+        cScalingFactorScope::Use(factor);
+        cFXUnitButton button(&owner, Unit(), nullptr);
+        button.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+        const QPixmap& logo = button.GetLogo(false);
+        ASSERT_FALSE(logo.isNull());
+        const int x = int(cFXScreenKit::Images()->GetFXUnitLabelNumberOff().width() * factor);
+        const QSize size(int(logo.width() * factor), int(logo.height() * factor));
+        cImageWidget fresh;
+        fresh.resize(size);
+        fresh.SetPixmap(logo, cImageWidget::STRETCHED);
+        const QImage expected = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown =
+            button.grab(QRect(QPoint(x, 0), size)).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == expected) << "the logo is drawn otherwise than a picture of its size shows it";
+    }
 }
 
 // The FX Unit page with FX send 1 selected: unit 1 runs the echo through

@@ -10,6 +10,7 @@
 #include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "support/QZTestFixture.h"
+#include "ScalingFactorScope.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -108,19 +109,9 @@ template <class tKeyboard, class tMake>
 void ExpectAKeyboardScaledOnceFitsWhereItOpens(std::initializer_list<double> factors, tMake make,
                                                const QRect& designOpened, int minimumKeys, int overlap = 0)
 {
-    // The factor the process had comes back however the checks end.
-    struct sRestoreFactor
-    {
-        double mBefore = cScreenScaling::GetScalingFactor();
-        ~sRestoreFactor()
-        {
-            cScreenScaling::ResetForTests();
-            cScreenScaling::SetScalingFactor(mBefore);
-        }
-    } restore;
+    cScalingFactorScope restore;
     for (const double factor : factors) {
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(factor);
+        cScalingFactorScope::Use(factor);
         const int keyWidth = int(std::floor(48 * factor + 0.5));
         std::unique_ptr<tKeyboard> alone(make(nullptr));
         QWidget form;

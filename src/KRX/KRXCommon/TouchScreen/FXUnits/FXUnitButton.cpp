@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -142,6 +143,9 @@ void cFXUnitButton::paintEvent(QPaintEvent*)
 {
     using FXUnitButtonLocal::ScaledSize;
     QPainter painter(this);
+    // The images are drawn at the screen's factor: unsmoothed, a factor
+    // under 1 drops whole pixel columns from the logos' lettering.
+    cDrawingUtility::SetHighQuality(painter);
     const QPixmap& number = mOn ? mNumberOn : mNumberOff;
     const QPixmap& logo = mOn ? mLogoOn : mLogoOff;
     const QSize numberSize = ScaledSize(number);
