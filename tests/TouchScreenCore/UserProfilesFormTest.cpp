@@ -135,16 +135,8 @@ TEST_F(UserProfilesFormTest, TenRowsAndAViewOnlyPageWhileTheAdminIsNotLoggedIn)
 TEST_F(UserProfilesFormTest, TheUsersListShowsItsTenRowsAboveTheActiveButtonAtEveryScale)
 {
     const double before = cScreenScaling::GetScalingFactor();
-    // The fonts are made at the screen's factor, as the program makes them.
-    auto scaleTo = [](double factor) {
-        cTouchScreenFontManager::Cleanup();
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(factor);
-        cTouchScreenFontManager::Init(float(factor));
-        cTabWidgetStyles::ResetForTests();
-    };
     for (const double factor : {0.7, 1.04, 1.4}) {
-        scaleTo(factor);
+        ScaleScreenAndFonts(factor);
         Make();
         mHolderForm->show();
         Pump();
@@ -160,7 +152,7 @@ TEST_F(UserProfilesFormTest, TheUsersListShowsItsTenRowsAboveTheActiveButtonAtEv
         mForm = nullptr;
         Pump();
     }
-    scaleTo(before);
+    ScaleScreenAndFonts(before);
 }
 
 TEST_F(UserProfilesFormTest, TheAdminEditsEveryoneElseAndOnlyTheirOwnPasswordAndComment)
