@@ -55,6 +55,18 @@ protected:
         cTouchScreenFontManager::Cleanup();
     }
 
+    // The screen at another factor with the touch-screen fonts made for it,
+    // as the program entry makes them; no widget of the old fonts may be
+    // left. A test puts the factor it found back the same way.
+    static void ScaleScreenAndFonts(double factor)
+    {
+        cTouchScreenFontManager::Cleanup();
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        cTouchScreenFontManager::Init(float(factor));
+        cTabWidgetStyles::ResetForTests();
+    }
+
     // Shows the window and makes it the active one, so focus lands in it.
     static void ShowActive(QWidget& window)
     {

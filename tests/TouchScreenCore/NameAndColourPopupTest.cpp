@@ -2,7 +2,9 @@
 // of selection, and the glow the owner moves) and the name and colour popup
 // over a real channel model: its title, sizes and rectangle, the name cut to
 // its length, the colour applied to the channel, stepping and Tab.
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/TouchScreen/Core/ChannelColourSelectWidget.h"
+#include "KRX/TouchScreen/Core/QuickNameWidget.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
 #include "KRX/TouchScreen/Forms/NameAndColourPopup.h"
 #include "KRX/TouchScreen/Forms/NameEditWidget.h"
@@ -14,6 +16,8 @@
 #include <QGraphicsDropShadowEffect>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -100,6 +104,17 @@ class NameAndColourPopupTest : public cChannelModelTest
 {
 protected:
     std::vector<int> StereoPairs() const override { return {0}; }
+    // A stepping popup for an input, shown at the size of its rectangle.
+    std::unique_ptr<cNameAndColourPopup> ShowForInput(int input)
+    {
+        auto popup = std::make_unique<cNameAndColourPopup>(nullptr, true);
+        popup->SetFormBase(mForm.get());
+        popup->ChangeChannel(Channel(eInputChannelStrip, input));
+        popup->resize(popup->GetPopupRect().size());
+        popup->show();
+        SettleLayouts();
+        return popup;
+    }
     void TypeAndApply(cNameAndColourPopup& popup, const QString& text)
     {
         popup.GetNameEditWidget()->GetKeyboard()->SetText(text);
@@ -164,14 +179,49 @@ TEST_F(NameAndColourPopupTest, ItsSizeAndRectangleFollowSteppingAndTheKindOfChan
 
 TEST_F(NameAndColourPopupTest, TextFitEveryTextReadsWhole)
 {
-    cNameAndColourPopup popup(nullptr, true);
-    popup.SetFormBase(mForm.get());
-    popup.ChangeChannel(Channel(eInputChannelStrip, 4));
-    popup.resize(popup.GetPopupRect().size());
-    popup.show();
-    SettleLayouts();
-    EXPECT_EQ(TextCutsUnder(&popup, "name and colour"), "");
-    popup.hide();
+    const auto popup = ShowForInput(4);
+    EXPECT_EQ(TextCutsUnder(popup.get(), "name and colour"), "");
+    popup->hide();
+}
+
+// The quick-name row under the keyboard is as wide as the keyboard at every
+// scale: its width, taken from the keyboard already scaled, was scaled again
+// with the popup, so at 1.4 its right cells and Store ran past the popup's
+// edge and at 0.7 its cells lay over one another.
+TEST_F(NameAndColourPopupTest, EveryQuickNameCellShowsWholeAndApartAtEveryScale)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {0.7, 1.04, 1.4}) {
+        ScaleScreenAndFonts(factor);
+        const std::string where = "at " + std::to_string(factor);
+        {
+            const auto popup = ShowForInput(1);
+            const cQuickNameWidget* grid = popup->GetNameEditWidget()->GetQuickNameGrid();
+            const QWidget* keyboard = popup->GetNameEditWidget()->GetKeyboard();
+            EXPECT_EQ(grid->width(), keyboard->width()) << where;
+            EXPECT_EQ(grid->x(), keyboard->x()) << where;
+            QList<cSwitchWidget*> keys = grid->GetCells();
+            keys.append(grid->GetStoreButton());
+            QList<QRect> placed;
+            for (const cSwitchWidget* key : keys) {
+                const QRect own = key->rect();
+                for (const QWidget* up = key->parentWidget(); up; up = up->parentWidget()) {
+                    EXPECT_TRUE(up->rect().contains(QRect(key->mapTo(up, own.topLeft()), own.size())))
+                        << where << ": " << key->objectName().toStdString() << " is cut by "
+                        << up->objectName().toStdString();
+                    if (up == popup.get())
+                        break;
+                }
+                const QRect onPopup(key->mapTo(popup.get(), QPoint(0, 0)), key->size());
+                for (const QRect& other : placed)
+                    EXPECT_FALSE(onPopup.intersects(other)) << where << ": " << key->objectName().toStdString();
+                placed.append(onPopup);
+            }
+            popup->hide();
+        }
+        Pump();
+    }
+    ScaleScreenAndFonts(before);
 }
 
 TEST_F(NameAndColourPopupTest, ItGoesOnTheGlobalLayerOnceAndComesOffOnClose)

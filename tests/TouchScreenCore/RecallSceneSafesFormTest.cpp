@@ -287,6 +287,35 @@ TEST_F(RecallSceneSafesFormTest, EachSidesFilterArrivesAloneAndALockedSceneCanno
     EXPECT_EQ(closing.count(), 1);
 }
 
+// "Close" is sized as the keys beside it at every scale: it kept its design
+// size of 100 x 30 and stood as a small key in the popup's corner at 1.4.
+TEST_F(RecallSceneSafesFormTest, TheCloseKeyScalesWithTheOtherKeys)
+{
+    // The stand-in scene managers answer no headers: the request for the filters waits its turn.
+    AllowError("Expected state STATE_IDLE");
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {0.7, 1.04, 1.4}) {
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        Make();
+        mForm->SetScene(1);
+        mForm->show();
+        Settle();
+        const std::string where = "at " + std::to_string(factor);
+        const QWidget* close = Ui().mCloseButton;
+        // "Block All" is 120 x 30 by design, "Close" 100 x 30.
+        const QWidget* blockAll = Ui().mSetAllButton;
+        ASSERT_TRUE(close->isVisible()) << where;
+        EXPECT_EQ(close->height(), blockAll->height()) << where;
+        EXPECT_NEAR(close->width(), blockAll->width() * 100.0 / 120.0, 1.0) << where;
+        EXPECT_TRUE(Ui().mMainPanel->rect().contains(close->geometry())) << where;
+        mForm.reset();
+        Pump();
+    }
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(before);
+}
+
 TEST_F(RecallSceneSafesFormTest, SizesAtAScaleOfOneAndAHalf)
 {
     cScreenScaling::ResetForTests();

@@ -27,6 +27,7 @@
 #include "KRX/TouchScreen/Forms/Setup/TabbedForm.h"
 #include "KRX/TouchScreen/Forms/SurfaceSetupForm.h"
 #include "KRX/TouchScreen/Forms/UtilitySetupForm.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "ChannelModelTestSupport.h"
 #include "support/ProbeNetObject.h"
 
@@ -74,6 +75,16 @@ protected:
         mHolderWidget = std::make_unique<cFormHolder>(eTouchScreenUnified, hub, size);
         mHolderWidget->show();
         Settle();
+        return hub;
+    }
+    // Sets the factor (the caller restores the previous one at the end) and
+    // holds the hub at the screen's scaled size, shown.
+    template <class tHub> tHub* HoldScaled(double factor, tHub* (*make)())
+    {
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        tHub* hub = Hold(make(), QSize(int(std::lround(800 * factor)), int(std::lround(598 * factor))));
+        mHolderWidget->AboutToShowForm();
         return hub;
     }
     void Settle()
@@ -125,6 +136,17 @@ struct sHubTab {
     const char* mTab;
     const char* mPage; // the made page's object name
 };
+
+// Every part of the widget lies inside every widget above it up to the
+// holder: nothing of it is cut off.
+void ExpectWhole(const QWidget* widget, const QWidget* holder, const std::string& where)
+{
+    const QRect own = widget->rect();
+    for (const QWidget* up = widget->parentWidget(); up && up != holder; up = up->parentWidget())
+        EXPECT_TRUE(up->rect().contains(QRect(widget->mapTo(up, own.topLeft()), own.size())))
+            << where << ": " << widget->objectName().toStdString() << " is cut by "
+            << up->objectName().toStdString() << " (" << up->width() << " x " << up->height() << ")";
+}
 
 // Every tab of a hub makes its page once, shows it, and keeps it; coming
 // back to the meta-tab shows the tab last used there.
@@ -312,11 +334,7 @@ TEST_F(SetupHubsTest, TheSurfacePreferencesPageShowsEachRotarysWholeChannelPicke
     AllowError("UpdateNewObject needs overloading");
     const double before = cScreenScaling::GetScalingFactor();
     for (const double factor : {1.0, 1.04, 1.25}) {
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(factor);
-        auto* hub = Hold(new cSurfaceSetupForm(eTouchScreenUnified, nullptr),
-                         QSize(int(std::lround(800 * factor)), int(std::lround(598 * factor))));
-        mHolderWidget->AboutToShowForm();
+        auto* hub = HoldScaled<cSurfaceSetupForm>(factor, [] { return new cSurfaceSetupForm(eTouchScreenUnified, nullptr); });
         ASSERT_TRUE(hub->GetTabs()->RequestTab("Control", "Surface Prefs"));
         Settle();
         auto* page = qobject_cast<cSurfacePreferencesForm*>(Shown(hub->GetTabs()));
@@ -329,11 +347,8 @@ TEST_F(SetupHubsTest, TheSurfacePreferencesPageShowsEachRotarysWholeChannelPicke
             for (const char* part : {"mValidImage", "mLCDColourPanel", "mChannelTypeComponent", "mApplyButton"}) {
                 auto* widget = editor->findChild<QWidget*>(part);
                 ASSERT_NE(widget, nullptr) << part;
-                const QRect own = widget->rect();
-                for (QWidget* up = widget->parentWidget(); up && up != mHolderWidget.get(); up = up->parentWidget())
-                    EXPECT_TRUE(up->rect().contains(QRect(widget->mapTo(up, own.topLeft()), own.size())))
-                        << "at " << factor << ", rotary " << rotary << ": " << part << " is cut by "
-                        << up->objectName().toStdString() << " (" << up->width() << " wide)";
+                ExpectWhole(widget, mHolderWidget.get(),
+                            "at " + std::to_string(factor) + ", rotary " + std::to_string(rotary));
             }
         }
         mHolderWidget.reset();
@@ -519,6 +534,30 @@ TEST_F(SetupHubsTest, TheUtilityHubMakesAnEventLogPageOfItsOwnWhenGivenNone)
                                    {"Utility", "Diagnostics", "cEventLogForm"},
                                    {"Utility", "Firmware", "cFirmwareUpdateForm"},
                                    {"Control", "MIDI", "cMIDIForm"}});
+}
+
+// The event log page fills the hub's pane at every scale: the whole list and
+// the copy button beneath it, where a page kept at its design size cut both.
+TEST_F(SetupHubsTest, TheEventLogPageShowsItsWholeListAndButtonsAtEveryScale)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {0.7, 1.04, 1.4}) {
+        auto* hub = HoldScaled<cUtilitySetupForm>(factor, [] { return new cUtilitySetupForm(nullptr, nullptr); });
+        ASSERT_TRUE(hub->GetTabs()->RequestTab("Utility", "Diagnostics"));
+        Settle();
+        cEventLogForm* page = hub->GetEventLogForm();
+        ASSERT_TRUE(page->isVisible());
+        const std::string where = "at " + std::to_string(factor);
+        ASSERT_TRUE(page->GetCopyButton()->isVisible()) << where;
+        for (QWidget* part : {static_cast<QWidget*>(page->GetList()), static_cast<QWidget*>(page->GetCopyButton())})
+            ExpectWhole(part, mHolderWidget.get(), where);
+        // The buttons sit below the list, not over it.
+        EXPECT_GE(page->GetCopyButton()->mapTo(page, QPoint(0, 0)).y(), page->GetList()->geometry().bottom()) << where;
+        mHolderWidget.reset();
+        Pump();
+    }
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(before);
 }
 
 // Each hub's network page takes its unit's objects from the holder, on its

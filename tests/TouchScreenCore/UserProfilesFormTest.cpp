@@ -5,6 +5,7 @@
 #include "ConfigPagesTestSupport.h"
 #include "ScreenRotaryStandIn.h"
 #include "KRX/KRXCommon/Security/Encryption.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
@@ -17,6 +18,7 @@
 #include "QZNet/Core/NetObject.h"
 #include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
@@ -125,6 +127,32 @@ TEST_F(UserProfilesFormTest, TenRowsAndAViewOnlyPageWhileTheAdminIsNotLoggedIn)
     EXPECT_TRUE(mForm->GetHelpTag().isEmpty());
     mForm->GetSetPermissionsForm()->CancelButtonPressed();
     EXPECT_EQ(mForm->GetHelpTag(), "UserProfiles");
+}
+
+// The users list is as tall as its ten rows, scaled once with its fonts:
+// scaled again with the page's children it ran past its panel's bottom edge
+// and under the Active button at 1.4, and cut its last rows at 0.7.
+TEST_F(UserProfilesFormTest, TheUsersListShowsItsTenRowsAboveTheActiveButtonAtEveryScale)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {0.7, 1.04, 1.4}) {
+        ScaleScreenAndFonts(factor);
+        Make();
+        mHolderForm->show();
+        Pump();
+        const std::string where = "at " + std::to_string(factor);
+        const cKRXListboxWidget* list = Ui().mUserProfileSelect;
+        const cStyledPanel* panel = Ui().mUserProfilePanel;
+        const QWidget* active = Ui().mActiveButton;
+        EXPECT_EQ(list->height(), cListboxWidget::GetListItemMargin() + 10 * list->GetItemHeight()) << where;
+        EXPECT_TRUE(panel->rect().contains(list->geometry())) << where;
+        EXPECT_TRUE(panel->rect().contains(active->geometry())) << where;
+        EXPECT_LT(list->geometry().bottom(), active->geometry().top()) << where;
+        mHolderForm.reset();
+        mForm = nullptr;
+        Pump();
+    }
+    ScaleScreenAndFonts(before);
 }
 
 TEST_F(UserProfilesFormTest, TheAdminEditsEveryoneElseAndOnlyTheirOwnPasswordAndComment)

@@ -66,6 +66,9 @@ cEventLogForm::cEventLogForm(QWidget* parent) : cFormBase(parent)
     setObjectName("cEventLogForm");
     SetHelpTag("EventLogs");
     CreateUI();
+    // The page keeps its design size, so that size is scaled with the list
+    // and the buttons it holds; else it cuts them off above 1.0.
+    cScreenScaling::ScaleWidget(this);
     cScreenScaling::ScaleWidgetUIChildren(this);
 
     cTouchScreenFontManager* fonts = cTouchScreenFontManager::Instance();

@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/NameEditWidget.h"
 
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/TouchScreen/Core/QuickNameWidget.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
 
@@ -19,7 +20,15 @@ void cNameEditWidget::CreateUI()
         mShowCancel ? KEYBOARD_BUTTONS_APPLY_CANCEL.data() : KEYBOARD_BUTTONS_APPLY.data();
     mKeyboard = new cKeyboardForm(QString(), buttons, CHARSET_CHANNEL_NAME, kMaxNameLength, this);
     mQuickNameGrid = new cQuickNameWidget(mQuickNameType, this);
-    mQuickNameGrid->setFixedSize(mKeyboard->sizeHint().width(), 100);
+    // As wide as the keyboard. The keyboard scaled itself as it was made, so
+    // its size-hint width is in screen pixels already and the owner's pass
+    // would scale it again: the grid is scaled now, with its height, and left
+    // out of that pass. The width is an upper bound, so that where the room
+    // is narrower than the keyboard asks for (below 1.0) the layout gives
+    // both the same room.
+    mQuickNameGrid->setFixedHeight(100);
+    cScreenScaling::ScaleOnce(mQuickNameGrid);
+    mQuickNameGrid->setMaximumWidth(mKeyboard->sizeHint().width());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -277,7 +277,8 @@ void cSceneSafesFormBase::CreateUI(const QString& onText, const QString& offText
 
     ApplySwitchStyleByName(mUi->mCloseButton, "MOMENTARY_RED");
     mUi->mCloseButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "Close", "Button label"));
-    mUi->mCloseButton->setFixedSize(100, 30);
+    // Set after the designed tree was scaled: sized for the screen here.
+    mUi->mCloseButton->setFixedSize(Scaled(100), Scaled(30));
     mUi->mCloseButton->hide();
 
     mUi->mMainPanel->SetStyle("TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER", true);

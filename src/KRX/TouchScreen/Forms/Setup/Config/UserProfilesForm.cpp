@@ -176,6 +176,11 @@ cUserProfilesForm::cUserProfilesForm(QWidget* parent, cUIUserProfileManager* man
     CreateUI();
     ConnectSignalSlots();
     cScreenScaling::ScaleWidgetUIChildren(this);
+    // The rows are measured in screen pixels already: the list takes their
+    // height once its design size is scaled, or it is scaled twice and runs
+    // under the Active button.
+    cKRXListboxWidget* users = mUi->mUserProfileSelect;
+    users->setFixedHeight(cListboxWidget::GetListItemMargin() + kNumberOfUsers * users->GetItemHeight());
 }
 
 cUserProfilesForm::~cUserProfilesForm() { delete mUi; }
@@ -202,7 +207,6 @@ void cUserProfilesForm::CreateUI()
         users->AddItemLater(row);
     }
     users->UpdateList();
-    users->setFixedHeight(cListboxWidget::GetListItemMargin() + kNumberOfUsers * users->GetItemHeight());
     mUserListDriver = new cListboxControlDriverWrapper(users, "User Profile User Select", UserProfilesControllers(),
                                                        cListboxControlDriverWrapper::CC_DELTA_DRIVER);
 
