@@ -32,6 +32,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QSet>
 
 #include <cmath>
@@ -592,3 +593,45 @@ TEST_F(MeteringScreensTest, TheRowsScaleAndTheReductionBarsLineUpWithTheMeters)
     EXPECT_NEAR(barTop + bar->height() - 1, rowOf(-5120), 1) << "and ends at -20 dB";
 }
 }
+namespace {
+// The input page as it shows at each screen factor: the strip area fits the
+// scroll area's width beside its vertical scroll bar, so no horizontal scroll
+// bar shows (it had nothing to scroll) and the scales at the rows' right ends
+// lie whole inside the visible area.
+TEST_F(MeteringScreensTest, TheInputStripsFitAcrossAtEveryScale)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {0.7, 1.04, 1.4}) {
+        SCOPED_TRACE(factor);
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        mInputPage = std::make_unique<cInputMeteringForm>(nullptr);
+        mInputPage->show();
+        LinkAll();
+        Pump();
+        SettleLayouts();
+        cFlickableScrollArea* area = mInputPage->GetScrollArea();
+        cStripLayoutManager* manager = mInputPage->GetStripLayoutManager();
+        QWidget* viewport = area->viewport();
+        ASSERT_TRUE(area->verticalScrollBar()->isVisible()) << "two rows are taller than the area";
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_LE(manager->width(), viewport->width());
+        int labels = 0;
+        for (cStripLayoutRowLabels* scale : manager->findChildren<cStripLayoutRowLabels*>()) {
+            if (!scale->isVisibleTo(manager))
+                continue;
+            for (cTextDisplay* label : scale->GetLabels()) {
+                const QRect shown(label->mapTo(viewport, QPoint(0, 0)), label->size());
+                EXPECT_GE(shown.left(), 0) << qPrintable(label->GetText());
+                EXPECT_LE(shown.right(), viewport->width() - 1) << qPrintable(label->GetText());
+                ++labels;
+            }
+        }
+        EXPECT_GT(labels, 0);
+        mInputPage.reset();
+        Pump();
+    }
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(before);
+}
+} // namespace

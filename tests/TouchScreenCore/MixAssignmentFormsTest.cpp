@@ -5,16 +5,21 @@
 #include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 
 #include "AudioSetupPageTestSupport.h"
+#include "ScreenFactorTestSupport.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/GlobalLayerHost.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/TouchScreen/AssignGrid/ChannelStripAssignContainerWidget.h"
 #include "KRX/TouchScreen/AssignGrid/ChannelStripAssignWidget.h"
 #include "KRX/TouchScreen/Highlights/HighlightWidget.h"
 #include "QZNet/Core/NetObject.h"
 #include "QtGUIComponents/QZNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include <QFontMetrics>
 
 #include <memory>
 #include <string>
@@ -207,6 +212,44 @@ TEST_F(MixAssignmentFormsTest, WithoutAudioSettingsATouchShowsThePermissionPopup
     Settle();
     EXPECT_EQ(mHost.mAdded.size(), 1u);
     EXPECT_FALSE(local->GetLocalLayerWidgets().isEmpty());
+}
+
+// Both pages at each screen factor, with the fonts the program makes for it:
+// every tile's type ("Main (LR)" the widest) reads on one line, its display
+// as wide as the line, inside the tile.
+TEST_F(MixAssignmentFormsTest, EveryTilesTypeReadsOnOneLineAtEveryScale)
+{
+    // A stereo main: its tile reads "Main (LR)".
+    sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
+    mixer.mMainLRStereo = true;
+    cQZNetMessage message = MixerConfigurationMessage(mixer);
+    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
+    cProjectUIUtility::MixerConfigurationChanged(mixer);
+    Pump();
+    for (const double factor : {0.7, 1.04, 1.4}) {
+        SCOPED_TRACE(factor);
+        const cScreenAtFactor screen(factor);
+        for (const bool talkback : {true, false}) {
+            SCOPED_TRACE(talkback ? "talkback" : "signal generator");
+            cMixAssignmentFormBase* page = talkback ? static_cast<cMixAssignmentFormBase*>(Local(
+                                                          new cTalkbackAssignmentForm(true, nullptr)))
+                                                    : Local(new cSigGenAssignmentForm(nullptr));
+            ASSERT_NE(FirstOf(page, eMainChannelStrip), nullptr);
+            EXPECT_EQ(FirstOf(page, eMainChannelStrip)->GetTypeText()->GetText(), "Main (LR)");
+            for (cChannelStripAssignWidget* tile : page->GetContainer()->GetTiles()) {
+                cTextDisplay* type = tile->GetTypeText();
+                const int line = QFontMetrics(type->GetFontStyle().mFont->mQFont).horizontalAdvance(type->GetText());
+                EXPECT_LE(line, type->width()) << qPrintable(type->GetText());
+                EXPECT_TRUE(tile->rect().contains(type->geometry())) << qPrintable(type->GetText());
+            }
+            mHolder.reset();
+            Pump();
+        }
+    }
+    // The process-wide main texts as they were: "Main 1", "Main 2" ...
+    sMixerConfigurationSettings none = mixer;
+    none.mMainMixMode = eMainMixNone;
+    cProjectUIUtility::MixerConfigurationChanged(none);
 }
 
 } // namespace

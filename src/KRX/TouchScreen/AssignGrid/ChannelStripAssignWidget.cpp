@@ -11,6 +11,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "Common/Qt/DebugTrace.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -114,7 +116,13 @@ void cChannelStripAssignWidget::UpdateChannelText()
     else
         type = QString::fromLatin1(mChannel->GetChannelTypeShortName()) + " " + mChannel->GetChannelNumberString();
     mTypeText->SetText(type);
-    const int typeWidth = std::min(width(), static_cast<int>(60 * s));
+    // The label font is two pixels larger than the factor alone makes it, so
+    // at 0.70 "Main (LR)" was wider than 60 s and wrapped onto two clipped
+    // lines over the LED. A wider type takes what its line needs, up to the
+    // width the name has inside the border.
+    const int border = 2 * static_cast<int>(std::ceil(2 * s));
+    const int line = QFontMetrics(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mQFont).horizontalAdvance(type);
+    const int typeWidth = std::min(width(), std::max(static_cast<int>(60 * s), std::min(line, width() - border)));
     const int typeHeight = std::min(height(), static_cast<int>(25 * s));
     const int typeTop = AssignTrunc(14);
     mTypeText->setGeometry((width() - typeWidth) / 2, typeTop, typeWidth, typeHeight);

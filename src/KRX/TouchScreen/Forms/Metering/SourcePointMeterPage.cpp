@@ -13,6 +13,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,13 @@ void cSourcePointMeterPage::CreateStrips()
     mScrollArea->setAlignment(Qt::AlignVCenter);
     mScrollArea->mVerticalFlick = true;
     mScrollArea->mVerticalFlickThreshold = 0;
+    // The style gives the vertical bar the same width at every factor, while
+    // the room the page leaves it beside the strips scales: at 0.70 the bar
+    // left the strips a pixel short, a horizontal bar came with nothing to
+    // scroll and the right-hand scale was cut. The bar scales with the page.
+    QScrollBar* bar = mScrollArea->verticalScrollBar();
+    const int barWidth = cScreenScaling::Scaled(bar->sizeHint().width());
+    bar->setStyleSheet(QString("QScrollBar:vertical { width: %1px; }").arg(barWidth));
     mStripLayoutManager = new cStripLayoutManager(false, mDescription.mSlotsPerRow, 0, true, false, false, false);
     mStripLayoutManager->setObjectName("mStripLayoutManager");
     // Filled before it joins the page: a strip added inside the page's tree

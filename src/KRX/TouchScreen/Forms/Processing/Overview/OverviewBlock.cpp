@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 
 namespace OverviewBlock {
 
@@ -19,6 +20,12 @@ cStyledPanel *MakePanel(QWidget *block, const QString &title) {
   auto *panel = new cStyledPanel(block);
   panel->setObjectName("mPanel");
   panel->setGeometry(0, 0, block->width(), block->height());
+  // The page scales the block and the panel one by one, each from its own
+  // edges: at 0.70 the panel came out a pixel wider or taller than its block
+  // and lost that border under the next block. It fills the block instead.
+  auto *fill = new QHBoxLayout(block);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(panel);
   panel->SetStyle("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER");
   panel->SetFont(cTouchScreenFontManager::Instance()->mPanelTitleStyle);
   panel->SetTitle(title, UBYTE(32 * cScreenScaling::GetScalingFactor()),
