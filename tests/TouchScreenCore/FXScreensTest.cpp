@@ -441,6 +441,34 @@ TEST_F(FXScreensTest, TheRackButtonShowsItsMetersByThePatchAndTellsItsOwner)
     EXPECT_TRUE(button.IsOn());
 }
 
+// An effect's panel stretches its picture to the panel's size at the
+// screen's factor as a picture widget of that size shows it, smoothly: at
+// 0.7 the lettering printed on the pictures lost whole pixel columns.
+TEST_F(FXScreensTest, TheEffectPanelDrawsItsPictureSmoothlyAtTheScreensFactor)
+{
+    cScalingFactorScope restore;
+    for (const double factor : {0.7, 1.4}) {
+        SCOPED_TRACE(factor);
+        cScalingFactorScope::Use(factor);
+        cFXControlUnitBase* screen = Make("FXForm");
+        ASSERT_NE(screen, nullptr);
+        const QPixmap& picture = screen->GetBackground();
+        ASSERT_FALSE(picture.isNull());
+        ASSERT_NE(picture.size(), screen->size());
+        // The controls drawn over the picture are left out.
+        for (QWidget* child : screen->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        cImageWidget fresh;
+        fresh.resize(screen->size());
+        fresh.SetPixmap(picture, cImageWidget::STRETCHED);
+        const QImage expected = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == expected) << "the picture is drawn otherwise than a picture of its size shows it";
+        DestroyPages();
+        mOwner = std::make_unique<cFormBase>(nullptr);
+    }
+}
+
 // The rack tile draws the effect's logo at the screen's factor as a picture
 // of that size shows it, smoothly: at 0.7 the tile dropped whole pixel
 // columns, so "EMPTY" read "E|PTY".

@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QPainter>
 
@@ -51,5 +52,9 @@ void cFXControlUnitBase::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (mBackground.isNull())
         return;
+    // The picture is stretched to the panel at the screen's factor:
+    // unsmoothed, a factor under 1 drops whole pixel columns from the
+    // lettering printed on it.
+    cDrawingUtility::SetHighQuality(painter);
     painter.drawPixmap(QRect(0, 0, width(), height()), mBackground);
 }
