@@ -17,7 +17,9 @@
 #include "KRX/KRXCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXQtGUIComponents/FX4FigureValueWidget.h"
 #include "KRX/KRXQtGUIComponents/FXCCFormat.h"
+#include "KRX/KRXQtGUIComponents/FontNames.h"
 #include "KRX/KRXQtGUIComponents/FXGUIIdentity.h"
 #include "KRX/KRXQtGUIComponents/FXTapNoteWidget.h"
 #include "KRX/KRXQtGUIComponents/FXTapNoteWidgetImages.h"
@@ -26,6 +28,7 @@
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "ProcessingTestSupport.h"
+#include "ScreenFactorTestSupport.h"
 #include "QtGUIComponents/QZNetDrivers/InfiniteDeltaDriver.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
@@ -40,6 +43,8 @@
 #include "support/ProbeNetObject.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QSet>
 #include <QTest>
 
@@ -202,6 +207,65 @@ TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadeBindsEachTapNoteAndSwitchUnd
 }
 
 // Intervals between touches, on the hand-set clock, in milliseconds.
+// Each figure of the four-figure tap readouts shows whole at every screen
+// factor, in the seven-segment face the program installs: that face is wider
+// than the columns the readout gives its figures, so at 0.7 each figure was
+// cut at its left and "0005" read "3335".
+TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadesTapFiguresShowWholeAtEveryScale)
+{
+    using tBB = cBucketBrigadeControlUnit;
+    // The readouts' face drawn in its installed stand-in, as the program's
+    // font registration draws it (which notes each stand-in once a process,
+    // so it is not run here).
+    struct sStandIn
+    {
+        QStringList mInserted;
+        sStandIn()
+        {
+            for (const QString& family : {FONT_DIGITAL_7, FONT_DIGITAL_7_MONO}) {
+                if (QFont::substitutes(family).isEmpty()) {
+                    QFont::insertSubstitution(family, QStringLiteral("DSEG7 Classic"));
+                    mInserted << family;
+                }
+            }
+        }
+        ~sStandIn()
+        {
+            for (const QString& family : mInserted)
+                QFont::removeSubstitutions(family);
+        }
+    } standIn;
+    for (const double factor : {0.7, 1.04, 1.4}) {
+        SCOPED_TRACE(factor);
+        cScreenAtFactor screenFactor(factor);
+        mOwner = std::make_unique<cFormBase>(nullptr);
+        Load(IFX_PROG_BUCKET_BRIGADE, {{0, 5}, {1, 2000}});
+        auto* screen = Make<tBB>("FXForm");
+        ASSERT_NE(screen, nullptr);
+        mOwner->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mOwner.get()));
+        LinkAll(2000);
+        Tick(2);
+        QCoreApplication::processEvents();
+        for (tBB::eTap tap : {tBB::eLeftTap, tBB::eRightTap}) {
+            auto* readout = dynamic_cast<cFX4FigureValueWidget*>(screen->GetTap(tap));
+            ASSERT_NE(readout, nullptr) << tap;
+            QString shown;
+            for (int figure = 0; figure < 4; ++figure) {
+                const cTextDisplay* display = readout->GetFigureDisplay(figure);
+                const QFont& font = display->GetFontStyle().mFont->mQFont;
+                ASSERT_EQ(QFontInfo(font).family(), "DSEG7 Classic");
+                shown += display->GetText();
+                EXPECT_LE(QFontMetrics(font).horizontalAdvance(display->GetText()), display->width())
+                    << tap << " figure " << figure << " '" << display->GetText().toStdString() << "' is cut";
+            }
+            EXPECT_EQ(shown, tap == tBB::eLeftTap ? "0005" : "2000");
+        }
+        mScreens.clear();
+        mOwner.reset();
+    }
+}
+
 TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadesTapsPostTheIntervalWithinTheRange)
 {
     Load(IFX_PROG_BUCKET_BRIGADE);

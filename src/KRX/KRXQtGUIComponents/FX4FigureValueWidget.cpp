@@ -4,8 +4,12 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 cFX4FigureValueWidget::cFX4FigureValueWidget(const sFontStyle& style, sValueWidgetImages* images, QWidget* parent)
-    : cValueWidgetBase(style, style, images, parent)
+    : cValueWidgetBase(style, style, images, parent), mGivenStyle(style)
 {
     mFirstFigure = new cTextDisplay(QString(), style, this);
     mSecondFigure = new cTextDisplay(QString(), style, this);
@@ -80,4 +84,49 @@ void cFX4FigureValueWidget::LayoutTextDisplays()
         figures[i]->SetAlignment(alignment);
         figures[i]->setGeometry(margin + offset + i * column, 0, column, height());
     }
+    FitFigures(column);
+}
+
+void cFX4FigureValueWidget::FitFigures(int column)
+{
+    cTextDisplay* const figures[4] = {mFirstFigure, mSecondFigure, mValueDisplay, mUnitsDisplay};
+    if (!mGivenStyle.mFont || !mGivenStyle.mColour)
+        return;
+    // The readout's seven-segment face stands in for a narrower one: its
+    // figures can be wider than the columns the readout gives them, and a
+    // figure wider than its column is cut at its left, so that "0005" reads
+    // "3335". Such figures are drawn a few pixels smaller, never below 6.
+    auto widest = [](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int wide = 0;
+        for (char figure = '0'; figure <= '9'; ++figure)
+            wide = std::max(wide, metrics.horizontalAdvance(QLatin1Char(figure)));
+        return wide;
+    };
+    const QFont& given = mGivenStyle.mFont->mQFont;
+    int pixels = 0;
+    const int wide = widest(given);
+    if (column > 0 && given.pixelSize() > 0 && wide > column) {
+        QFont smaller = given;
+        for (pixels = std::max(6, given.pixelSize() * column / wide); pixels > 6; --pixels) {
+            smaller.setPixelSize(pixels);
+            if (widest(smaller) <= column)
+                break;
+        }
+    }
+    if (pixels == 0) {
+        for (cTextDisplay* figure : figures)
+            figure->SetFontStyle(mGivenStyle);
+        mFittedFont.reset();
+        return;
+    }
+    if (mFittedFont && mFittedFont->mQFont.pixelSize() == pixels)
+        return;
+    auto fitted = std::make_unique<sFont>();
+    fitted->mQFont = given;
+    fitted->mQFont.setPixelSize(pixels);
+    for (cTextDisplay* figure : figures)
+        figure->SetFontStyle(sFontStyle{fitted.get(), mGivenStyle.mColour});
+    // The displays hold the new record before the old one goes.
+    mFittedFont = std::move(fitted);
 }

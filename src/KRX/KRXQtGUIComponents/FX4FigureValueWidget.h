@@ -4,7 +4,10 @@
 // value text its interpreter gives (tap-delay times above all, whose format
 // pads to four figures). The units are not shown. The two displays of the
 // value widget base show the third and fourth figures.
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+
+#include <memory>
 
 class cFX4FigureValueWidget : public cValueWidgetBase
 {
@@ -29,6 +32,14 @@ public slots:
     void TextChanged(QString Text);
 
 private:
+    // Gives the four figures a smaller font while the widest figure of the
+    // style's font is wider than a column, the style's own again once it fits.
+    void FitFigures(int column);
+
     cTextDisplay* mFirstFigure = nullptr;
     cTextDisplay* mSecondFigure = nullptr;
+    // The style the figures were given, and the smaller record they show
+    // while that style's figures do not fit their columns.
+    sFontStyle mGivenStyle;
+    std::unique_ptr<sFont> mFittedFont;
 };
