@@ -4,6 +4,7 @@
 #include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
 #include "SideChainFieldsCheck.h"
 
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CompImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
@@ -20,6 +21,7 @@
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/HistogramWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
@@ -180,6 +182,63 @@ TEST_F(CompressorFormTest, SkinPanelsNameTheirDriversAndParts)
         ASSERT_TRUE(panel->isAncestorOf(widget));
         EXPECT_EQ(widget->mapTo(panel, QPoint(0, 0)), part.at);
     }
+}
+
+// Each skinned panel at the small, the desktop and the large screen: its
+// knobs are their pictures' design size scaled with the panel, each whole on
+// its face and clear of the face's other controls.
+TEST_F(CompressorFormTest, SkinnedPanelKnobsScaleWithTheirPanel)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    cCompImages* images = mHolder->GetCompImages();
+    struct sKnob {
+        const char* name;
+        const char* panel;
+        UBYTE model;
+        sAffinePotImages* pictures;
+    };
+    const sKnob knobs[] = {{"m16TThresholdRotary", "m16TPanel", 3, images->Get16TRedRotary()},
+                           {"m16TRatioRotary", "m16TPanel", 3, images->Get16TBlueRotary()},
+                           {"m16TGainRotary", "m16TPanel", 3, images->Get16TGreenRotary()},
+                           {"m16VUThresholdRotary", "m16VUPanel", 4, images->Get16VUSmallRotary()},
+                           {"m16VURatioRotary", "m16VUPanel", 4, images->Get16VULargeRotary()},
+                           {"m16VUGainRotary", "m16VUPanel", 4, images->Get16VUSmallRotary()},
+                           {"mOptoThresholdRotary", "mOptoPanel", 2, images->GetOptoRotary()},
+                           {"mOptoRatioRotary", "mOptoPanel", 2, images->GetOptoSteppedRotary()},
+                           {"mOptoGainRotary", "mOptoPanel", 2, images->GetOptoRotary()}};
+    for (const double factor : {0.7, 1.04, 1.4}) {
+        SCOPED_TRACE(testing::Message() << "factor " << factor);
+        mPage.reset();
+        Pump();
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        mPage = std::make_unique<cCompressorForm>(nullptr);
+        LinkAll();
+        Pump();
+        for (const sKnob& knob : knobs) {
+            SCOPED_TRACE(knob.name);
+            SetModel(knob.model);
+            auto* rotary = Child<cRotaryWidget>(knob.name);
+            QWidget* panel = Child<QWidget>(knob.panel);
+            ASSERT_TRUE(rotary && panel);
+            ASSERT_TRUE(rotary->isVisibleTo(mPage.get()));
+            const QSize design(knob.pictures->mDialImage.width() + 2 * knob.pictures->mHorizontalInset,
+                               knob.pictures->mDialImage.height() + 2 * knob.pictures->mVerticalInset);
+            EXPECT_NEAR(rotary->width(), design.width() * factor, 1.0);
+            EXPECT_NEAR(rotary->height(), design.height() * factor, 1.0);
+            EXPECT_TRUE(panel->rect().contains(rotary->geometry()))
+                << rotary->x() << "," << rotary->y() << " " << rotary->width() << "x" << rotary->height() << " on "
+                << panel->width() << "x" << panel->height();
+            for (QWidget* other : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (other != rotary && other->isVisibleTo(panel))
+                    EXPECT_FALSE(rotary->geometry().intersects(other->geometry()))
+                        << "over " << other->objectName().toStdString();
+        }
+    }
+    mPage.reset();
+    Pump();
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(before);
 }
 
 // A new page shows the "Manual RMS" layout until its link brings the model.

@@ -7,12 +7,16 @@
 #include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
 
 #include "FrontEndPageTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/KRXQtGUIComponents/PreampModelTypeWatcher.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
@@ -23,6 +27,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -409,6 +414,80 @@ TEST_F(PreampFormControlsTest, TheModelFaceShowsWhileAModelIsInUse)
     mSelector->SetParameter(4110, {0}, true);
     Settle();
     EXPECT_FALSE(Shown(Ui().mPreampModelFace));
+}
+
+// The model face, first shown at the small, the desktop and the large
+// screen: it and its knobs are their pictures' design sizes scaled with the
+// page, every control whole on the face and no knob over another control.
+TEST_F(PreampFormControlsTest, TheModelFaceAndItsKnobsScaleWithThePage)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    cPreampModelImages* images = cUIManagerHolder::Instance()->GetPreampModelImages();
+    ASSERT_NE(images, nullptr);
+    for (const double factor : {0.7, 1.04, 1.4}) {
+        SCOPED_TRACE(testing::Message() << "factor " << factor);
+        mHolder.reset();
+        mPage = nullptr;
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        Page();
+        Select(Input(2));
+        mSelector->SetParameter(4110, {1}, true);
+        Settle();
+        const Ui_cPreampForm& ui = Ui();
+        QWidget* face = ui.mPreampModelFace;
+        ASSERT_TRUE(Shown(face));
+        EXPECT_NEAR(face->width(), 280 * factor, 1.0);
+        EXPECT_NEAR(face->height(), 404 * factor, 1.0);
+        EXPECT_TRUE(Page()->rect().contains(face->geometry()));
+        // The picture covers the face: its wood strip at the top, the panel
+        // by the lower corners, clear of the controls.
+        const QImage picture = images->GetSkinnedBackground().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull());
+        const QImage shot = face->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QPoint design : {QPoint(140, 12), QPoint(12, 395), QPoint(265, 395)}) {
+            const QColor expected(picture.pixel(design));
+            const QColor shown(shot.pixel(int(design.x() * factor), int(design.y() * factor)));
+            EXPECT_LE(std::abs(shown.red() - expected.red()) + std::abs(shown.green() - expected.green()) +
+                          std::abs(shown.blue() - expected.blue()),
+                      48)
+                << "at " << design.x() << "," << design.y() << ": " << shown.name().toStdString() << " for "
+                << expected.name().toStdString();
+        }
+        const struct {
+            cRotaryWidget* rotary;
+            sAffinePotImages* pictures;
+        } knobs[] = {{ui.mModelHarmonicRotary, images->GetBigRotary()},
+                     {ui.mModelStage2BiasRotary, images->GetDuckRotary()},
+                     {ui.mModelGridResonanceRotary, images->GetSmallRotary()},
+                     {ui.mModelOutTrimRotary, images->GetBigRotary()}};
+        for (const auto& knob : knobs) {
+            SCOPED_TRACE(knob.rotary->objectName().toStdString());
+            const QSize design(knob.pictures->mDialImage.width() + 2 * knob.pictures->mHorizontalInset,
+                               knob.pictures->mDialImage.height() + 2 * knob.pictures->mVerticalInset);
+            EXPECT_NEAR(knob.rotary->width(), design.width() * factor, 1.0);
+            EXPECT_NEAR(knob.rotary->height(), design.height() * factor, 1.0);
+        }
+        const QList<QWidget*> controls = face->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) {
+            if (!control->isVisibleTo(face))
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(face->rect().contains(control->geometry()))
+                << control->x() << "," << control->y() << " " << control->width() << "x" << control->height()
+                << " on " << face->width() << "x" << face->height();
+            if (!qobject_cast<cRotaryWidget*>(control))
+                continue;
+            for (QWidget* other : controls)
+                if (other != control && other->isVisibleTo(face))
+                    EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+                        << "over " << other->objectName().toStdString();
+        }
+    }
+    mHolder.reset();
+    mPage = nullptr;
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(before);
 }
 
 TEST_F(PreampFormControlsTest, TheGlobalOptionsSetEveryInputAfterAYes)

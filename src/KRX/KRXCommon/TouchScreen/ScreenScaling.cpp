@@ -185,6 +185,16 @@ void cScreenScaling::ScaleOnce(QWidget* widget)
     widget->setProperty(kScaledOnceProperty, true);
 }
 
+void cScreenScaling::ScaleFixedSize(QWidget* widget)
+{
+    const double factor = gScreenScalingFactor;
+    if (!widget || factor == 1.0)
+        return;
+    // Rounded as a scaling pass rounds a fixed widget's limits.
+    const QSize design = widget->size();
+    widget->setFixedSize(RoundHalfUp(design.width() * factor), RoundHalfUp(design.height() * factor));
+}
+
 void cScreenScaling::ResetForTests()
 {
     gScreenScalingFactor = 1.0;

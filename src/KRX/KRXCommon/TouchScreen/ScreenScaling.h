@@ -40,6 +40,10 @@ public:
     // pass: for a widget made whenever it is first needed, after or before the
     // pass of the form that holds it.
     static void ScaleOnce(QWidget* widget);
+    // Scales the fixed size that a widget has just taken from its pictures,
+    // which are drawn at the design size, and leaves its place: for a picture
+    // control placed without a scaling pass, or given its pictures after one.
+    static void ScaleFixedSize(QWidget* widget);
 
     // Test seam: forgets the factor so that a test process can set another.
     static void ResetForTests();

@@ -830,7 +830,9 @@ void cCompressorForm::CreateKnobs(sSkinPanel& skin, const char* model,
     for (int i = 0; i < eKnobs; ++i) {
         auto* rotary = new cRotaryWidget(skin.mFace);
         rotary->SetAffinePotImages(images[i], true);
+        // The pictures' design size; the face around the knob is scaled.
         const QSize size = rotary->size();
+        cScreenScaling::ScaleFixedSize(rotary);
         Place(rotary, places[i].x(), places[i].y(), size.width(), size.height());
         const QByteArray name = QByteArray("Comp ") + model + " " + knobs[i].role + " Rotary";
         if (Drives())

@@ -57,6 +57,7 @@
 #include <QMouseEvent>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace PreampControlsLocal {
 const char* const kTitledStyle = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
@@ -669,9 +670,13 @@ void cPreampForm::RealiseModelFace()
     mModelFaceRealised = true;
     Ui_cPreampForm& ui = *mUi;
     const QImage face = images->GetSkinnedBackground();
-    ui.mPreampModelFace->SetImage(face);
-    if (!face.isNull())
+    // Drawn over the face's scaled size. The page's scaling pass is over:
+    // each part that takes its pictures' design size here is scaled here.
+    ui.mPreampModelFace->SetImage(face, cImageWidget::STRETCHED);
+    if (!face.isNull()) {
         ui.mPreampModelFace->setFixedSize(face.size());
+        cScreenScaling::ScaleFixedSize(ui.mPreampModelFace);
+    }
     for (cSwitchWidget* button : {ui.mModelInSwitch, ui.mModelStage1ValveSwitch, ui.mModelDriveSwitch})
         button->SetSwitchImages(images->GetVerticalTwoStateSwitch());
     ui.mModelStage2ValveSwitch->SetSwitchImages(images->GetVerticalThreeStateSwitch());
@@ -680,6 +685,10 @@ void cPreampForm::RealiseModelFace()
     ui.mModelStage2BiasRotary->SetAffinePotImages(images->GetDuckRotary(), true);
     ui.mModelGridResonanceRotary->SetAffinePotImages(images->GetSmallRotary(), true);
     ui.mModelOutTrimRotary->SetAffinePotImages(images->GetBigRotary(), true);
+    for (QWidget* sized : std::initializer_list<QWidget*>{ui.mModelInLED, ui.mModelHarmonicRotary,
+                                                          ui.mModelStage2BiasRotary, ui.mModelGridResonanceRotary,
+                                                          ui.mModelOutTrimRotary})
+        cScreenScaling::ScaleFixedSize(sized);
 }
 
 void cPreampForm::PreampModelModeChanged()
