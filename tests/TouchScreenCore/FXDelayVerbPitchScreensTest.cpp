@@ -44,6 +44,7 @@
 
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QFontMetrics>
 #include <QSet>
 #include <QTest>
@@ -251,6 +252,13 @@ TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadesTapFiguresShowWholeAtEveryS
             auto* readout = dynamic_cast<cFX4FigureValueWidget*>(screen->GetTap(tap));
             ASSERT_NE(readout, nullptr) << tap;
             QString shown;
+            // As drawn: a figure's segments lie inside its column, none
+            // reaching the column's left edge, where a cut figure ends.
+            const QImage drawn = readout->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const auto lit = [&drawn](int x, int y) {
+                const QColor c = drawn.pixelColor(x, y);
+                return c.red() > 120 && c.red() > c.green() + 60;
+            };
             for (int figure = 0; figure < 4; ++figure) {
                 const cTextDisplay* display = readout->GetFigureDisplay(figure);
                 const QFont& font = display->GetFontStyle().mFont->mQFont;
@@ -258,6 +266,16 @@ TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadesTapFiguresShowWholeAtEveryS
                 shown += display->GetText();
                 EXPECT_LE(QFontMetrics(font).horizontalAdvance(display->GetText()), display->width())
                     << tap << " figure " << figure << " '" << display->GetText().toStdString() << "' is cut";
+                const QRect column = display->geometry();
+                int litPixels = 0;
+                int litAtLeftEdge = 0;
+                for (int y = column.top(); y <= column.bottom(); ++y) {
+                    for (int x = column.left(); x <= column.right(); ++x)
+                        litPixels += lit(x, y) ? 1 : 0;
+                    litAtLeftEdge += lit(column.left(), y) ? 1 : 0;
+                }
+                EXPECT_GT(litPixels, 0) << tap << " figure " << figure << " is not drawn";
+                EXPECT_EQ(litAtLeftEdge, 0) << tap << " figure " << figure << " is cut at its left";
             }
             EXPECT_EQ(shown, tap == tBB::eLeftTap ? "0005" : "2000");
         }

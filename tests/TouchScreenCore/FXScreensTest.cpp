@@ -24,7 +24,7 @@
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "KRX/TouchScreen/Forms/Processing/FXUnitForm.h"
 #include "FXPageTestSupport.h"
-#include "ScalingFactorScope.h"
+#include "ScreenFactorTestSupport.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"

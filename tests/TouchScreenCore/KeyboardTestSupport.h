@@ -10,7 +10,7 @@
 #include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "support/QZTestFixture.h"
-#include "ScalingFactorScope.h"
+#include "ScreenFactorTestSupport.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -53,18 +53,6 @@ protected:
         UnInitGraphicsGlobals();
         cFXGUIFontManager::Cleanup();
         cTouchScreenFontManager::Cleanup();
-    }
-
-    // The screen at another factor with the touch-screen fonts made for it,
-    // as the program entry makes them; no widget of the old fonts may be
-    // left. A test puts the factor it found back the same way.
-    static void ScaleScreenAndFonts(double factor)
-    {
-        cTouchScreenFontManager::Cleanup();
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(factor);
-        cTouchScreenFontManager::Init(float(factor));
-        cTabWidgetStyles::ResetForTests();
     }
 
     // Shows the window and makes it the active one, so focus lands in it.

@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "ChannelModelTestSupport.h"
+#include "ScreenFactorTestSupport.h"
 #include "TextFitTestSupport.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -192,7 +193,7 @@ TEST_F(NameAndColourPopupTest, EveryQuickNameCellShowsWholeAndApartAtEveryScale)
 {
     const double before = cScreenScaling::GetScalingFactor();
     for (const double factor : {0.7, 1.04, 1.4}) {
-        ScaleScreenAndFonts(factor);
+        cScreenAtFactor::Use(factor);
         const std::string where = "at " + std::to_string(factor);
         {
             const auto popup = ShowForInput(1);
@@ -221,7 +222,7 @@ TEST_F(NameAndColourPopupTest, EveryQuickNameCellShowsWholeAndApartAtEveryScale)
         }
         Pump();
     }
-    ScaleScreenAndFonts(before);
+    cScreenAtFactor::Use(before);
 }
 
 TEST_F(NameAndColourPopupTest, ItGoesOnTheGlobalLayerOnceAndComesOffOnClose)

@@ -1,13 +1,35 @@
 #pragma once
-// A test's screen at another scaling factor, as the program starts at it: the
-// factor and the font managers made for it (the fixture's are made at 1). The
-// widgets made under it must be gone before it ends; it then leaves the
-// fixture's factor and fonts at 1 again.
+// Tests that draw the touch screen at other scaling factors than the
+// process's, as the program starts at them.
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/TabWidgetStyles.h"
 
+// The factor alone: the one the process had comes back however the test
+// ends, an assertion's early return included.
+class cScalingFactorScope
+{
+public:
+    cScalingFactorScope() = default;
+    cScalingFactorScope(const cScalingFactorScope&) = delete;
+    cScalingFactorScope& operator=(const cScalingFactorScope&) = delete;
+    ~cScalingFactorScope() { Use(mBefore); }
+
+    // The screen's factor from now on, as if the process had started with it.
+    static void Use(double factor)
+    {
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+    }
+
+private:
+    double mBefore = cScreenScaling::GetScalingFactor();
+};
+
+// The factor and the font managers made for it (the fixtures' are made at
+// 1). The widgets made under it must be gone before it ends; it then leaves
+// the factor and fonts at 1 again.
 class cScreenAtFactor
 {
 public:
@@ -16,11 +38,9 @@ public:
     cScreenAtFactor(const cScreenAtFactor&) = delete;
     cScreenAtFactor& operator=(const cScreenAtFactor&) = delete;
 
-private:
     static void Use(double factor)
     {
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(factor);
+        cScalingFactorScope::Use(factor);
         cFXGUIFontManager::Cleanup();
         cTouchScreenFontManager::Cleanup();
         cTouchScreenFontManager::Init(float(factor));

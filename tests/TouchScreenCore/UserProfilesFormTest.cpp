@@ -3,6 +3,7 @@
 // sequences of events, the Admin's fixed fields in both managers, and the
 // password keyboard on the screen over a list that held the rotary.
 #include "ConfigPagesTestSupport.h"
+#include "ScreenFactorTestSupport.h"
 #include "ScreenRotaryStandIn.h"
 #include "KRX/KRXCommon/Security/Encryption.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
@@ -136,7 +137,7 @@ TEST_F(UserProfilesFormTest, TheUsersListShowsItsTenRowsAboveTheActiveButtonAtEv
 {
     const double before = cScreenScaling::GetScalingFactor();
     for (const double factor : {0.7, 1.04, 1.4}) {
-        ScaleScreenAndFonts(factor);
+        cScreenAtFactor::Use(factor);
         Make();
         mHolderForm->show();
         Pump();
@@ -152,7 +153,7 @@ TEST_F(UserProfilesFormTest, TheUsersListShowsItsTenRowsAboveTheActiveButtonAtEv
         mForm = nullptr;
         Pump();
     }
-    ScaleScreenAndFonts(before);
+    cScreenAtFactor::Use(before);
 }
 
 TEST_F(UserProfilesFormTest, TheAdminEditsEveryoneElseAndOnlyTheirOwnPasswordAndComment)
