@@ -14,6 +14,8 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <utility>
@@ -26,6 +28,32 @@ struct sRecordingListener : cArchiveProgressListener {
     void Finished() override { ++mFinished; }
     std::vector<std::pair<qint64, qint64>> mUpdates;
     int mFinished = 0;
+};
+
+// Files this process writes are cut at a few kilobytes while it lives, as a
+// full disk cuts them: write() fails past the limit instead of raising SIGXFSZ.
+class cFileSizeLimitScope
+{
+public:
+    explicit cFileSizeLimitScope(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &mBefore);
+        mSignalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = mBefore;
+        limited.rlim_cur = bytes;
+        mSet = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~cFileSizeLimitScope()
+    {
+        setrlimit(RLIMIT_FSIZE, &mBefore);
+        std::signal(SIGXFSZ, mSignalBefore);
+    }
+    bool IsSet() const { return mSet; }
+
+private:
+    rlimit mBefore {};
+    void (*mSignalBefore)(int) = SIG_DFL;
+    bool mSet = false;
 };
 
 class ArchiveManagerTest : public cTraceTest, protected cShowTestFiles
@@ -226,6 +254,30 @@ TEST_F(ArchiveManagerTest, ExtractionStopsAtItsCaps)
 
     EXPECT_TRUE(cArchiveManager::Extract(Path("big.tar.gz"), Path("Out3")));
     EXPECT_EQ(ReadFile(Path("Out3/Show/b")), QByteArray(3000, 'b'));
+}
+
+TEST_F(ArchiveManagerTest, AFileThatCannotBeWrittenWholeFailsTheExtraction)
+{
+    WriteRawArchive(Path("show.tar.gz"), {{"Show/Version.dat", AE_IFREG, "6\n", "", ""},
+                                          {"Show/Scenes/Scene 1.tar.gz", AE_IFREG, std::string(40000, 's'), "", ""},
+                                          {"Show/Zlast.dat", AE_IFREG, "last", "", ""}});
+    bool extracted = true;
+    {
+        cFileSizeLimitScope limit(8192);
+        ASSERT_TRUE(limit.IsSet());
+        ExpectError("Error writing data");
+        ExpectError("Error extracting Show/Scenes/Scene 1.tar.gz");
+        ExpectError("Fatal error");
+        extracted = cArchiveManager::Extract(Path("show.tar.gz"), Path("Out"));
+    }
+    EXPECT_FALSE(extracted);
+    EXPECT_LT(QFileInfo(Path("Out/Show/Scenes/Scene 1.tar.gz")).size(), 40000);
+    EXPECT_FALSE(QFileInfo::exists(Path("Out/Show/Zlast.dat")));
+
+    // With room again the same archive unpacks whole.
+    ASSERT_TRUE(cArchiveManager::Extract(Path("show.tar.gz"), Path("Out")));
+    EXPECT_EQ(ReadFile(Path("Out/Show/Scenes/Scene 1.tar.gz")), QByteArray(40000, 's'));
+    EXPECT_EQ(ReadFile(Path("Out/Show/Zlast.dat")), QByteArray("last"));
 }
 
 TEST_F(ArchiveManagerTest, CorruptTruncatedAndForeignFilesAreRefused)

@@ -193,7 +193,10 @@ bool CopyEntryData(archive* reader, archive* writer, qint64& bytes, qint64 maxBy
                      static_cast<long long>(maxBytes));
             return false;
         }
-        if (archive_write_data_block(writer, block, size, offset) < ARCHIVE_WARN) {
+        // The disk writer reports a failed or short write (a full disk, a file
+        // size limit) as a warning, yet the file is then cut short: a show
+        // unpacked that way must not be taken for a whole one.
+        if (archive_write_data_block(writer, block, size, offset) != ARCHIVE_OK) {
             QZ_ERROR("Error writing data: %s", archive_error_string(writer));
             return false;
         }
