@@ -1,15 +1,13 @@
 // Files written aside and put in place: a write the disk does not take
 // leaves the old file whole; a full write replaces it.
 #include "Common/Qt/SaveFileCommit.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -25,32 +23,6 @@ void Write(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
-
-// While it lives, no file of this process grows past `bytes`: a write
-// beyond fails as on a full drive (EFBIG, its signal ignored).
-class cFileSizeLimit
-{
-public:
-    explicit cFileSizeLimit(rlim_t bytes)
-    {
-        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mOld);
-        rlimit limit = mOld;
-        limit.rlim_cur = bytes;
-        mSet = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~cFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &mOld);
-        std::signal(SIGXFSZ, mOldHandler);
-    }
-    bool IsSet() const { return mSet; }
-
-private:
-    rlimit mOld{};
-    void (*mOldHandler)(int) = nullptr;
-    bool mSet = false;
-};
 
 TEST(SaveFileCommitTest, AWriteTheDiskDoesNotTakeKeepsTheOldFile)
 {

@@ -2,6 +2,7 @@
 // sees them, progress, atomic replacement, and hostile archives refused
 // without a byte written outside the output folder.
 #include "ShowTestSupport.h"
+#include "support/FileSizeLimit.h"
 #include "support/QZTestFixture.h"
 
 #include "KRX/Surface/Core/ShowManagement/ArchiveManager.h"
@@ -14,8 +15,6 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <utility>
@@ -28,32 +27,6 @@ struct sRecordingListener : cArchiveProgressListener {
     void Finished() override { ++mFinished; }
     std::vector<std::pair<qint64, qint64>> mUpdates;
     int mFinished = 0;
-};
-
-// Files this process writes are cut at a few kilobytes while it lives, as a
-// full disk cuts them: write() fails past the limit instead of raising SIGXFSZ.
-class cFileSizeLimitScope
-{
-public:
-    explicit cFileSizeLimitScope(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &mBefore);
-        mSignalBefore = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = mBefore;
-        limited.rlim_cur = bytes;
-        mSet = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~cFileSizeLimitScope()
-    {
-        setrlimit(RLIMIT_FSIZE, &mBefore);
-        std::signal(SIGXFSZ, mSignalBefore);
-    }
-    bool IsSet() const { return mSet; }
-
-private:
-    rlimit mBefore {};
-    void (*mSignalBefore)(int) = SIG_DFL;
-    bool mSet = false;
 };
 
 class ArchiveManagerTest : public cTraceTest, protected cShowTestFiles
@@ -263,7 +236,7 @@ TEST_F(ArchiveManagerTest, AFileThatCannotBeWrittenWholeFailsTheExtraction)
                                           {"Show/Zlast.dat", AE_IFREG, "last", "", ""}});
     bool extracted = true;
     {
-        cFileSizeLimitScope limit(8192);
+        cFileSizeLimit limit(8192);
         ASSERT_TRUE(limit.IsSet());
         ExpectError("Error writing data");
         ExpectError("Error extracting Show/Scenes/Scene 1.tar.gz");
