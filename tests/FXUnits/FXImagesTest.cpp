@@ -264,16 +264,17 @@ int MarksInStrip(const QImage& face, int top, int bottom, int ground)
 }
 
 // The multiband compressors' and the dynamic EQ's screens fill the panel's
-// top with keys, fields and the graph, and the parameter screen of the types
-// without a screen of their own its first row of fields over the empty
-// unit's face: a name there would show cut between them, so those faces have
-// none (a plain strip under the top edge).
+// top with keys, fields and the graph, and the parameter screen (of the types
+// without a screen of their own, of the tape delay and of the memory tests)
+// its first row of fields: a name there would show cut between them, so
+// those faces have none (a plain strip under the top edge).
 TEST_F(FXImagesTest, TheFacesOfTheScreensWithAFullTopHaveNoName)
 {
     const auto marks = [](const QImage& face) { return MarksInStrip(face, 10, 34, 20); };
     for (const QImage& face : {mImages.GetMultiBCompThreeFXUnitBackground(),
                                mImages.GetMultiBCompFourFXUnitBackground(), mImages.GetDynamicEQFXUnitBackground(),
-                               mImages.GetNullFXUnitBackground()}) {
+                               mImages.GetNullFXUnitBackground(), mImages.GetTapeDelayFXUnitBackground(),
+                               mImages.GetSDRAMTestFXUnitBackground(), mImages.GetSDRAMTestV4FXUnitBackground()}) {
         ASSERT_EQ(face.size(), QSize(790, 272));
         EXPECT_EQ(marks(face), 0);
     }
@@ -281,13 +282,16 @@ TEST_F(FXImagesTest, TheFacesOfTheScreensWithAFullTopHaveNoName)
     EXPECT_GT(marks(mImages.GetEchoFXUnitBackground()), 0);
 }
 
-// The parameter screen lays its first row of fields over the empty unit's
-// face just where the other faces have their rule: that face has none.
+// The parameter screen lays its first row of fields over the empty unit's,
+// the tape delay's and the memory tests' faces just where the other faces
+// have their rule: those faces have none.
 TEST_F(FXImagesTest, TheEmptyUnitsFaceHasNoRuleUnderTheParameterScreensFields)
 {
     // Left of the rule's start, the plain face.
     const auto ruled = [](const QImage& face) { return MarksInStrip(face, 30, 46, 18); };
-    EXPECT_EQ(ruled(mImages.GetNullFXUnitBackground()), 0);
+    for (const QImage& face : {mImages.GetNullFXUnitBackground(), mImages.GetTapeDelayFXUnitBackground(),
+                               mImages.GetSDRAMTestFXUnitBackground(), mImages.GetSDRAMTestV4FXUnitBackground()})
+        EXPECT_EQ(ruled(face), 0);
     EXPECT_GT(ruled(mImages.GetEchoFXUnitBackground()), 0);
 }
 

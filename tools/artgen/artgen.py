@@ -1739,10 +1739,12 @@ FX_NAME_PLATES = {
 
 
 def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
-              buttons=None, background=None, titled=True):
+              buttons=None, background=None, titled=True, ruled=True):
     """The six pictures most families have: logo, back panels, buttons, screen.
     An untitled screen face has no name: its screen's keys, fields or graph
-    fill the panel's top, where the name would show cut between them."""
+    fill the panel's top, where the name would show cut between them. An
+    unruled face has no line under its top either: the tape delay's screen
+    is the plain parameter panel, its first row of fields where the rule runs."""
     face = FX_FAMILY_FACES[key]
     out = []
     prefix = prefix or short
@@ -1754,7 +1756,8 @@ def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rea
     off, on = buttons
     out.append((folder + off, fx_plate(56, 45, short, face, False)))
     out.append((folder + on, fx_plate(56, 45, short, face, True)))
-    out.append((folder + background, fx_panel(long_name if titled else "", face, windows=FX_NAME_PLATES.get(key, ()),
+    out.append((folder + background, fx_panel(long_name if titled else "", face, rule=ruled,
+                                              windows=FX_NAME_PLATES.get(key, ()),
                                               captions=FX_FACE_CAPTIONS.get(key, ()))))
     return out
 
@@ -1927,7 +1930,9 @@ def fx_pictures():
         label = ("SDRAM " + version).strip()
         out += [(folder + "SDRAM_OFF.png", fx_plate(56, 45, label, face, False)),
                 (folder + "SDRAM_ON.png", fx_plate(56, 45, label, face, True)),
-                (folder + "SDRAMFXUnitBackground.png", fx_panel(("SDRAM TEST " + version).strip(), face)),
+                # The memory tests' screens are the plain parameter panel: its
+                # first row of fields stands where a name and the rule would go.
+                (folder + "SDRAMFXUnitBackground.png", fx_panel("", face, rule=False)),
                 (folder + "SDRAM_Blank_Message.png", fx_meter(101, 39, False, label="")),
                 (folder + "SDRAM_Passed_Message.png", fx_meter(101, 39, True, label="PASSED")),
                 (folder + "SDRAM_Failed_Message.png", fx_meter(101, 39, True, (240, 50, 40, 255), "FAILED")),
@@ -1988,7 +1993,8 @@ def fx_pictures():
                          rear=(word + "_Rear.png", word + "_Rear_02.png"),
                          buttons=(word + "FXUnitButton_OFF.png", word + "FXUnitButton_ON.png"),
                          background=word + "FXUnitBackground.png",
-                         titled=word not in ("MultiBCompThree", "MultiBCompFour", "DynamicEQ"))
+                         titled=word not in ("MultiBCompThree", "MultiBCompFour", "DynamicEQ", "TapeDelay"),
+                         ruled=word != "TapeDelay")
     out += fx_later_family_sets()
     return [(resource, resource[2:], data) for resource, data in out]
 
