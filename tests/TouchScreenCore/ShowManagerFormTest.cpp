@@ -531,9 +531,21 @@ TEST_F(ShowManagerFormTest, CopyingFromUSBAsksForSpaceAndOverwritesAfterAConfirm
     QCoreApplication::processEvents();
     EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyNoSpace});
     CloseAll();
-    // Over an existing show: no space query, confirmation, delete, copy.
+    // Over an existing show too the room is asked for first, as that show is
+    // deleted before the copy: with none, nothing is deleted.
     Select(1, 1);
     Press(Ui().mCopyToSBCButton);
+    EXPECT_EQ(Requests(), std::vector<std::string>{std::to_string(cShowManagerClient::M_FREE_SPACE)});
+    emit Client()->QueryShowSpaceResponseReceived(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyNoSpace});
+    EXPECT_TRUE(Requests().empty());
+    CloseAll();
+    // With room: confirmation, delete, copy.
+    Press(Ui().mCopyToSBCButton);
+    EXPECT_EQ(Requests(), std::vector<std::string>{std::to_string(cShowManagerClient::M_FREE_SPACE)});
+    emit Client()->QueryShowSpaceResponseReceived(true);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyOverwriteConfirm});
     Yes(cShowManagerForm::ePopupCopyOverwriteConfirm);
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Tour", 1)});
@@ -550,6 +562,37 @@ TEST_F(ShowManagerFormTest, CopyingFromUSBAsksForSpaceAndOverwritesAfterAConfirm
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Tour", 2)});
     Reply(&cShowManagerClient::ShowDeleteResultRecieved, 0);
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_STORE, "Tour", 2)});
+}
+
+// An internal show is deleted before it is stored again: without room on the
+// desk the store would fail with the show gone, so the room is asked for first.
+TEST_F(ShowManagerFormTest, OverwritingAnInternalShowAsksForSpaceBeforeItDeletesTheShow)
+{
+    AddShow("Early", eShowLocationUser);
+    AddShow("Late", eShowLocationUser);
+    Make();
+    Select(0, 1);
+    ASSERT_EQ(Names(Ui().mSBC.mList).at(1), "Late");
+    for (bool room : {false, true}) {
+        SCOPED_TRACE(room);
+        CloseAll();
+        Press(Ui().mSBC.mUpdateButton);
+        Yes(cShowManagerForm::ePopupUpdateConfirm);
+        EXPECT_EQ(Requests(), std::vector<std::string>{std::to_string(cShowManagerClient::M_FREE_SPACE)});
+        emit Client()->QueryShowSpaceResponseReceived(room);
+        QCoreApplication::processEvents();
+        if (!room) {
+            EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupStoreNoSpace});
+            EXPECT_TRUE(Requests().empty());
+            // A delete answered later does not store anything.
+            Reply(&cShowManagerClient::ShowDeleteResultRecieved, 0);
+            EXPECT_TRUE(Requests().empty());
+            continue;
+        }
+        EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Late", 1)});
+        Reply(&cShowManagerClient::ShowDeleteResultRecieved, 0);
+        EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_STORE, "Late", 1)});
+    }
 }
 
 } // namespace

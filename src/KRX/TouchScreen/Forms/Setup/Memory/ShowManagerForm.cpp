@@ -621,6 +621,11 @@ void cShowManagerForm::ShowSpaceAvailable(bool EnoughSpace)
             CopyButtonClickedPostDiskCheck();
         else
             Show(ePopupCopyNoSpace);
+    } else if (purpose == eDiskQueryUpdate) {
+        if (EnoughSpace)
+            DeleteShowToUpdate();
+        else
+            Show(ePopupStoreNoSpace);
     }
 }
 
@@ -694,6 +699,20 @@ void cShowManagerForm::PerformShowUpdate()
 {
     if (!mShowToUpdate.IsValid())
         return;
+    // The show is deleted before it is stored again: on a full disk the store
+    // would fail with the old show gone. The query looks at the volume of the
+    // internal shows, so only those are held to it, as a new store is.
+    if (mShowToUpdate.mLocation == eShowLocationUser) {
+        mDiskQueryPurpose = eDiskQueryUpdate;
+        if (cShowManagerClient* client = Client())
+            client->SendDiskSpaceQuery();
+        return;
+    }
+    DeleteShowToUpdate();
+}
+
+void cShowManagerForm::DeleteShowToUpdate()
+{
     if (cShowManagerClient* client = Client())
         client->DeleteShow(mShowToUpdate);
     mUpdateAfterDelete = true;
@@ -795,7 +814,9 @@ void cShowManagerForm::CopyButtonClicked()
     mCopySource = source;
     const bool fromUSB = source.mLocation == eShowLocationUSB;
     mCopyDestination = sShowKey(source.mName, fromUSB ? eShowLocationUser : eShowLocationUSB, 0, QString());
-    if (fromUSB && IsShowUnique(mCopyDestination)) {
+    // Onto the desk the room is asked for over an existing show too: that
+    // show is deleted before the copy, which a full disk would then fail.
+    if (fromUSB) {
         mDiskQueryPurpose = eDiskQueryCopy;
         if (cShowManagerClient* client = Client())
             client->SendDiskSpaceQuery();

@@ -93,7 +93,7 @@ public:
         ePopupTimedOut,
         eNumberOfPopups
     };
-    enum eDiskQueryPurpose { eDiskQueryCopy = 0, eDiskQueryStore = 1, eDiskQueryNone = 2 };
+    enum eDiskQueryPurpose { eDiskQueryCopy = 0, eDiskQueryStore = 1, eDiskQueryNone = 2, eDiskQueryUpdate = 3 };
     // How long a note without buttons waits for the answer that closes it.
     static constexpr qint64 kNoteTimeoutMs = 120000;
     static constexpr const char* kSBCListDriverName = "SBC Show List Box";
@@ -159,6 +159,7 @@ private:
     void StartRecall();
     void ActionRecall();
     void PerformShowUpdate();
+    void DeleteShowToUpdate();
     void PerformArchive(QString name);
     void ArchiveButtonClickedPostDiskCheck();
     void CopyButtonClickedPostDiskCheck();
