@@ -21,10 +21,21 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "UIManagers/FXManagersStandIn.h"
 #include "support/ProbeNetObject.h"
+#include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
 
 #include <memory>
 
 namespace {
+
+// Counts the times the dialog's help is put away.
+class CountingHelpHost : public cOverrideHelpTagHost
+{
+public:
+    void PushOverrideHelpTag(const QString&) override {}
+    void PopOverrideHelpTag() override {}
+    void HideHelp() override { ++mHidden; }
+    int mHidden = 0;
+};
 
 class InsertFormTest : public cFrontEndPageTest
 {
@@ -341,6 +352,38 @@ TEST_F(InsertFormTest, InsertBKeepsItsInputWhileAMixIsSelected)
     EXPECT_FALSE(b->IsDirtyTestSuspended());
     EXPECT_EQ(b->GetSelection(b->GetUi().mSendLeftTargetSelect), eSourceMixRackSockets);
     EXPECT_EQ(b->GetSendLeftRepresenter()->GetSelectedData(), 5);
+}
+
+// The bubbles shown belong to what the page showed: when the insert's FX
+// unit comes or goes (its controls replace the panels, or the panels them),
+// the help is put away; a patch update that keeps the unit leaves it.
+TEST_F(InsertFormTest, TheHelpIsPutAwayWhenTheInsertsFXUnitComesOrGoes)
+{
+    cFXManagersStandIn managers;
+    cProbeNetObject returnEQ("Parametric EQ, FX Return 06 - Intermediate", 40);
+    AllowError("UpdateNewObject needs overloading");
+    CountingHelpHost help;
+    cOverrideHelpTagHost* before = cOverrideHelpTagHost::Instance();
+    cOverrideHelpTagHost::SetInstance(&help);
+    cChannel* mono = In(4);
+    Select(mono);
+    Choose(Ui().mSendLeftTargetSelect, eSourceRackFX);
+    ChooseSocket(Page()->GetSendLeftRepresenter(), 5);
+    ChooseSocket(Page()->GetReturnRepresenter(), 5);
+    const int atStart = help.mHidden;
+    ASSERT_TRUE(ApplyEnabled());
+    Tap(Ui().mApplyButton);
+    Settle();
+    EXPECT_EQ(Page()->GetShownFXUnit(), mFX->GetFXUnit(5));
+    EXPECT_EQ(help.mHidden, atStart + 1);
+    // The same unit patched again keeps the help.
+    PatchInsert(mono, mFX->GetFXUnit(5)->GetAudioReceivePoint(0), mFX->GetFXUnit(5)->GetAudioSendPoint(0));
+    EXPECT_EQ(help.mHidden, atStart + 1);
+    // The insert taken away: the panels come back and the help goes.
+    PatchInsert(mono, mPoints->GetInvalidTargetReceivePoint(), mPoints->GetMutedChannelSendPoint());
+    EXPECT_TRUE(Shown(Ui().mSendPanel));
+    EXPECT_EQ(help.mHidden, atStart + 2);
+    cOverrideHelpTagHost::SetInstance(before);
 }
 
 TEST_F(InsertFormTest, AnInsertThroughOneFXUnitShowsThatUnitsControls)

@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
+#include "KRX/KRXQtGUIComponents/OverrideHelpTagHost.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
@@ -464,6 +465,9 @@ void cInsertForm::FXUnitChanged(cFXUnit* FXUnit)
     }
     HideFXUnitControls();
     mFXUnit = FXUnit;
+    // The bubbles shown belong to the unit's controls before (or the panels).
+    if (cOverrideHelpTagHost* help = cOverrideHelpTagHost::Instance())
+        help->HideHelp();
     if (mFXUnit) {
         const UBYTE number = mFXUnit->GetFXUnitNumber();
         mLibraryForm->SetFXUnit(number);
