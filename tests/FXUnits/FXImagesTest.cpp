@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class FXImagesTest : public cTraceTest
@@ -293,6 +296,104 @@ TEST_F(FXImagesTest, TheEmptyUnitsFaceHasNoRuleUnderTheParameterScreensFields)
                                mImages.GetSDRAMTestFXUnitBackground(), mImages.GetSDRAMTestV4FXUnitBackground()})
         EXPECT_EQ(ruled(face), 0);
     EXPECT_GT(ruled(mImages.GetEchoFXUnitBackground()), 0);
+}
+
+// The rule under a face's top is drawn only where no screen stands keys,
+// fields or fades across it: a line showing on both sides of a control
+// reads as a scratch through it. A ruled row is a line over most of the width.
+TEST_F(FXImagesTest, NoRuleRunsUnderTheControlsOfAScreenOrABackPanel)
+{
+    const auto ruledRows = [](const QImage& face) {
+        int rows = 0;
+        for (int y = 30; y < 46; ++y)
+            rows += MarksInStrip(face.copy(0, y, face.width(), 1), 0, 1, 18) > 600;
+        return rows;
+    };
+    for (const char* path : {":/FXIModulator/Modulator/Flanger/ModulatorFlangerFXUnitBackground.png",
+                             ":/FXImages/Zorel1/p2.png", ":/FXImages/GatedVerb/GatedVerbFXUnitBackground.png",
+                             ":/FXImages/VocalShift/VocalShiftFXUnitBackground.png",
+                             ":/FXImages/DeEsser/DeEsserFXUnitBackground.png",
+                             ":/FXIDistTrans/TransientDesigner/TransientFXUnitBackground.png",
+                             ":/FXIMBCompDynEQ/DynamicEQ/DynamicEQFXUnitBackground.png",
+                             ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitBackground.png",
+                             ":/FXIDistTrans/TransientDesigner/Transient_Rear.png",
+                             ":/FXImages/GatedVerb/GatedVerb_Rear_02.png"}) {
+        const QImage face(path);
+        ASSERT_EQ(face.size(), QSize(790, 272)) << path;
+        EXPECT_EQ(ruledRows(face), 0) << path;
+    }
+    // A face whose screen leaves that row free keeps its rule.
+    EXPECT_GT(ruledRows(mImages.GetEchoFXUnitBackground()), 0);
+}
+
+// A picture a screen draws in a small place is made that size: made larger,
+// its words are squeezed past reading.
+TEST_F(FXImagesTest, PicturesOfSmallPlacesAreMadeTheSizeOfTheirPlaces)
+{
+    const struct {
+        const char* mPath;
+        QSize mPlace;
+    } cases[] = {
+        {":/FXIEchoAndDelay/BucketBrigade/Label_L.png", {5, 7}},
+        {":/FXIEchoAndDelay/BucketBrigade/Label_R.png", {7, 7}},
+        {":/FXIEchoAndDelay/BucketBrigade/Label_L_TAP.png", {33, 7}},
+        {":/FXIEchoAndDelay/BucketBrigade/Label_R_TAP.png", {34, 7}},
+        {":/FXIEchoAndDelay/BucketBrigade/Label_TAP.png", {23, 7}},
+        {":/FXIEchoAndDelay/BucketBrigade/Label_ms.png", {18, 8}},
+        {":/FXIEchoAndDelay/BucketBrigade/Label_BPM.png", {26, 7}},
+        {":/FXIEchoAndDelay/BucketBrigade/Label_Fraction.png", {9, 12}},
+        {":/FXIEchoAndDelay/BucketBrigade/Label_Note.png", {6, 14}},
+        // The multiband compressors' listen and band-in keys draw their
+        // pictures in 30 x 17.
+        {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOff.png", {30, 17}},
+        {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompPFLButtonOn.png", {30, 17}},
+        {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOff.png", {30, 17}},
+        {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompInButtonOn.png", {30, 17}},
+    };
+    for (const auto& c : cases) {
+        const QImage picture(c.mPath);
+        EXPECT_EQ(picture.size(), c.mPlace) << c.mPath;
+        // Something is drawn in it.
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += qAlpha(picture.pixel(x, y)) != 0;
+        EXPECT_GT(drawn, 0) << c.mPath;
+    }
+}
+
+// The key faces under the labels a screen writes itself contrast with the
+// label's colour: the multiband compressors write theirs in grey 80, the
+// dynamic EQ's band-in key that is off in black, its other keys in grey 130.
+TEST_F(FXImagesTest, KeysUnderAScreensLabelsContrastWithTheLabelsColour)
+{
+    const auto luminance = [](QColor colour) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const auto contrast = [&](QColor a, QColor b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const QColor grey80(80, 80, 80), grey130(130, 130, 130), black(0, 0, 0);
+    const struct {
+        const char* mPath;
+        QColor mLabel;
+    } cases[] = {
+        {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreyButton.png", grey80},
+        {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompGreenButton.png", grey80},
+        {":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompRedButton.png", grey80},
+        {":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOff.png", black},
+        {":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOn.png", grey130},
+        {":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", grey130},
+    };
+    for (const auto& c : cases) {
+        const QImage key(c.mPath);
+        ASSERT_FALSE(key.isNull()) << c.mPath;
+        // The face where the label stands, under the lamp.
+        const QColor face = key.pixelColor(key.width() / 2, key.height() * 2 / 3);
+        EXPECT_GE(contrast(face, c.mLabel), 2.8) << c.mPath;
+    }
 }
 
 TEST_F(FXImagesTest, FacesByTypeFollowEachFamily)

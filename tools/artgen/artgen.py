@@ -1403,7 +1403,8 @@ def fx_panel(label, face, rear=False, back=False, rule=True, windows=(), caption
     light = tuple(min(255, int(v * 1.4) + 20) for v in face[:3]) + (255,)
     c.frame(0, 0, w, h, dark, 4)
     c.rect(4, 4, w - 4, 6, light)
-    if rule:
+    # A back panel's patch list and Apply key stand across the rule's place.
+    if rule and not rear:
         c.rect(20, 36, w - 20, 38, dark)
     for x, y, ww, hh, *tone in windows:
         c.rect(x, y, x + ww, y + hh, (14, 14, 16, 255) if tone == ["dark"] else (226, 228, 216, 255))
@@ -1485,18 +1486,25 @@ def fx_pointer(width, height, mark=True, grating=False):
     return c.png()
 
 
-def fx_switch(width, height, label, lit, colour=(60, 200, 90, 255)):
+def fx_switch(width, height, label, lit, colour=(60, 200, 90, 255), face=(36, 38, 42, 255)):
     """A switch face with its lamp and label, lit or dark. A switch whose
     screen writes its own label on it gets its face without one: the two
     texts would lie over each other. Only a switch the screen leaves bare
-    carries its meaning in the picture."""
-    c = Canvas(width, height, (36, 38, 42, 255))
+    carries its meaning in the picture; `face` is its ground, light under a
+    screen's dark or grey label."""
+    c = Canvas(width, height, face)
     c.frame(0, 0, width, height, (130, 132, 136, 255), 1)
     lamp = colour if lit else (60, 62, 66, 255)
     c.rect(3, 3, width - 3, max(5, height // 6), lamp)
     if label:
         c.centred_text(height / 2.0 + 2, label[: max(1, (width - 4) // 6)], (230, 230, 230, 255))
     return c.png()
+
+
+# Key faces under the labels a screen writes in black or grey.
+FX_LIGHT_KEY = (200, 202, 206, 255)
+FX_LIGHT_GREEN_KEY = (130, 210, 140, 255)
+FX_LIGHT_RED_KEY = (232, 120, 110, 255)
 
 
 def fx_toggle(width, height, position):
@@ -1742,9 +1750,11 @@ def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rea
               buttons=None, background=None, titled=True, ruled=True):
     """The six pictures most families have: logo, back panels, buttons, screen.
     An untitled screen face has no name: its screen's keys, fields or graph
-    fill the panel's top, where the name would show cut between them. An
-    unruled face has no line under its top either: the tape delay's screen
-    is the plain parameter panel, its first row of fields where the rule runs."""
+    fill the panel's top, where the name would show cut between them (the
+    de-esser's first Listen key covers it). An unruled face has no line under
+    its top either, where its screen's keys, fields or fades stand across it
+    (the tape delay's screen is the plain parameter panel, its first row of
+    fields where the rule runs)."""
     face = FX_FAMILY_FACES[key]
     out = []
     prefix = prefix or short
@@ -1853,7 +1863,7 @@ def fx_pictures():
     out += fx_family(flanger, "Flanger", "FLANGE", "FLANGER", logo="ModulatorFlanger_Logo.png",
                      rear=("ModulatorFlanger_Rear.png", "ModulatorFlanger_Rear_02.png"),
                      buttons=("ModulatorFlangerFXUnitButton_OFF.png", "ModulatorFlangerFXUnitButton_ON.png"),
-                     background="ModulatorFlangerFXUnitBackground.png")
+                     background="ModulatorFlangerFXUnitBackground.png", ruled=False)
     out += fx_pot_set(flanger, ("Flange_Rotary_Off.png", "Flange_Rotary_On.png", "AffinePointer.png"), (92, 92),
                       (50, 90, 60, 255))
     out += [(flanger + "Flange_Button_Off.png", fx_switch(47, 24, "", False)),
@@ -1866,7 +1876,7 @@ def fx_pictures():
     zorel = ":/FXImages/Zorel1/"
     out += fx_family(zorel, "Zorel", "ZOREL", "ZOREL", logo="Zorel_Logo.png",
                      rear=("Zorel_Rear_04.png", "Zorel_Rear_04_02.png"),
-                     buttons=("Zorel_Button_OFF.png", "Zorel_Button_ON.png"), background="p2.png")
+                     buttons=("Zorel_Button_OFF.png", "Zorel_Button_ON.png"), background="p2.png", ruled=False)
     # The reverb screen labels its expert and page keys itself.
     out += [(zorel + "Zorel1ExpertButton_light.png", fx_switch(86, 45, "", False)),
             (zorel + "Zorel1PageButton_light.png", fx_switch(86, 45, "", False)),
@@ -1894,7 +1904,7 @@ def fx_pictures():
     out += fx_family(gv, "GV", "GATE", "GATED VERB", logo="GatedVerb_Logo.png",
                      rear=("GatedVerb_Rear.png", "GatedVerb_Rear_02.png"),
                      buttons=("GatedVerbFXUnitButton_OFF.png", "GatedVerbFXUnitButton_ON.png"),
-                     background="GatedVerbFXUnitBackground.png")
+                     background="GatedVerbFXUnitBackground.png", ruled=False)
     out += [(gv + "GV_Rotary.png", fx_pot_base(71, 71, (70, 80, 60, 255), False)),
             (gv + "GV_Rotary_ON.png", fx_pot_base(71, 71, (70, 80, 60, 255), True)),
             (gv + "GV_Rotary_Pointer.png", fx_pointer(71, 71)),
@@ -1943,7 +1953,7 @@ def fx_pictures():
     out += fx_family(vs, "VS", "VOCAL", "VOCAL SHIFT", logo="VocalShift_Logo.png",
                      rear=("VocalShift_Rear.png", "VocalShift_Rear_02.png"),
                      buttons=("VocalShiftFXUnitButton_OFF.png", "VocalShiftFXUnitButton_ON.png"),
-                     background="VocalShiftFXUnitBackground.png")
+                     background="VocalShiftFXUnitBackground.png", ruled=False)
     out += fx_pot_set(vs, ("Encoder_Off.png", "Encoder_On.png", "Encoder_Pointer.png"), (66, 66), (40, 60, 80, 255))
     out += fx_pot_set(vs, ("Small_Encoder_Off.png", "Small_Encoder_On.png", "Small_Encoder_Pointer.png"), (40, 40),
                       (40, 60, 80, 255))
@@ -1993,8 +2003,10 @@ def fx_pictures():
                          rear=(word + "_Rear.png", word + "_Rear_02.png"),
                          buttons=(word + "FXUnitButton_OFF.png", word + "FXUnitButton_ON.png"),
                          background=word + "FXUnitBackground.png",
-                         titled=word not in ("MultiBCompThree", "MultiBCompFour", "DynamicEQ", "TapeDelay"),
-                         ruled=word != "TapeDelay")
+                         titled=word not in ("MultiBCompThree", "MultiBCompFour", "DynamicEQ", "TapeDelay",
+                                             "DeEsser"),
+                         ruled=word not in ("MultiBCompThree", "MultiBCompFour", "DynamicEQ", "TapeDelay", "DeEsser",
+                                            "Transient"))
     out += fx_later_family_sets()
     return [(resource, resource[2:], data) for resource, data in out]
 
@@ -2113,13 +2125,19 @@ def fx_later_family_sets():
     for band in ("HF", "HM", "LF", "LM", "MF"):
         out.append((mbc + band + "AttackBox.png", fx_label(90, 40, "")))
     out += [(mbc + "LargeGraphBackground.png", fx_value(500, 160, "normal")),
-            (mbc + "MultiBCompGreyButton.png", fx_switch(60, 30, "", False)),
-            (mbc + "MultiBCompGreenButton.png", fx_switch(60, 30, "", True)),
-            (mbc + "MultiBCompRedButton.png", fx_switch(60, 30, "", True, colour=(220, 50, 40, 255))),
-            (mbc + "MultiBCompPFLButtonOff.png", fx_switch(50, 30, "PFL", False)),
-            (mbc + "MultiBCompPFLButtonOn.png", fx_switch(50, 30, "PFL", True, colour=(240, 200, 40, 255))),
-            (mbc + "MultiBCompInButtonOff.png", fx_switch(50, 30, "IN", False)),
-            (mbc + "MultiBCompInButtonOn.png", fx_switch(50, 30, "IN", True)),
+            # The screen writes the slope, knee and bypass labels in grey
+            # (80, 80, 80): their keys are light.
+            (mbc + "MultiBCompGreyButton.png", fx_switch(60, 30, "", False, face=FX_LIGHT_KEY)),
+            (mbc + "MultiBCompGreenButton.png", fx_switch(60, 30, "", True, face=FX_LIGHT_GREEN_KEY)),
+            (mbc + "MultiBCompRedButton.png",
+             fx_switch(60, 30, "", True, colour=(220, 50, 40, 255), face=FX_LIGHT_RED_KEY)),
+            # The listen and band-in pictures are drawn in 30 x 17 (the band-in
+            # key's image insets leave it that much): made that size, their
+            # words stay whole.
+            (mbc + "MultiBCompPFLButtonOff.png", fx_switch(30, 17, "PFL", False)),
+            (mbc + "MultiBCompPFLButtonOn.png", fx_switch(30, 17, "PFL", True, colour=(240, 200, 40, 255))),
+            (mbc + "MultiBCompInButtonOff.png", fx_switch(30, 17, "IN", False)),
+            (mbc + "MultiBCompInButtonOn.png", fx_switch(30, 17, "IN", True)),
             (mbc + "LinkButtonOff.png", fx_switch(60, 30, "LINK", False)),
             (mbc + "LinkButtonOn.png", fx_switch(60, 30, "LINK", True)),
             (mbc + "RelativeButtonOff.png", fx_switch(60, 30, "REL", False)),
@@ -2139,8 +2157,10 @@ def fx_later_family_sets():
             (deq + "DynEQGreyButton.png", fx_switch(60, 30, "", False)),
             (deq + "DynEQGreenButton.png", fx_switch(60, 30, "", True)),
             (deq + "DynEQRedButton.png", fx_switch(60, 30, "", True, colour=(220, 50, 40, 255))),
-            # The band-in and release keys carry the screen's own labels.
-            (deq + "DynEQInButtonOff.png", fx_switch(50, 30, "", False)),
+            # The band-in and release keys carry the screen's own labels, grey
+            # (130, 130, 130) on the dark keys, but black on a band-in key that
+            # is off: that key is light.
+            (deq + "DynEQInButtonOff.png", fx_switch(50, 30, "", False, face=FX_LIGHT_KEY)),
             (deq + "DynEQInButtonOn.png", fx_switch(50, 30, "", True)),
             (deq + "ReleaseButtonUp.png", fx_switch(60, 30, "", False)),
             (deq + "ReleaseButtonDown.png", fx_switch(60, 30, "", True)),
@@ -2192,8 +2212,16 @@ def fx_later_family_sets():
                     (folder + "Label_Fraction.png", fx_fraction_glyph(12, 13)),
                     (folder + "Label_Note.png", fx_note_glyph(5, 14))]
         else:
-            for label in ("L", "R", "L_TAP", "R_TAP", "TAP", "Fraction", "Note", "ms", "BPM"):
-                out.append((folder + "Label_" + label + ".png", fx_label(60, 16, label.replace("_", " "))))
+            # The bucket brigade's places are smaller still, 7 pixels high:
+            # a caption made larger is squeezed into them past reading.
+            out += [(folder + "Label_L.png", fx_caption(5, 7, "L")), (folder + "Label_R.png", fx_caption(7, 7, "R")),
+                    (folder + "Label_L_TAP.png", fx_caption(33, 7, "L TAP")),
+                    (folder + "Label_R_TAP.png", fx_caption(34, 7, "R TAP")),
+                    (folder + "Label_TAP.png", fx_caption(23, 7, "TAP")),
+                    (folder + "Label_ms.png", fx_caption(18, 8, "MS")),
+                    (folder + "Label_BPM.png", fx_caption(26, 7, "BPM")),
+                    (folder + "Label_Fraction.png", fx_fraction_glyph(9, 12)),
+                    (folder + "Label_Note.png", fx_note_glyph(6, 14))]
         out += [(folder + "TapLEDOff.png", fx_led(14, 14, (250, 60, 40, 255), False)),
                 (folder + "TapLEDOn.png", fx_led(14, 14, (250, 60, 40, 255), True))]
         # Both delays' note selectors stand 48 x 76 on their screens; the
