@@ -1652,8 +1652,8 @@ FX_FACE_CAPTIONS = {
         ("PATTERN", (647, 23, 43, 58), "above"), ("WIDTH", (647, 94, 43, 58), "above"),
         # Each switch position's legend beside its lamp (the switch's three
         # lamps, top to bottom, light for its states 0, 1 and 2); the first
-        # pattern's name takes two lines.
-        ("CLASSIC/", (647, 24, 43, 15), "right"), ("NONLINEAR", (647, 32, 43, 15), "right"),
+        # pattern's name takes two lines, a pixel apart.
+        ("CLASSIC/", (647, 23, 43, 15), "right"), ("NONLINEAR", (647, 33, 43, 15), "right"),
         ("PANNER", (647, 45, 43, 15), "right"), ("POWERBOX", (647, 62, 43, 15), "right"),
         ("MONO", (647, 99, 43, 15), "right"), ("STEREO", (647, 116, 43, 15), "right"),
         ("WIDE", (647, 133, 43, 15), "right"),
