@@ -364,7 +364,9 @@ TEST_F(FXImagesTest, PicturesOfSmallPlacesAreMadeTheSizeOfTheirPlaces)
 
 // The key faces under the labels a screen writes itself contrast with the
 // label's colour: the multiband compressors write theirs in grey 80, the
-// dynamic EQ's band-in key that is off in black, its other keys in grey 130.
+// dynamic EQ's band-in key that is off in black, its other keys in grey 130;
+// the pitch doubler's, Zorel's and beat delay's back panels write their
+// input's name in grey 50 or black.
 TEST_F(FXImagesTest, KeysUnderAScreensLabelsContrastWithTheLabelsColour)
 {
     const auto luminance = [](QColor colour) {
@@ -386,6 +388,10 @@ TEST_F(FXImagesTest, KeysUnderAScreensLabelsContrastWithTheLabelsColour)
         {":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOff.png", black},
         {":/FXIMBCompDynEQ/DynamicEQ/DynEQInButtonOn.png", grey130},
         {":/FXIMBCompDynEQ/DynamicEQ/DynEQGreyButton.png", grey130},
+        {":/FXImages/PitchDoubler/PitchDoubler_Rear.png", QColor(50, 50, 50)},
+        {":/FXImages/PitchDoubler/PitchDoubler_Rear_02.png", QColor(50, 50, 50)},
+        {":/FXImages/Zorel1/Zorel_Rear_04.png", black},
+        {":/FXIEchoAndDelay/BeatDelay/BeatDelay_Rear.png", black},
     };
     for (const auto& c : cases) {
         const QImage key(c.mPath);

@@ -24,6 +24,8 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -541,6 +543,24 @@ TEST_F(PreampFormControlsTest, WithoutControlSetupTheMenuAndOptionAreBarred)
     Settle();
     EXPECT_FALSE(Page()->IsContextMenuEnabled());
     EXPECT_TRUE(Page()->GetPreampOnSurfaceBlock()->IsBlocking());
+}
+
+// The model's face is plain enamel between its top band and its rim: its
+// stage-2 bias knob stands across where a rule between the stages would run,
+// and the rule showed through on both sides of it.
+TEST_F(PreampFormControlsTest, TheModelFaceHasNoRuleUnderItsKnobs)
+{
+    const QImage face = QImage(":/PreampModel/Background.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(face.size(), QSize(280, 404));
+    // A row's mean brightness over the enamel's width: a rule is a darker row.
+    const auto mean = [&face](int y) {
+        double sum = 0;
+        for (int x = 10; x < face.width() - 10; ++x)
+            sum += qGray(face.pixel(x, y));
+        return sum / (face.width() - 20);
+    };
+    for (int y = 40; y < face.height() - 10; ++y)
+        EXPECT_LT(std::abs(mean(y) - mean(y - 1)), 12.0) << "row " << y;
 }
 
 } // namespace

@@ -716,15 +716,14 @@ def lock_screen():
 # ---- the preamp model's face and the port pictures ---------------------------
 
 def preamp_model_background(width, height):
-    """The model's face: a cream enamel plate with a darker rim, a brown band
-    at the top for the model's name and a thin rule between its two stages."""
+    """The model's face: a cream enamel plate with a darker rim and a brown
+    band at the top for the model's name. No rule between its stages: the
+    stage-2 bias knob stands across where one would run."""
     def pixel(x, y):
         if x < 3 or y < 3 or x >= width - 3 or y >= height - 3:
             return (60, 44, 30, 255)
         if y < 30:
             return (96, 62, 36, 255) if (x + y) % 7 else (104, 68, 40, 255)
-        if abs(y - 120) < 1 or abs(y - 290) < 1:
-            return (120, 98, 70, 255)
         grain = noise(x, y, 11) / 255.0 * 10
         return (214 - grain, 200 - grain, 168 - grain, 255)
     return raster(width, height, pixel)
@@ -1409,7 +1408,8 @@ def fx_panel(label, face, rear=False, back=False, rule=True, windows=(), caption
     for x, y, ww, hh, *tone in windows:
         c.rect(x, y, x + ww, y + hh, (14, 14, 16, 255) if tone == ["dark"] else (226, 228, 216, 255))
         c.frame(x - 1, y - 1, x + ww + 1, y + hh + 1, dark, 1)
-    c.text(name_x, 14, label, (240, 240, 240, 255), 2)
+    light_face = sum(face[:3]) > 3 * 150
+    c.text(name_x, 14, label, (40, 40, 44, 255) if light_face else (240, 240, 240, 255), 2)
     for text, x, y in captions:
         c.text(x, y, text, FX_CAPTION_INK)
     for x in (12, w - 12):
@@ -1417,8 +1417,9 @@ def fx_panel(label, face, rear=False, back=False, rule=True, windows=(), caption
             c.disc(x, y, 4, (200, 200, 204, 255))
     if rear:
         # The sockets of a back panel: inputs at the left, outputs at the right.
-        c.text(40, h - 40, "IN", (240, 240, 240, 255), 2)
-        c.text(w - 160, h - 40, "OUT", (240, 240, 240, 255), 2)
+        ink = (40, 40, 44, 255) if light_face else (240, 240, 240, 255)
+        c.text(40, h - 40, "IN", ink, 2)
+        c.text(w - 160, h - 40, "OUT", ink, 2)
         for n in range(2):
             c.disc(140 + n * 60, h - 60, 20, (30, 30, 32, 255))
             c.disc(140 + n * 60, h - 60, 8, (120, 120, 124, 255))
@@ -1746,6 +1747,16 @@ FX_NAME_PLATES = {
 }
 
 
+# The families whose back panels write the input's name in a dark style
+# (grey 50 or black): the pitch doubler, the Zorel reverb, the beat delay.
+FX_LIGHT_REARS = ("PD", "Zorel", "BeatDelay")
+
+
+def fx_light_tint(face):
+    """The face's colour mixed with white, light enough under dark text."""
+    return tuple(int(v + (255 - v) * 0.6) for v in face[:3]) + (255,)
+
+
 def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rear_02.png"), prefix=None,
               buttons=None, background=None, titled=True, ruled=True):
     """The six pictures most families have: logo, back panels, buttons, screen.
@@ -1761,8 +1772,11 @@ def fx_family(folder, key, short, long_name, logo=True, rear=("_Rear.png", "_Rea
     if logo:
         out.append((folder + logo, fx_plate(56, 45, short, face, True)))
     if rear:
-        out.append((folder + rear[0], fx_panel(long_name + " REAR", face, rear=True)))
-        out.append((folder + rear[1], fx_panel(long_name + " INSERT", face, rear=True)))
+        # The back panel writes its input's name in its type's style: where
+        # that style is dark, the rear face is a light tint of the family's.
+        rear_face = fx_light_tint(face) if key in FX_LIGHT_REARS else face
+        out.append((folder + rear[0], fx_panel(long_name + " REAR", rear_face, rear=True)))
+        out.append((folder + rear[1], fx_panel(long_name + " INSERT", rear_face, rear=True)))
     off, on = buttons
     out.append((folder + off, fx_plate(56, 45, short, face, False)))
     out.append((folder + on, fx_plate(56, 45, short, face, True)))
