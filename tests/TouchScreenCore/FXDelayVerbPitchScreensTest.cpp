@@ -7,11 +7,15 @@
 #include "KRX/KRXCommon/FX/FXTapUtility.h"
 #include "KRX/KRXCommon/FX/FXProgramDefine.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/BucketBrigadeControlUnit.h"
+#include <QPainter>
+
+#include <cmath>
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DigitalDelaySubTsControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXFaderStyles.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXLibraryScroller.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXScreenKit.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/GatedVerbGraphWidget.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/PitchDoublerControlUnit.h"
@@ -205,6 +209,48 @@ TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadeBindsEachTapNoteAndSwitchUnd
     EXPECT_FALSE(left.isEmpty());
     EXPECT_EQ(screen->GetTap(tBB::eLeftLinkedTap)->GetText(), left);
     EXPECT_EQ(screen->GetTap(tBB::eGlobalLeftTap)->GetText(), left);
+}
+
+// The screen draws each label at the size of its place, 7 or 8 pixels
+// high: the grab shows the label's picture pixel for pixel over the face, as
+// a picture made larger and squeezed into the place would not.
+TEST_F(FXDelayVerbPitchScreensTest, TheBucketBrigadesLabelsShowTheirPicturesPixelForPixel)
+{
+    Load(IFX_PROG_BUCKET_BRIGADE);
+    using tBB = cBucketBrigadeControlUnit;
+    auto* screen = Make<tBB>("FXForm");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->size(), QSize(790, 272));
+    const QImage shown = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage face = screen->GetBackground().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    cFXImages* images = cFXScreenKit::Images();
+    const struct {
+        tBB::eLabel label;
+        QImage picture;
+    } cases[] = {{tBB::eLabelLTap, images->GetBucketBrigadeLabel_L_TAP()},
+                 {tBB::eLabelMsRight, images->GetBucketBrigadeLabel_ms()}};
+    for (const auto& c : cases) {
+        cImageWidget* label = screen->GetLabel(c.label);
+        ASSERT_TRUE(label->isVisibleTo(screen)) << c.label;
+        const QRect place = label->geometry();
+        ASSERT_EQ(c.picture.size(), place.size()) << c.label;
+        // The face under the place with the picture laid over it, unscaled.
+        QImage expected = face.copy(place);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, c.picture);
+        }
+        expected = expected.convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = shown.copy(place);
+        int differing = 0;
+        for (int y = 0; y < place.height(); ++y)
+            for (int x = 0; x < place.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = expected.pixel(x, y);
+                differing += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                             std::abs(qBlue(a) - qBlue(b)) > 2;
+            }
+        EXPECT_EQ(differing, 0) << c.label;
+    }
 }
 
 // Intervals between touches, on the hand-set clock, in milliseconds.

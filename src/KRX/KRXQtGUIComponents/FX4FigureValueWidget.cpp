@@ -115,9 +115,12 @@ void cFX4FigureValueWidget::FitFigures(int column)
         }
     }
     if (pixels == 0) {
-        for (cTextDisplay* figure : figures)
-            figure->SetFontStyle(mGivenStyle);
-        mFittedFont.reset();
+        // The figures keep the given style until a smaller one was needed.
+        if (mFittedFont) {
+            for (cTextDisplay* figure : figures)
+                figure->SetFontStyle(mGivenStyle);
+            mFittedFont.reset();
+        }
         return;
     }
     if (mFittedFont && mFittedFont->mQFont.pixelSize() == pixels)

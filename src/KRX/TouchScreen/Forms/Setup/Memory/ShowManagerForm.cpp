@@ -600,9 +600,12 @@ void cShowManagerForm::RecallComplete(UBYTE Result)
 
 // ---- store -----------------------------------------------------------------------
 
-void cShowManagerForm::ArchiveButtonClicked()
+void cShowManagerForm::ArchiveButtonClicked() { AskForRoom(eDiskQueryStore); }
+
+void cShowManagerForm::AskForRoom(eDiskQueryPurpose purpose)
 {
-    mDiskQueryPurpose = eDiskQueryStore;
+    // The answer, in ShowSpaceAvailable, goes on with what asked.
+    mDiskQueryPurpose = purpose;
     if (cShowManagerClient* client = Client())
         client->SendDiskSpaceQuery();
 }
@@ -703,9 +706,7 @@ void cShowManagerForm::PerformShowUpdate()
     // would fail with the old show gone. The query looks at the volume of the
     // internal shows, so only those are held to it, as a new store is.
     if (mShowToUpdate.mLocation == eShowLocationUser) {
-        mDiskQueryPurpose = eDiskQueryUpdate;
-        if (cShowManagerClient* client = Client())
-            client->SendDiskSpaceQuery();
+        AskForRoom(eDiskQueryUpdate);
         return;
     }
     DeleteShowToUpdate();
@@ -817,9 +818,7 @@ void cShowManagerForm::CopyButtonClicked()
     // Onto the desk the room is asked for over an existing show too: that
     // show is deleted before the copy, which a full disk would then fail.
     if (fromUSB) {
-        mDiskQueryPurpose = eDiskQueryCopy;
-        if (cShowManagerClient* client = Client())
-            client->SendDiskSpaceQuery();
+        AskForRoom(eDiskQueryCopy);
         return;
     }
     CopyButtonClickedPostDiskCheck();

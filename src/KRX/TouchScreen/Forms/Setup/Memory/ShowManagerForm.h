@@ -160,6 +160,7 @@ private:
     void ActionRecall();
     void PerformShowUpdate();
     void DeleteShowToUpdate();
+    void AskForRoom(eDiskQueryPurpose purpose);
     void PerformArchive(QString name);
     void ArchiveButtonClickedPostDiskCheck();
     void CopyButtonClickedPostDiskCheck();
