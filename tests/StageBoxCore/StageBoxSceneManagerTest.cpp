@@ -4,6 +4,7 @@
 #include "KRX/StageBox/Core/Processing/DigitalAttenuatorDriver.h"
 
 #include "SceneTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -404,6 +405,54 @@ TEST_F(StageBoxSceneManagerTest, LockedScenesRefuseStoreAddRenameAndDelete)
     SendToManager(M_SCENE_DELETE, Scene(4));
     EXPECT_EQ(Replies(), std::vector<UWORD>{M_REPLY_OK});
     EXPECT_TRUE(SceneFile(4).isEmpty());
+}
+
+// A store the disk does not take is answered as failed, and what is listed,
+// fetched and recalled afterwards is what the disk holds: the scene as it
+// was stored before, or no scene.
+TEST_F(StageBoxSceneManagerTest, AStoreTheDiskRefusesLeavesTheSceneAsItIsOnDisk)
+{
+    cStatusObject* mapper = StatusObject("Channel Mapper", {1});
+    Pump();
+    SendToManager(M_SCENE_STORE, Scene(3));
+    SendToManager(M_SCENE_SET_NAME, {0, 3, 'V', 'e', 'r', 's', 'e', 0});
+    ASSERT_EQ(Replies(), (std::vector<UWORD>{M_REPLY_OK, M_REPLY_OK}));
+    const QByteArray stored = SceneFile(3);
+    ASSERT_FALSE(stored.isEmpty());
+
+    mapper->mStatus = {2};
+    AllowError("Could not write file");
+    auto storeOnAFullDisk = [this](UWORD scene) {
+        cFileSizeLimit full(16);
+        ASSERT_TRUE(full.IsSet());
+        SendToManager(M_SCENE_STORE, Scene(scene));
+    };
+    auto header = [this](UWORD scene) {
+        mClient->ClearReceived();
+        SendToManager(M_SCENE_GET_HEADER, Scene(scene));
+        const auto answers = mClient->ReceivedWithMethod(M_REPLY_OK);
+        cSceneHeader read;
+        EXPECT_EQ(answers.size(), 1u);
+        if (!answers.empty())
+            EXPECT_TRUE(read.UnpackQZNetMessage(answers[0]));
+        mClient->ClearReceived();
+        return read;
+    };
+
+    storeOnAFullDisk(3); // over the stored scene
+    EXPECT_EQ(Replies(), std::vector<UWORD>{M_REPLY_FAIL});
+    EXPECT_EQ(SceneFile(3), stored);
+    EXPECT_EQ(header(3).mName, "Verse");
+    mapper->mSets.clear();
+    SendToManager(M_SCENE_RECALL, Scene(3));
+    ASSERT_EQ(mapper->mSets.size(), 1u);
+    EXPECT_EQ(mapper->mSets[0].second, tBytes{1}) << "the recall brings back what was stored, not the refused store";
+
+    storeOnAFullDisk(7); // a new one
+    EXPECT_EQ(Replies(), std::vector<UWORD>{M_REPLY_FAIL});
+    EXPECT_TRUE(SceneFile(7).isEmpty());
+    EXPECT_FALSE(header(7).mHasData) << "a scene never written is not listed as stored";
+    EXPECT_TRUE(header(3).mHasData);
 }
 
 TEST_F(StageBoxSceneManagerTest, TextsFromMessagesAreBoundedByTheirLength)

@@ -479,6 +479,10 @@ void cSceneManager::CheckAddObjectsLinkedList()
         } else {
             saved = SavemScene();
             mDirty = false;
+            // The file kept is the old scene, or none: headers and fetches
+            // must read it, not the copy the disk refused.
+            if (!saved)
+                mWorkingSceneNumber = SceneNumbers::kNone;
         }
     }
     if (storeEnded) {
