@@ -6,6 +6,7 @@
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
+#include "KRX/Surface/Core/Strips/ChannelListener.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QtGUIComponents/qml/QmlSourcePreparation.h"
 #include "QZNet/QT/NetworkConnection.h"
@@ -23,7 +24,13 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QWidget>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -185,6 +192,39 @@ TEST_F(ApplicationTest, ScaledValuesAndASecondFactorIsRefused)
     ExpectError("Cannot reset the scaling factor once initially set");
     cScreenScaling::SetScalingFactor(2.0);
     EXPECT_DOUBLE_EQ(cScreenScaling::GetScalingFactor(), 1.5);
+}
+
+// A user's own locale, as QApplication takes it from the environment, must
+// not reach the console's number texts: a German one writes a comma.
+TEST(EditorLocaleTest, TheUsersLocaleKeepsItsCharactersButNotItsNumberFormat)
+{
+    QTemporaryDir locales;
+    ASSERT_TRUE(locales.isValid());
+    const QString made = locales.filePath("de_DE.UTF-8");
+    ASSERT_EQ(QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", made}), 0)
+        << "the test needs Debian's locales package for the German locale's definition";
+    const std::string oldPath = std::getenv("LOCPATH") ? std::getenv("LOCPATH") : "";
+    const bool hadPath = std::getenv("LOCPATH") != nullptr;
+    setenv("LOCPATH", locales.path().toLocal8Bit().constData(), 1);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+
+    char level[16];
+    cChannelListener::GainToString(UWORD(0x8000 - 9 * 256), level, sizeof level);
+    EXPECT_STREQ(level, " -9,0") << "the locale is taken, as QApplication takes it";
+
+    EditorMain::UseCNumberFormatting();
+    cChannelListener::GainToString(UWORD(0x8000 - 9 * 256), level, sizeof level);
+    EXPECT_STREQ(level, " -9.0");
+    char frequency[16];
+    std::snprintf(frequency, sizeof frequency, "%.2fk", 12.5);
+    EXPECT_STREQ(frequency, "12.50k");
+    EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "de_DE.UTF-8") << "characters keep the user's encoding";
+
+    std::setlocale(LC_ALL, "C");
+    if (hadPath)
+        setenv("LOCPATH", oldPath.c_str(), 1);
+    else
+        unsetenv("LOCPATH");
 }
 
 TEST_F(ApplicationTest, NamesAndFixedAnswers)

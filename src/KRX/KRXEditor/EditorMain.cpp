@@ -42,6 +42,7 @@
 #include <QSettings>
 #include <QSharedMemory>
 
+#include <clocale>
 #include <cstring>
 #include <memory>
 
@@ -60,6 +61,17 @@ namespace EditorMain {
 QString ApplicationName()
 {
     return QString(cApplication::kProductName) + ' ' + QString("V1.30").remove('V');
+}
+
+void UseCNumberFormatting()
+{
+    // QApplication takes the user's locale for every category. The texts the
+    // surface, its displays and the remote controllers' screens show are made
+    // by the C library's formatting, which follows LC_NUMERIC: under a German
+    // locale a level read "-9,0" on the strip and went so to a controller.
+    // Only numbers go back to the console's form; characters and file names
+    // keep the user's encoding.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 int ScalingStepsForScreenHeight(int screenHeight)
@@ -203,6 +215,7 @@ int RunEditor(int argc, char** argv, const std::function<void(cApplicationLaunch
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
 
     auto application = std::make_unique<QApplication>(argc, argv);
+    EditorMain::UseCNumberFormatting();
     RegisterMetaTypes();
     // A termination signal ends the program like a closed window, so the
     // settings are saved and the single-instance marker is released.

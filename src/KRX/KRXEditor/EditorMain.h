@@ -21,6 +21,9 @@ constexpr const char* kAlreadyRunningText =
 // The settings' application name: the product name, a space, the version
 // without its "V".
 QString ApplicationName();
+// Puts the process's number formatting back to C's once QApplication has
+// taken the user's locale; the other categories keep it.
+void UseCNumberFormatting();
 // The factor in fiftieths for a primary screen of the given height.
 int ScalingStepsForScreenHeight(int screenHeight);
 // Makes the editor's QML files reachable under "qrc:///qml/"; once per process.
