@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace {
@@ -74,6 +76,36 @@ TEST_F(ShowFileManagerTest, KeysCarrySizeInWrappedKilobytesAndTheModificationTim
                     .match(list->at(1)->GetShowKey().mLastModified)
                     .hasMatch())
         << list->at(1)->GetShowKey().mLastModified.toStdString();
+}
+
+// The key's time reads as on the console whatever the user's locale. ctest
+// runs this once more under a Turkish locale, whose PM is "ÖS"
+// (VORDA_TEST_LOCALE names the system locale that run must have).
+TEST(ShowKeyLocaleTest, TheLastModifiedTimeReadsAMOrPMUnderAnyLocale)
+{
+    const QByteArray locale = qgetenv("VORDA_TEST_LOCALE");
+    if (!locale.isEmpty())
+        ASSERT_EQ(QLocale::system().name(), QString::fromLatin1(locale));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct sCase {
+        const char* mName;
+        QTime mTime;
+        const char* mExpected;
+    };
+    const sCase cases[] = {{"Evening", QTime(21, 10, 33), "03.01.27  09:10:33PM"},
+                           {"Morning", QTime(9, 5, 0), "03.01.27  09:05:00AM"}};
+    for (const sCase& c : cases) {
+        const QString path = folder.filePath(QString::fromLatin1(c.mName) + ".tar.gz");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write("show");
+        file.flush(); // a write after the time would set it again
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2027, 1, 3), c.mTime), QFileDevice::FileModificationTime));
+        file.close();
+        const cShow show(QFileInfo(path), eShowLocationUser);
+        EXPECT_EQ(show.GetShowKey().mLastModified.toStdString(), c.mExpected) << c.mName;
+    }
 }
 
 TEST_F(ShowFileManagerTest, DeleteRemovesTheFileAndTheEntry)

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 cShow::cShow(const QFileInfo& file, eShowLocation location) : mFile(file) { CreateShowKey(location); }
 
@@ -17,7 +18,9 @@ void cShow::CreateShowKey(eShowLocation location)
     name.chop(kArchiveSuffixLength);
     // The key holds 16 bits of KB: shows of 64 MiB and more wrap.
     const UWORD size = static_cast<UWORD>(static_cast<qint64>(static_cast<double>(mFile.size()) / 1024.0));
-    mKey = sShowKey(name, location, size, mFile.lastModified().toString(QLatin1String(kDateFormat)));
+    // In C's form: a user's locale names AM and PM its own way (Turkish
+    // "ÖS", cut by the key's 20 bytes to a bare "Ö").
+    mKey = sShowKey(name, location, size, QLocale::c().toString(mFile.lastModified(), QLatin1String(kDateFormat)));
 }
 
 bool cShow::ReNameShowFile(const QString& newName)
