@@ -212,6 +212,35 @@ TEST_F(HexKeyboardFormTest, ResultsEscapeAndCloseRequest)
     EXPECT_EQ(close[0][0].toPoint(), QPoint(3, 4));
 }
 
+// The computer's Return and Enter confirm only what Apply would take: an
+// unfinished placeholder once went through them and lost the message's bytes.
+TEST_F(HexKeyboardFormTest, ReturnAndEnterConfirmOnlyWhatApplyWouldTake)
+{
+    mForm->ShowVarKey();
+    QSignalSpy results(mForm.get(), &cHexKeyboardForm::KeyboardResult);
+    const struct {
+        const char* mText;
+        bool mTaken;
+    } cases[] = {{"B2,60,<VAR", false}, {"1<VAR>", false}, {"B2,60,<", false}, {"B2,60,<VAR>", true}, {"B2,6", true}};
+    for (const auto& c : cases) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(std::string(c.mText) + (key == Qt::Key_Return ? " Return" : " Enter"));
+            mForm->SetText(c.mText);
+            const QString before = mEdit->text();
+            ASSERT_EQ(PositiveEnabled(), c.mTaken);
+            results.clear();
+            QTest::keyClick(mEdit, key);
+            if (c.mTaken) {
+                ASSERT_EQ(results.count(), 1);
+                EXPECT_EQ(results[0][1].value<eMessageResult>(), MESSAGE_RESULT_POSITIVE_ACTION);
+            } else {
+                EXPECT_EQ(results.count(), 0);
+            }
+            EXPECT_EQ(mEdit->text(), before);
+        }
+    }
+}
+
 // The byte keyboard is made when a MIDI message editor opens it, with no
 // parent and after every pass, so it scales itself, once. Its keys had kept
 // their design sizes while its popup took the factor.

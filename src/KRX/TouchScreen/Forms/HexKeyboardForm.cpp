@@ -355,7 +355,10 @@ void cHexKeyboardForm::showEvent(QShowEvent* event)
 void cHexKeyboardForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ReportPositiveAction();
+        // Only what Apply would take: an unfinished placeholder converted
+        // would cut the message at it.
+        if (mUI->mTextEdit->hasAcceptableInput())
+            ReportPositiveAction();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -93,7 +93,8 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // Return and Enter on the computer's keyboard confirm, as on the text keyboard.
+    // Return and Enter on the computer's keyboard confirm, as on the text
+    // keyboard, but only input the positive action would take.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
