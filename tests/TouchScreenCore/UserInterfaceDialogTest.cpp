@@ -29,6 +29,8 @@
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
+#include "QtGUIComponents/QZNetDrivers/FPSWidget.h"
+#include "QtGUIComponents/QZNetDrivers/OverlayLayerHost.h"
 #include "KRX/TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "KRX/TouchScreen/Forms/ProcessingForm.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
@@ -1230,6 +1232,31 @@ TEST_F(UserInterfaceDialogTest, TheLanguagePageRestartsTheApplicationThroughTheD
     EXPECT_EQ(dialog->GetRestartRequests(), 0);
     Pump();
     EXPECT_EQ(dialog->GetRestartRequests(), 1);
+}
+
+// Alt+F's frame-rate overlay lies on the dialog's global layer while the
+// dialog is there; with none, it says so.
+TEST_F(UserInterfaceDialogTest, TheFrameRateOverlayShowsOnTheDialogsGlobalLayer)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    auto* layout = dynamic_cast<cLayeredWidgetLayout*>(dialog->layout());
+    ASSERT_NE(layout, nullptr);
+    Holder()->ToggleFPSAnalysis();
+    QPointer<cFPSWidget> overlay = Holder()->GetFPSWidget();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(layout->LayerWidgets(cFPSWidget::kGlobalLayer).contains(overlay.data()));
+    EXPECT_EQ(overlay->parentWidget(), dialog);
+    EXPECT_EQ(overlay->geometry(), QRect(0, 0, 200, 10));
+    Holder()->ToggleFPSAnalysis();
+    EXPECT_TRUE(overlay.isNull());
+    EXPECT_TRUE(layout->LayerWidgets(cFPSWidget::kGlobalLayer).isEmpty());
+
+    mDialog.reset();
+    EXPECT_EQ(cOverlayLayerHost::Instance(), nullptr);
+    ExpectError("Request to AddToGlobalLayer when user interface dialog is NULL");
+    Holder()->ToggleFPSAnalysis();
+    ExpectError("Request to RemoveFromGlobalLayer when user interface dialog is NULL");
+    Holder()->ToggleFPSAnalysis();
 }
 
 TEST_F(UserInterfaceDialogTest, TheSurfacesSceneQuestionsAreAskedOnTheGlobalLayerAndAnswered)
