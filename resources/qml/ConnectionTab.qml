@@ -316,10 +316,13 @@ Rectangle {
 
     // ------------------------------------------------------------- layout
 
+    // Plain text: the units' names come from any host's discovery reply, and
+    // as rich text a name could restyle the page or have images fetched.
     component PageText: Text {
         color: "white"
         font.family: "Arial"
         font.pixelSize: connectionTab.fontSize
+        textFormat: Text.PlainText
     }
 
     component PageButton: ActionButton {
@@ -408,6 +411,9 @@ Rectangle {
                     PageText {
                         objectName: "unitName"
                         x: 30 * connectionTab.wRatio
+                        // Kept to its column, clear of the unit's kind.
+                        width: 650 * connectionTab.wRatio
+                        elide: Text.ElideRight
                         anchors.verticalCenter: parent.verticalCenter
                         text: unitRow.unit ? unitRow.unit.name : ""
                     }

@@ -68,6 +68,7 @@ Rectangle {
         color: "white"
         font.family: "Arial"
         font.pixelSize: 15
+        textFormat: Text.PlainText
     }
 
     component LabelledCombo: Row {

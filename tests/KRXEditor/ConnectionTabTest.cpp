@@ -6,10 +6,13 @@
 #include "SystemPagesFixture.h"
 
 #include <QColor>
+#include <QImage>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,6 +148,48 @@ TEST_F(ConnectionTabTest, ATypedAddressConnectsByPullAndDisconnects)
     EXPECT_EQ(State(), "disconnected");
     EXPECT_EQ(Status(), "Disconnected");
     EXPECT_TRUE(ConnectEnabled());
+}
+
+// A unit's name comes from any host's discovery reply: it is drawn as it
+// came, never as markup, and kept to its column.
+TEST_F(ConnectionTabTest, AFoundUnitsNameIsDrawnAsPlainTextWithinItsColumn)
+{
+    const QString markup = "<font color=\"red\" size=\"7\">BIG</font>";
+    mFinder->SingleUnitFound(sUnit{QHostAddress("10.0.0.1"), markup, "KRX Find"});
+    mFinder->SingleUnitFound(sUnit{QHostAddress("10.0.0.2"), QString(300, 'H'), "KRX Find"});
+    MakeBackEnd();
+    LoadTab();
+    QQuickItem* name = Item("unitName", Item("unitRow", nullptr, 1));
+    QQuickItem* longName = Item("unitName", Item("unitRow", nullptr, 2));
+    QQuickItem* kind = Item("unitKind", Item("unitRow", nullptr, 2));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(longName, nullptr);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(Text("unitName", Item("unitRow", nullptr, 1)), markup);
+
+    // Red pixels in an area: the markup's colour, drawn.
+    auto redIn = [this](QQuickItem* item) {
+        const QImage frame = mView->grabFramebuffer();
+        const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        int red = 0;
+        for (int y = std::max(0, area.top()); y <= std::min(frame.height() - 1, area.bottom()); ++y)
+            for (int x = std::max(0, area.left()); x <= std::min(frame.width() - 1, area.right()); ++x) {
+                const QColor c = frame.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        return red;
+    };
+    EXPECT_EQ(redIn(Item("unitRow", nullptr, 1)), 0);
+    // The long name ends before the unit's kind, cut short.
+    EXPECT_LE(longName->mapRectToScene(QRectF(0, 0, longName->width(), longName->height())).right(),
+              kind->mapRectToScene(QRectF(0, 0, kind->width(), kind->height())).left());
+    EXPECT_TRUE(longName->property("truncated").toBool());
+
+    // The status line names the unit as it came too.
+    ClickUnitRow(1);
+    ASSERT_TRUE(Click("connectButton"));
+    EXPECT_EQ(Status(), "Connecting to " + markup + " 10.0.0.1");
+    EXPECT_EQ(redIn(Item("statusText")), 0);
 }
 
 TEST_F(ConnectionTabTest, FoundUnitsAreRowsAndPushAsksFirst)

@@ -447,7 +447,8 @@ TEST_F(QmlLoadTest, NoBundledFileSizesATextInPoints)
 // or "a<br>b" as markup: every text of the bundles says its format.
 TEST_F(QmlLoadTest, EveryBundledTextSaysItsFormat)
 {
-    const QRegularExpression opening("^\\s*(Text|Label)\\s*\\{");
+    // Inline components too: a page's own text component sets the format for all its uses.
+    const QRegularExpression opening("^\\s*(component\\s+\\w+\\s*:\\s*)?(Text|Label)\\s*\\{");
     const QRegularExpression format("^\\s*textFormat\\s*:");
     const QRegularExpression quoted("\"(\\\\.|[^\"\\\\])*\"");
     QStringList found;
