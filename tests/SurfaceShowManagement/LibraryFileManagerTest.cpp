@@ -354,7 +354,8 @@ TEST_F(LibraryFileManagerTest, ALibraryTooLongForOneMessageIsKeptButNotSent)
 // never sent: a change to another library does not lose it.
 TEST_F(LibraryFileManagerTest, ALibraryWithARefusedNameIsKeptInItsFileButNotSent)
 {
-    const QByteArray odd = LibraryTestRecord(" Lead") + LibraryTestRecord("a/b") + LibraryTestRecord("Tab\tName");
+    const QByteArray odd = LibraryTestRecord(" Lead") + LibraryTestRecord("a/b") + LibraryTestRecord("Tab\tName") +
+                           LibraryTestRecord(QByteArray(19, 'Y'));
     WriteFile(UserFile(), "2\n" + LibraryTestRecord("Kick") + odd);
     Make();
     Send(tLFM::M_ADD, LibraryTestLibrary("New", eLibraryLocationUser, {7}));
@@ -364,6 +365,8 @@ TEST_F(LibraryFileManagerTest, ALibraryWithARefusedNameIsKeptInItsFileButNotSent
     ExpectError("begins or ends with a space");
     ExpectError("holds a folder separator");
     ExpectError("Library name \"TabName\" is empty or holds control characters: not sent");
+    // Lists would show it cut to 18 bytes, a name no request finds.
+    ExpectError("Library name \"YYYYYYYYYYYYYYYYYYY\" is longer than 18 bytes: not sent");
     Send(tLFM::M_REQUEST_USER);
     EXPECT_EQ(Methods(), (std::vector<UWORD>{0x1000, 0x1002}));
     const auto sent = mClient->DataReceivedWithMethod(0x1002);

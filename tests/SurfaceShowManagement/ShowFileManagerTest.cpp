@@ -230,6 +230,20 @@ TEST_F(ShowFileManagerTest, TheDrivesFilesWhoseNamesAreNoShowNamesAreLeftOut)
     EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"Good"});
 }
 
+// The shows folder's files are held to the same rule: a name with a line
+// break was listed and drawn over two lines.
+TEST_F(ShowFileManagerTest, TheShowsFoldersFilesWhoseNamesAreNoShowNamesAreLeftOutToo)
+{
+    QDir().mkpath(cFileLocations::UserShowDirectory());
+    for (const char* file : {"Good.tar.gz", "U\nnl.tar.gz", "tab\there.tar.gz"})
+        WriteFile(User(file), "x");
+    ExpectError("Show file \"Unl.tar.gz\" in the shows folder skipped: not a show name");
+    ExpectError("Show file \"tabhere.tar.gz\" in the shows folder skipped: not a show name");
+    Make();
+    VerifyAndClearErrors();
+    EXPECT_EQ(ListNames(eShowLocationUser), std::vector<std::string>{"Good"});
+}
+
 TEST_F(ShowFileManagerTest, TheShowCompleteNameFollowsTheRack)
 {
     Make();

@@ -274,6 +274,13 @@ bool cLibraryFileManager::PutLibraryInMessage(const cLibraryData& library, cQZNe
                  qPrintable(StoredNameRules::StripControlCharacters(name)));
         return false;
     }
+    // Lists would show it cut to the message's name field, and no request
+    // naming the cut name finds it: a delete of it would show as done.
+    if (name.toUtf8().size() > cLibraryData::kMessageNameBytes) {
+        QZ_ERROR("Library name \"%s\" is longer than %d bytes: not sent", qPrintable(name),
+                 cLibraryData::kMessageNameBytes);
+        return false;
+    }
     if (!library.PutLibraryInMessage(message, method)) {
         QZ_ERROR("Library \"%s\" does not fit one message: not sent", qPrintable(library.GetKey().mName));
         return false;

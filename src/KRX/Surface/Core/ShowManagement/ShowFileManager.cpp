@@ -148,9 +148,12 @@ void cShowFileManager::BuildFileListForLocation(const QString& folder, eShowLoca
             continue;
         }
         auto show = std::make_unique<cShow>(entry, location);
-        // Later paths are built from the name: a drive's file must carry a show name.
-        if (location == eShowLocationUSB && !IsStorableShowName(show->GetShowKey().mName)) {
-            QZ_ERROR("Show file \"%s\" on the USB drive skipped: not a show name", qPrintable(entry.fileName()));
+        // Later paths are built from the name, and lists, popups and the home
+        // page draw it on one line: every folder's file must carry a show name.
+        if (!IsStorableShowName(show->GetShowKey().mName)) {
+            QZ_ERROR("Show file \"%s\" %s skipped: not a show name",
+                     qPrintable(StoredNameRules::StripControlCharacters(entry.fileName())),
+                     location == eShowLocationUSB ? "on the USB drive" : "in the shows folder");
             continue;
         }
         list->push_back(std::move(show));
