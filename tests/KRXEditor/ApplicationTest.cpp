@@ -205,6 +205,8 @@ TEST(EditorLocaleTest, TheUsersLocaleKeepsItsCharactersButNotItsNumberFormat)
         << "the test needs Debian's locales package for the German locale's definition";
     const std::string oldPath = std::getenv("LOCPATH") ? std::getenv("LOCPATH") : "";
     const bool hadPath = std::getenv("LOCPATH") != nullptr;
+    // The binary's later tests keep the locale QApplication gave it.
+    const std::string before = std::setlocale(LC_ALL, nullptr);
     setenv("LOCPATH", locales.path().toLocal8Bit().constData(), 1);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
 
@@ -220,11 +222,11 @@ TEST(EditorLocaleTest, TheUsersLocaleKeepsItsCharactersButNotItsNumberFormat)
     EXPECT_STREQ(frequency, "12.50k");
     EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "de_DE.UTF-8") << "characters keep the user's encoding";
 
-    std::setlocale(LC_ALL, "C");
     if (hadPath)
         setenv("LOCPATH", oldPath.c_str(), 1);
     else
         unsetenv("LOCPATH");
+    EXPECT_STREQ(std::setlocale(LC_ALL, before.c_str()), before.c_str());
 }
 
 TEST_F(ApplicationTest, NamesAndFixedAnswers)
