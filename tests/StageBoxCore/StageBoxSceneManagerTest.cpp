@@ -433,8 +433,9 @@ TEST_F(StageBoxSceneManagerTest, AStoreTheDiskRefusesLeavesTheSceneAsItIsOnDisk)
         const auto answers = mClient->ReceivedWithMethod(M_REPLY_OK);
         cSceneHeader read;
         EXPECT_EQ(answers.size(), 1u);
-        if (!answers.empty())
+        if (!answers.empty()) {
             EXPECT_TRUE(read.UnpackQZNetMessage(answers[0]));
+        }
         mClient->ClearReceived();
         return read;
     };

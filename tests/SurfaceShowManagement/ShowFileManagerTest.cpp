@@ -84,8 +84,9 @@ TEST_F(ShowFileManagerTest, KeysCarrySizeInWrappedKilobytesAndTheModificationTim
 TEST(ShowKeyLocaleTest, TheLastModifiedTimeReadsAMOrPMUnderAnyLocale)
 {
     const QByteArray locale = qgetenv("VORDA_TEST_LOCALE");
-    if (!locale.isEmpty())
+    if (!locale.isEmpty()) {
         ASSERT_EQ(QLocale::system().name(), QString::fromLatin1(locale));
+    }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     struct sCase {
