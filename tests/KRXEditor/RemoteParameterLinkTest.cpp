@@ -14,6 +14,7 @@
 #include "KRX/StageBox/Core/Metering/MeteringDriver.h"
 #include "KRX/StageBox/Core/Metering/MeteringSources.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
+#include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "support/ProbeNetObject.h"
 #include "support/QuietStageboxApplication.h"
@@ -43,16 +44,19 @@ public:
     bool IsLocalGangLinkingPrevented() const override { return mGangsPrevented; }
     void SuspendLocalGangLinks() override
     {
+        NoteLock("suspend gangs");
         mGangsPrevented = true;
         mLog.push_back("suspend gangs at " + std::to_string(gSystemBuilder->GetQueuedCount()));
     }
     void ResumeLocalGangLinks() override
     {
+        NoteLock("resume gangs");
         mGangsPrevented = false;
         mLog.push_back("resume gangs");
     }
     void SetLocalDeviceLinking(bool on, bool surfaceToo) override
     {
+        NoteLock(on ? "device linking on" : "device linking off");
         mLog.push_back(std::string("device linking ") + (on ? "on" : "off") + (surfaceToo ? " both" : " rack") +
                        " at " + std::to_string(gSystemBuilder->GetQueuedCount()));
     }
@@ -61,6 +65,7 @@ public:
     // has one, follows.
     void SetLocalMetering(bool on) override
     {
+        NoteLock(on ? "local metering on" : "local metering off");
         mLog.push_back(std::string("local metering ") + (on ? "on" : "off"));
         cRemoteLinkSystem::SetLocalMetering(on);
     }
@@ -72,6 +77,16 @@ public:
     bool mGangsPrevented = false;
     cMeteringRepeaterBase* mRepeater = nullptr;
     std::vector<std::string> mLog;
+    // What was changed without the poll lock: the real system changes net
+    // objects the dispatch thread delivers to.
+    std::vector<std::string> mUnlocked;
+
+private:
+    void NoteLock(const char* what)
+    {
+        if (!SyscallMessagesPollLockHeld())
+            mUnlocked.push_back(what);
+    }
 };
 
 // No groups, surround mains handled as stereo pairs, input pair 0 stereo.
@@ -866,6 +881,7 @@ TEST_F(RemoteParameterLinkTest, LocalGangsAndControllersAreHeldOffWhileLinkedAnd
     };
     for (const sCase& c : cases) {
         mSystem.mLog.clear();
+        mSystem.mUnlocked.clear();
         mSystem.mGangsPrevented = c.mPreventedBefore;
         cRemoteParameterLinkManager manager(mSystem);
         manager.CreateAssignments(kLinkTestRack, c.mSurface ? kLinkTestSurface : "/", false);
@@ -874,6 +890,7 @@ TEST_F(RemoteParameterLinkTest, LocalGangsAndControllersAreHeldOffWhileLinkedAnd
         manager.ReEnableSurpressedLocalLinks();
         EXPECT_FALSE(mSystem.mGangsPrevented);
         EXPECT_EQ(mSystem.mLog, c.mLog) << c.mPreventedBefore << c.mSurface;
+        EXPECT_EQ(mSystem.mUnlocked, std::vector<std::string>()) << c.mPreventedBefore << c.mSurface;
     }
 }
 

@@ -87,6 +87,7 @@ public:
 
     void MessagesPollLock();
     void MessagesPollUnLock();
+    bool MessagesPollLockHeldByThisThread() const { return mObjectLock.HeldByThisThread(); }
 
     void EntrypointMessage(cQZNetMessage& message);
     void FindObject(cQZNetMessage& request);

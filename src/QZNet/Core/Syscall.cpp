@@ -101,6 +101,11 @@ void SyscallMessagesPollUnLock()
         gRegistryRouter->MessagesPollUnLock();
 }
 
+bool SyscallMessagesPollLockHeld()
+{
+    return gRegistryRouter && gRegistryRouter->MessagesPollLockHeldByThisThread();
+}
+
 int SyscallGetNumberOfMessagesInBuffer()
 {
     return gRegistryRouter ? gRegistryRouter->GetNumberOfMessagesInBuffer() : 0;

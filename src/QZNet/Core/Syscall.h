@@ -38,6 +38,8 @@ void SyscallSendMessage(cQZNetMessage& message);
 void SyscallSendDatagramMessage(const cQZNetMessage& message);
 void SyscallMessagesPollLock();
 void SyscallMessagesPollUnLock();
+// True on a thread that holds the poll lock (false without a router).
+bool SyscallMessagesPollLockHeld();
 int SyscallGetNumberOfMessagesInBuffer();
 
 // The dispatch thread's wait for work: returns when the local queue holds a

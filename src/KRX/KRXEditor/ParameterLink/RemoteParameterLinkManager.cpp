@@ -116,6 +116,10 @@ void cRemoteParameterLinkManager::CreateInputConfigDependentAssignments()
 
 void cRemoteParameterLinkManager::ReEnableSurpressedLocalLinks()
 {
+    // Called on the GUI thread once the unit has gone: the gang links and the
+    // controllers' managers it gives back are net objects the dispatch thread
+    // is delivering to, as when they were held off.
+    cSyscallPollLocker lock;
     if (mChannelGangingLink)
         mChannelGangingLink->ReLinkLocalChannelGangs();
     if (mIPCtlrManagerLink)
