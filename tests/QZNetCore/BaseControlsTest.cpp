@@ -34,7 +34,7 @@ public:
     void WriteControllerValue(UWORD value) override
     {
         mWrites.push_back(value);
-        mDevice = (mClampWrites && value > mUpperLimit) ? mUpperLimit : value;
+        mDevice = (mClampWrites && value > GetUpperLimit()) ? GetUpperLimit() : value;
     }
     void WriteControllerFaderNULL(bool faderNull) override
     {

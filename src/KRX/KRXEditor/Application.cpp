@@ -290,8 +290,14 @@ void cApplication::StopApplication()
     EndRepaintHoldBeforeLoad();
     delete mUserInterfaceDialog;
     mUserInterfaceDialog = nullptr;
-    delete mQmlView;
-    mQmlView = nullptr;
+    {
+        // The view's drivers are QML elements and net objects at once: each
+        // takes the poll lock only in its own destructor, after its QML part
+        // has gone, while the dispatch thread may still be delivering to it.
+        cSyscallPollLocker lock;
+        delete mQmlView;
+        mQmlView = nullptr;
+    }
     delete mMainQmlPreparation;
     mMainQmlPreparation = nullptr;
     mMainQmlLoaded = false;

@@ -6,12 +6,15 @@
 
 cContinuousControllerDriver::cContinuousControllerDriver(const char* name, UWORD lowerLimit, UWORD upperLimit,
                                                          bool levelType, bool createObject)
-    : mLowerLimit(0), mUpperLimit(0), mSpan(1), mLevelType(false), mFaderNull(false)
+    : mRange(sRange{0, 0, 1, false}), mFaderNull(false)
 {
     StoreRange(lowerLimit, upperLimit, levelType);
     if (name && createObject)
         mAudioObject = new cContinuousController(name, this, 4);
 }
+
+// The tick reads the range on every pass: it must not take a lock.
+static_assert(std::atomic<cContinuousControllerDriver::sRange>::is_always_lock_free);
 
 cContinuousControllerDriver::~cContinuousControllerDriver()
 {
@@ -20,10 +23,8 @@ cContinuousControllerDriver::~cContinuousControllerDriver()
 
 void cContinuousControllerDriver::StoreRange(UWORD lowerLimit, UWORD upperLimit, bool levelType)
 {
-    mLowerLimit = lowerLimit;
-    mUpperLimit = upperLimit;
-    mSpan = lowerLimit < upperLimit ? UWORD(upperLimit - lowerLimit) : UWORD(1);
-    mLevelType = levelType;
+    const UWORD span = lowerLimit < upperLimit ? UWORD(upperLimit - lowerLimit) : UWORD(1);
+    mRange.store(sRange{lowerLimit, upperLimit, span, levelType}, std::memory_order_relaxed);
 }
 
 void cContinuousControllerDriver::WriteControllerRange(UWORD lowerLimit, UWORD upperLimit, bool levelType)
@@ -33,7 +34,7 @@ void cContinuousControllerDriver::WriteControllerRange(UWORD lowerLimit, UWORD u
 
 void cContinuousControllerDriver::WriteControllerFaderNULL(bool faderNull)
 {
-    mFaderNull = faderNull;
+    mFaderNull.store(faderNull, std::memory_order_relaxed);
 }
 
 cContinuousController* cContinuousControllerDriver::GetController() const

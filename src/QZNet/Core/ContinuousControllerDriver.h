@@ -5,11 +5,25 @@
 #include "Common/Qt/QZTypes.h"
 #include "QZNet/Core/AudioDriver.h"
 
+#include <atomic>
+
 class cContinuousController;
 
 class cContinuousControllerDriver : public cAudioDriver
 {
 public:
+    // The range as one value: the GUI thread sets it (a screen's own range)
+    // while the dispatch thread reads it on every tick, and a range message
+    // sets it on the dispatch thread while the GUI thread reads it. Kept in
+    // one atomic word, so neither thread sees one limit of the old range with
+    // one of the new.
+    struct sRange {
+        UWORD mLower;
+        UWORD mUpper;
+        UWORD mSpan;
+        bool mLevelType;
+    };
+
     // Creates a cContinuousController of that name as the audio object when a
     // name is given and createObject is set; otherwise a derived driver may
     // create an object of its own.
@@ -34,22 +48,20 @@ public:
     void PostContinuousControllerValue(UWORD value);
     void PostContinuousControllerRangeAndValue(UWORD lowerLimit, UWORD upperLimit, UWORD value);
 
-    UWORD GetLowerLimit() const { return mLowerLimit; }
-    UWORD GetUpperLimit() const { return mUpperLimit; }
-    UWORD GetSpan() const { return mSpan; }
-    bool GetLevelType() const { return mLevelType; }
-    bool GetFaderNull() const { return mFaderNull; }
+    sRange GetRange() const { return mRange.load(std::memory_order_relaxed); }
+    UWORD GetLowerLimit() const { return GetRange().mLower; }
+    UWORD GetUpperLimit() const { return GetRange().mUpper; }
+    UWORD GetSpan() const { return GetRange().mSpan; }
+    bool GetLevelType() const { return GetRange().mLevelType; }
+    bool GetFaderNull() const { return mFaderNull.load(std::memory_order_relaxed); }
     cContinuousController* GetController() const;
 
 protected:
     // The object's name, or null (logged) when the driver has no object.
     const char* ObjectPath() const;
 
-    UWORD mLowerLimit;
-    UWORD mUpperLimit;
-    UWORD mSpan;
-    bool mLevelType;
-    bool mFaderNull;
+    std::atomic<sRange> mRange;
+    std::atomic<bool> mFaderNull;
 
 private:
     void StoreRange(UWORD lowerLimit, UWORD upperLimit, bool levelType);

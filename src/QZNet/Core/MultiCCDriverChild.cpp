@@ -27,10 +27,11 @@ UWORD cMultiCCDriverChild::ReadControllerValue()
 
 void cMultiCCDriverChild::WriteControllerValue(UWORD value)
 {
-    if (value < mLowerLimit)
-        value = mLowerLimit;
-    if (value > mUpperLimit)
-        value = mUpperLimit;
+    const sRange range = GetRange();
+    if (value < range.mLower)
+        value = range.mLower;
+    if (value > range.mUpper)
+        value = range.mUpper;
     mValue = value;
 }
 
@@ -48,7 +49,7 @@ void cMultiCCDriverChild::SetRange(UWORD lowerLimit, UWORD upperLimit, bool leve
     MarkChanged();
 }
 
-void cMultiCCDriverChild::CalculateRotaryScaleFactor() { mRotaryScaleFactor = RotaryScaleFactorForSpan(mSpan); }
+void cMultiCCDriverChild::CalculateRotaryScaleFactor() { mRotaryScaleFactor = RotaryScaleFactorForSpan(GetSpan()); }
 
 UWORD cMultiCCDriverChild::RotaryScaleFactorForSpan(UWORD span)
 {

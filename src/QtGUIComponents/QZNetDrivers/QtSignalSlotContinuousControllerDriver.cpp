@@ -54,18 +54,20 @@ void cQtSignalSlotContinuousControllerDriver::NameNetObject(const char* name)
 
 float cQtSignalSlotContinuousControllerDriver::GetFloatForUWORD(UWORD code) const
 {
-    const UWORD limited = qBound(mLowerLimit, code, qMax(mLowerLimit, mUpperLimit));
-    if (mLevelType && limited == 0)
+    const sRange range = GetRange();
+    const UWORD limited = qBound(range.mLower, code, qMax(range.mLower, range.mUpper));
+    if (range.mLevelType && limited == 0)
         return 0.0f;
-    return float(limited - mLowerLimit) / float(mSpan);
+    return float(limited - range.mLower) / float(range.mSpan);
 }
 
 UWORD cQtSignalSlotContinuousControllerDriver::GetUWORDForFloat(float position) const
 {
     const float limited = qBound(0.0f, position, 1.0f);
-    if (limited == 0.0f && mLevelType)
+    const sRange range = GetRange();
+    if (limited == 0.0f && range.mLevelType)
         return 0;
-    return UWORD(double(mLowerLimit) + std::round(float(mSpan) * limited));
+    return UWORD(double(range.mLower) + std::round(float(range.mSpan) * limited));
 }
 
 UWORD cQtSignalSlotContinuousControllerDriver::ReadControllerValue()
@@ -76,7 +78,8 @@ UWORD cQtSignalSlotContinuousControllerDriver::ReadControllerValue()
     // Whoever listens to the reads hears them on every tick, as before.
     if (isSignalConnected(QMetaMethod::fromSignal(&cQtSignalSlotContinuousControllerDriver::ControllerValueRead)))
         MarkChanged();
-    return mLevelType && value == mLowerLimit ? 0 : value;
+    const sRange range = GetRange();
+    return range.mLevelType && value == range.mLower ? 0 : value;
 }
 
 void cQtSignalSlotContinuousControllerDriver::WriteControllerValue(UWORD value)

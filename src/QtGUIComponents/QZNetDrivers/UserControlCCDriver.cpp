@@ -148,9 +148,10 @@ void cUserControlCCDeltaDriver::ApplyRawSteps(int steps, bool up)
 
 void cUserControlCCDeltaDriver::WriteControllerDelta(SWORD delta)
 {
-    if (mLowerLimit == mUpperLimit || delta == 0)
+    const sRange range = GetRange();
+    if (range.mLower == range.mUpper || delta == 0)
         return;
-    const int span = int(mUpperLimit) - int(mLowerLimit);
+    const int span = int(range.mUpper) - int(range.mLower);
     if (span < int(mSmallRangeThreshold)) {
         const int countsPerStep = std::min(int(mSmallRangeThreshold) / span, int(mMaximumCountsPerStep));
         int remainder = int(mDeltaRemainder) + delta;

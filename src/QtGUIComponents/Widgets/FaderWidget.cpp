@@ -111,7 +111,7 @@ void cFaderImageData::CreateBackground()
 cFaderWidget::cFaderWidget(QWidget* parent)
     : cUserControl(parent), mImageData(new cFaderImageData), mGrabOffset(0),
       mKnobHeight(quint8(int(cScreenScaling::GetScalingFactor() * kDesignKnobHeight))), mTravel(mKnobHeight),
-      mMousePressed(false), mShowFaderWhenDisabled(false), mKnobOffset(mTravel)
+      mMousePressed(false), mShowFaderWhenDisabled(false), mKnobOffset(mTravel.load())
 {
     mImageData->SetOwner(this);
     StorePosition(float(mKnobOffset) / float(mTravel));
@@ -190,7 +190,8 @@ void cFaderWidget::SetBypassed(bool bypassed)
 void cFaderWidget::UpdateToPos(float position)
 {
     StorePosition(position);
-    const int offset = std::clamp(int(float(mTravel) * position), 0, std::max(mTravel, 0));
+    const int travel = mTravel.load(std::memory_order_relaxed);
+    const int offset = std::clamp(int(float(travel) * position), 0, std::max(travel, 0));
     const int before = mKnobOffset.exchange(offset, std::memory_order_relaxed);
     cDrawingUtility::Update(this);
     // Drivers give the value again on every message: only a knob that moved

@@ -99,7 +99,8 @@ private:
     QPoint mSavedCursorPosition;
     int mGrabOffset;
     quint8 mKnobHeight;
-    int mTravel;
+    // Set by a resize on the GUI thread, read by UpdateToPos on the syscall thread.
+    std::atomic<int> mTravel;
     bool mMousePressed;
     bool mShowFaderWhenDisabled;
     // Written by the syscall thread through UpdateToPos, read by the paint.

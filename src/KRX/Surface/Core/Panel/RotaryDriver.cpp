@@ -20,7 +20,7 @@ cRotaryDriverT<tBase>::cRotaryDriverT(cRotaryUSBDriver* board, UBYTE index, bool
 template <class tBase>
 void cRotaryDriverT<tBase>::CalculateRotaryScaleFactor()
 {
-    mScaleFactor = cMultiCCDriverChild::RotaryScaleFactorForSpan(this->mSpan);
+    mScaleFactor = cMultiCCDriverChild::RotaryScaleFactorForSpan(this->GetSpan());
 }
 
 template <class tBase>
@@ -37,10 +37,11 @@ void cRotaryDriverT<tBase>::ApplyTurns(SBYTE turns)
     // The step is a 16-bit product, as the board's firmware counts it.
     const SWORD step = static_cast<SWORD>(int(turns) * int(mScaleFactor));
     const int moved = int(mValue) + int(step);
-    if (moved > int(this->mUpperLimit))
-        mValue = this->mUpperLimit;
-    else if (moved < int(this->mLowerLimit))
-        mValue = this->mLowerLimit;
+    const auto range = this->GetRange();
+    if (moved > int(range.mUpper))
+        mValue = range.mUpper;
+    else if (moved < int(range.mLower))
+        mValue = range.mLower;
     else
         mValue = static_cast<UWORD>(moved);
 }
@@ -49,7 +50,8 @@ template <class tBase>
 UWORD cRotaryDriverT<tBase>::ReadControllerValue()
 {
     ApplyTurns(TakeTurns());
-    if (this->mLevelType && mValue == this->mLowerLimit)
+    const auto range = this->GetRange();
+    if (range.mLevelType && mValue == range.mLower)
         return 0;
     return mValue;
 }
@@ -57,10 +59,11 @@ UWORD cRotaryDriverT<tBase>::ReadControllerValue()
 template <class tBase>
 void cRotaryDriverT<tBase>::WriteControllerValue(UWORD value)
 {
-    if (value < this->mLowerLimit)
-        value = this->mLowerLimit;
-    if (value > this->mUpperLimit)
-        value = this->mUpperLimit;
+    const auto range = this->GetRange();
+    if (value < range.mLower)
+        value = range.mLower;
+    if (value > range.mUpper)
+        value = range.mUpper;
     mValue = value;
 }
 

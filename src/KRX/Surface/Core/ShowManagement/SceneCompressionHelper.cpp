@@ -24,10 +24,10 @@ void cSceneCompressionHelper::PerformSceneCompression(QString fileName)
     } else {
         QZ_ERROR("File not found: %s", qPrintable(fileName));
     }
-    ++mCompressedScenes;
+    mCompressedScenes.fetch_add(1, std::memory_order_relaxed);
 }
 
 void cSceneCompressionHelper::SceneCompressionAborted()
 {
-    mCompressedScenes = kScenesPerShow;
+    mCompressedScenes.store(kScenesPerShow, std::memory_order_relaxed);
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class cSceneCompressionHelper : public QObject
 {
     Q_OBJECT
@@ -14,9 +16,9 @@ public:
 
     cSceneCompressionHelper();
 
-    void StartCompressingScenes() { mCompressedScenes = 0; }
-    bool AreAllScenesCompressed() const { return mCompressedScenes >= kScenesPerShow; }
-    qint16 GetCompressedSceneCount() const { return mCompressedScenes; }
+    void StartCompressingScenes() { mCompressedScenes.store(0, std::memory_order_relaxed); }
+    bool AreAllScenesCompressed() const { return GetCompressedSceneCount() >= kScenesPerShow; }
+    qint16 GetCompressedSceneCount() const { return mCompressedScenes.load(std::memory_order_relaxed); }
     void RequestCompressScene(const QString& fileName) { emit CompressScene(fileName); }
     void AbortCompressingScenes() { emit AbortSceneCompression(); }
 
@@ -29,5 +31,7 @@ public slots:
     void SceneCompressionAborted();
 
 private:
-    qint16 mCompressedScenes = 0;
+    // Counted on the helper's own thread, read by the store's completion poll
+    // on the dispatch thread.
+    std::atomic<qint16> mCompressedScenes{0};
 };
