@@ -39,9 +39,11 @@ cRegistryRouter::cRegistryRouter()
 {
     for (UWORD i = 0; i < kHandleCount; ++i)
         mFreeHandles[i] = static_cast<UWORD>(i + 1);
-    // Left uninitialised, as the pool's are: only the pages written are made.
+    // Zeroed, where the pool's are not: a tick message is written only where
+    // a post differs from what it held, so each byte is compared before it
+    // is first written (16 KB, once).
     const UWORD size = UWORD(cQZNetMessagePool::kSmallMessageSize);
-    mTickMessageBuffers.reset(new UBYTE[size_t(size) * kTickMessages]);
+    mTickMessageBuffers.reset(new UBYTE[size_t(size) * kTickMessages]());
     mTickMessageOnLoan.reset(new std::atomic<bool>[kTickMessages]);
     mTickMessages.reserve(kTickMessages);
     for (size_t i = 0; i < kTickMessages; ++i) {
