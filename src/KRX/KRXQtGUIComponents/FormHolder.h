@@ -1,6 +1,7 @@
 #pragma once
 // The transparent widget a form is shown in: its layered area has the form as
 // base and stacks the form's floating widgets above it.
+#include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/TouchScreenType.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
@@ -8,7 +9,6 @@
 #include <QWidget>
 
 class cDragAndDropFramework;
-class cFormBase;
 class cMenuHandlerBase;
 
 class cFormHolder : public QWidget

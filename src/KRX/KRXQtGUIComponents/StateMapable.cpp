@@ -2,6 +2,8 @@
 
 #include "Common/Qt/DebugTrace.h"
 
+#include <cstddef>
+
 cStateMapable::cStateMapable(UWORD numberOfStates)
 {
     if (numberOfStates == 0 || numberOfStates > kMaximumStates) {

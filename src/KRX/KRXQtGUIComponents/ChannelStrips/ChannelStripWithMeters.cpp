@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>

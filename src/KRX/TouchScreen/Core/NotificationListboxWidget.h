@@ -4,6 +4,7 @@
 // tap reports the touched notification, and a thin scroller on the right
 // shows the position. Each row paints itself; the inner box paints the rows,
 // the scroller and its groove, the outer widget the background and the touches.
+#include "Common/Qt/QZTypes.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 
 #include <QList>

@@ -14,6 +14,7 @@
 // owner there; it takes itself off that layer and goes too.
 #include "KRX/KRXCommon/Surface/LibraryKey.h"
 #include "KRX/KRXQtGUIComponents/ButtonDetail.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Core/PopupMenuBase.h"
 
 #include <QList>
@@ -29,7 +30,6 @@ class cLayeredWidgetLayout;
 class cLibraryListWidgetPainter;
 class cListboxControlDriverWrapper;
 class cPermissionBlockingWidget;
-class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
 

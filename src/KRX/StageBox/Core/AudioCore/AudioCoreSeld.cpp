@@ -8,6 +8,7 @@
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSceneHost.h"
 #include "KRX/KRXCommon/SoftControls/IPCtlrManagerHolder.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
+#include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapperUSBDriver.h"
 #include "KRX/StageBox/Core/ChannelSelector/ChannelSelectorManager.h"
 #include "KRX/StageBox/Core/ChannelSelector/CorvexDeviceStatus.h"

@@ -4,6 +4,7 @@
 #include "Common/Qt/SaveFileCommit.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/Surface/Core/AudioIO/SurfaceUSBAudioDriver.h"
+#include "QZNet/Core/QZNetMethods.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 #include "KRX/KRXCommon/Storage/StorageGuards.h"
+#include "QZNet/Core/NetObject.h"
 
 #include <QByteArray>
 #include <QMutexLocker>

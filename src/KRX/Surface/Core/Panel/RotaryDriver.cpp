@@ -2,6 +2,7 @@
 
 #include "KRX/Surface/Core/Panel/RotaryUSBDriver.h"
 #include "QZNet/Core/MultiCCDriverChild.h"
+#include "QZNet/Core/NetObject.h"
 
 template <class tBase>
 template <class... tBaseArguments>

@@ -1,5 +1,6 @@
 #include "KRX/Surface/Core/Strips/MixStripKeys.h"
 
+#include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/Surface/Core/Strips/ChannelListener.h"
 
 bool cMixStripKeys::ToggleOutputAssignOn()

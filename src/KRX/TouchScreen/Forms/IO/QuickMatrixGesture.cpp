@@ -4,6 +4,7 @@
 #include "KRX/TouchScreen/Forms/IO/QuickMatrix.h"
 
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/TouchScreen/Forms/IO/IOQmlItems.h"
 
 #include <QQmlComponent>

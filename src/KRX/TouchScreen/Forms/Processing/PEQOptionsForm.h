@@ -5,6 +5,7 @@
 // mixes. Turning a full-range mode off pulls bands back into their ranges at
 // once, so that press asks first; turning one on does not.
 #include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QPointer>
 
@@ -14,7 +15,6 @@ class cPermissionBlockingWidget;
 class cPopupMessage;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
-class cSwitchWidget;
 
 class cPEQOptionsForm : public cFormBase
 {

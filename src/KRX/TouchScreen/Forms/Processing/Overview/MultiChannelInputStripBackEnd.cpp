@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 
+#include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Metering/MeteringUtility.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"

@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NameChangeListener.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
 
 #include <QPointer>
 #include <QString>
@@ -20,7 +21,6 @@ class cListboxControlDriverWrapper;
 class cListSelectionWidget;
 class cNamePopup;
 class cPermissionBlockingWidget;
-class cPopupMessage;
 class cStyledPanel;
 class cSwitchWidget;
 class cUserControlDataRepresenter;
