@@ -138,16 +138,19 @@ void cContinuousController::UpdateNewObject(UWORD connectionId, UWORD handle, UW
         mSystemMessage.SetLength(1);
         mSystemMessage.SetDataBufferUBYTE(mTouched, 0);
         break;
-    case M_CONTINUOUS_CONTROLLER_RANGE:
+    case M_CONTINUOUS_CONTROLLER_RANGE: {
         if (!mDriver) {
             cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
             return;
         }
+        // One reading of the range, which the GUI thread may be setting.
+        const cContinuousControllerDriver::sRange range = mDriver->GetRange();
         mSystemMessage.SetLength(5);
-        mSystemMessage.SetDataBufferUWORD(mDriver->GetLowerLimit(), 0);
-        mSystemMessage.SetDataBufferUWORD(mDriver->GetUpperLimit(), 2);
-        mSystemMessage.SetDataBufferUBYTE(mDriver->GetLevelType() ? 0xFF : 0, 4);
+        mSystemMessage.SetDataBufferUWORD(range.mLower, 0);
+        mSystemMessage.SetDataBufferUWORD(range.mUpper, 2);
+        mSystemMessage.SetDataBufferUBYTE(range.mLevelType ? 0xFF : 0, 4);
         break;
+    }
     default:
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
@@ -171,8 +174,10 @@ void cContinuousController::PostToSelf(UWORD method, const UBYTE* data, UWORD le
 
 void cContinuousController::PostContinuousControllerValue(UWORD value)
 {
-    const UWORD lower = mDriver ? mDriver->GetLowerLimit() : 0;
-    const UWORD upper = mDriver ? mDriver->GetUpperLimit() : 0xFFFF;
+    const cContinuousControllerDriver::sRange range =
+        mDriver ? mDriver->GetRange() : cContinuousControllerDriver::sRange{0, 0xFFFF, 0xFFFF, false};
+    const UWORD lower = range.mLower;
+    const UWORD upper = range.mUpper;
     if (value > upper) {
         QZ_ERROR("PostCCValue provided out of range value. Min:%d, Max:%d, Val:%d, \"%s\"", lower, upper, value,
                  mObjectName);
