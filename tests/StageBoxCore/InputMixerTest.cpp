@@ -1,4 +1,5 @@
 // "Input Mixer": its parameter map, the words it writes, gangs, MIDI and bad input.
+#include "KRX/StageBox/Core/Mixers/ChannelGangingMaster.h"
 #include "MixerTestSupport.h"
 
 namespace {
@@ -145,6 +146,40 @@ TEST_F(InputMixerTest, GangSynchronisationCopiesFaderPansAndRouting)
     ASSERT_EQ(Params(screen).size(), 2u);
     EXPECT_EQ(Params(screen)[0].GetDataBufferUWORD(0), GainToUWORD(-300));
     EXPECT_EQ(Params(screen)[1].GetDataBufferUWORD(0), 0x10);
+}
+
+// A gang record from a peer or a scene may name an input member of 128 or
+// more (its links take the low seven bits): the mixer settings are copied
+// only between inputs the mixer has, and no other input changes.
+TEST_F(InputMixerTest, AGangMemberBeyondTheInputsCopiesNoMixerSettings)
+{
+    Build();
+    mMixer->SetMainGain(0, -300);
+    mMixer->SetMainGain(72, -700);
+    cChannelGangingMaster ganging(*mStorage);
+    ganging.SetInputMixer(mMixer);
+    cProbeNetObject* peer = Probe("Gang Peer", 0);
+    for (const UBYTE member : {UBYTE(128), UBYTE(200), UBYTE(254)}) {
+        SCOPED_TRACE(int(member));
+        tBytes record(cChannelGangingMaster::kRecordLength, 0);
+        record[0] = 1; // an input gang
+        for (int i = 0; i < sChannelGang::kMembers; ++i)
+            record[1 + i] = 255;
+        record[1] = 0;
+        record[2] = member;
+        for (const int a : {sChannelGang::sAttributes::eFader, sChannelGang::sAttributes::eMute,
+                            sChannelGang::sAttributes::ePans, sChannelGang::sAttributes::eRouting})
+            record[1 + sChannelGang::kMembers + a] = 1;
+        ExpectError("is not an input: mixer settings not copied");
+        AllowError("Can't find");
+        Send(peer, &ganging, 0x1000, record);
+        Pump();
+        VerifyAndClearErrors();
+        EXPECT_EQ(mMixer->GetInputAttributes(0).mMainGain.mCurrent, -300);
+        EXPECT_EQ(mMixer->GetInputAttributes(72).mMainGain.mCurrent, -700);
+        EXPECT_EQ(mMixer->GetInputAttributes(127).mMainGain.mCurrent, MINUS_INFINITY);
+    }
+    ganging.SetInputMixer(nullptr);
 }
 
 TEST_F(InputMixerTest, MIDISettersActOnTheLeftOfAPairAndNeverReportBack)

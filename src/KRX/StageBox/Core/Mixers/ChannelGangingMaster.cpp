@@ -390,6 +390,12 @@ void cChannelGangingMaster::CopyMixerSettings(const sChannelGang& gang, UBYTE ma
         cInputMixer* mixer = mInputMixer;
         if (!mixer)
             return;
+        // The mixer indexes its inputs with the numbers as they stand: a record
+        // from a peer or a scene may name an input the rack does not have.
+        if (master >= ChannelGangingMasterDetail::kInputs || member >= ChannelGangingMasterDetail::kInputs) {
+            QZ_ERROR("Gang member %d or %d is not an input: mixer settings not copied", master, member);
+            return;
+        }
         if (fader)
             mixer->SyncMainGain(master, member);
         if (mute)
