@@ -49,6 +49,19 @@ TEST(ProcessingMathsTest, GainSumsSaturateInsteadOfWrapping)
         EXPECT_EQ(ProcessingMaths::SaturateGain(c.mSum), c.mGain) << c.mSum;
 }
 
+// The longest hold codes count more samples than 32 bits hold: they hold for
+// the longest count, never for a wrapped, shorter one.
+TEST(ProcessingMathsTest, HoldTimesPastTheCountsRangeHoldForTheLongestCount)
+{
+    ULONG before = 0;
+    for (int code = 60000; code <= 0xFFFF; ++code) {
+        const ULONG samples = ProcessingMaths::TimeCodeToHoldSamples(UWORD(code));
+        ASSERT_GE(samples, before) << code;
+        before = samples;
+    }
+    EXPECT_EQ(ProcessingMaths::TimeCodeToHoldSamples(0xFFFF), 0xFFFFFFFFu);
+}
+
 TEST(LinkDeviceTest, AnEntryStartsAsNoDevice)
 {
     sCLinkDev device;

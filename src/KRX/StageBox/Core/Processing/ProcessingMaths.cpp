@@ -31,7 +31,10 @@ ULONG TimeCodeToLinReleaseCoeff(UWORD timeCode)
 
 ULONG TimeCodeToHoldSamples(UWORD timeCode)
 {
-    return ULONG(UWORDToTime(timeCode) / kSamplePeriodSingle);
+    // The longest codes (from about 63455, half a day) count more samples
+    // than a ULONG holds: they hold for the longest time it can count.
+    const double samples = UWORDToTime(timeCode) / kSamplePeriodSingle;
+    return samples >= 4294967295.0 ? ULONG(0xFFFFFFFFu) : ULONG(samples);
 }
 
 SLONG ToFixed28(double value)
