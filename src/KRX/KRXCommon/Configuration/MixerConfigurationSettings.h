@@ -19,7 +19,7 @@
 class cQZNetMessage;
 class QIODevice;
 
-enum eMainMixMode {
+enum eMainMixMode : int {
     eMainMixNone = 0,
     eMainMixLR = 1,
     eMainMixLRMsum = 2,

@@ -1,7 +1,7 @@
 #pragma once
 // The colour of an RGB LED of a panel, soft or remote-controller key, four
 // bits; 0 is dark. Boards hold the inverted bits, active low.
-enum eRGBLEDColours {
+enum eRGBLEDColours : int {
     eRGBLEDOff = 0,
     eRGBLEDRed = 1,
     eRGBLEDGreen = 2,

@@ -4,7 +4,7 @@
 #include "Common/Qt/QZTypes.h"
 #include "KRX/KRXCommon/Names/RGBLEDColours.h"
 
-enum eSoftFunction {
+enum eSoftFunction : int {
     eSoftFunctionUnused = 0,
     eSoftFunctionOn = 1,
     eSoftFunctionMute = 2,
@@ -31,14 +31,14 @@ enum eSoftFunction {
 };
 
 // Which keys a PAFL combination key works with; every type also drives a PAFL.
-enum ePAFLComboType {
+enum ePAFLComboType : int {
     ePAFLComboSelectAndMix = 0,
     ePAFLComboMixOnly = 1,
     ePAFLComboSelectOnly = 2,
 };
 
 // 0 steps to the next scene; any other value to the previous one.
-enum eSceneSelectMode {
+enum eSceneSelectMode : int {
     eSceneSelectNext = 0,
     eSceneSelectPrevious = 1,
 };

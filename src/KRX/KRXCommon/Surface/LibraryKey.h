@@ -16,7 +16,7 @@ enum eLibraryLocation : int {
     eLibraryLocationInvalid = 3,
 };
 
-enum eLibraryType {
+enum eLibraryType : int {
     eLibraryTypeInvalid = 0,
     eLibraryTypeGate = 1,
     eLibraryTypeComp = 2,
@@ -31,7 +31,7 @@ enum eLibraryType {
     eLibraryTypeCount = 11,
 };
 
-enum eLibraryObject {
+enum eLibraryObject : int {
     eLibraryObjectTrim = 0,
     eLibraryObjectHPF = 1,
     eLibraryObjectLPF = 2,

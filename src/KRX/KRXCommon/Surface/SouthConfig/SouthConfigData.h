@@ -15,7 +15,7 @@ class QTextStream;
 class cSouthConfigDataBase
 {
 public:
-    enum eSouthViewType {
+    enum eSouthViewType : int {
         eSeparateGraphs = 0,
         eUnifiedGraphs = 1,
         eValuesOnly = 2,
