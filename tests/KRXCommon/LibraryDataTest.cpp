@@ -114,6 +114,19 @@ TEST_F(LibraryDataTest, DamagedTexts)
         EXPECT_TRUE(data == before) << c.text;
         VerifyAndClearErrors();
     }
+    {
+        // A data line longer than any library's bytes is read only to its
+        // bound and drops the record, unsplit.
+        ExpectError("Library data line longer than 120000 characters: record dropped");
+        cLibraryData before(QStringLiteral("Keep"), eLibraryLocationUser, eLibraryTypeComp);
+        cLibraryData data = before;
+        QString text = QStringLiteral("[Library Data Version]\n2\n[Comp]\nC\n2\n[x]\n6\n") +
+                       QString(60001, QLatin1Char('1')).replace(QLatin1String("1"), QLatin1String("1,")) + '\n';
+        QTextStream stream(&text);
+        stream >> data;
+        EXPECT_TRUE(data == before);
+        VerifyAndClearErrors();
+    }
     QString text = "Vocal\n[Library Data Version]\n";
     QTextStream stream(&text);
     cLibraryData data;

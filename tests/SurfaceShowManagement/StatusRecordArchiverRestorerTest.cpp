@@ -107,6 +107,27 @@ TEST_F(StatusRecordArchiverRestorerTest, AnotherFileVersionOrAMissingFileSendsNo
     EXPECT_TRUE(mObject->DataReceivedWithMethod(M_ALL_SET_CURRENT_STORE).empty());
 }
 
+// A damaged show's record line longer than any record is read only to its
+// bound: refused before it is split, whatever it holds (one huge line of
+// commas cost some thirty times its size when split whole).
+TEST_F(StatusRecordArchiverRestorerTest, ALineLongerThanAnyRecordIsRefusedUnsplit)
+{
+    Make();
+    for (const char fill : {',', '7'}) {
+        SCOPED_TRACE(fill);
+        ExpectError("record line longer than 262140 characters: nothing sent");
+        EXPECT_TRUE(RestoreFrom("1\n" + QByteArray(262141, fill) + "\n").empty());
+        VerifyAndClearErrors();
+    }
+    // The longest record as written still goes out whole.
+    QByteArray longest = "1\n";
+    for (int i = 0; i < 0xFFFF; ++i)
+        longest += "255,";
+    const auto sent = RestoreFrom(longest + "\n");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 0xFFFFu);
+}
+
 TEST_F(StatusRecordArchiverRestorerTest, AnAreaThatCannotBeFetchedIsLeftOutAndCountsAsDone)
 {
     // No object: the find fails, every store leaves the area out.

@@ -28,6 +28,11 @@ QList<UBYTE> LibraryDataParseByteLine(const QString& line)
     return bytes;
 }
 
+QString LibraryDataReadLine(QTextStream& stream)
+{
+    return stream.readLine(cLibraryData::kMaxTextLineLength + 1);
+}
+
 bool LibraryDataParseHex(const QString& line, int& value)
 {
     bool ok = false;
@@ -155,21 +160,21 @@ QTextStream& operator<<(QTextStream& stream, const cLibraryData& data)
 
 QTextStream& operator>>(QTextStream& stream, cLibraryData& data)
 {
-    if (stream.readLine() != QLatin1String(cLibraryData::kVersionLabel)) {
+    if (LibraryDataReadLine(stream) != QLatin1String(cLibraryData::kVersionLabel)) {
         QZ_ERROR("No Library Data Version label found!");
         return stream;
     }
     int version = 0;
-    if (!LibraryDataParseHex(stream.readLine(), version))
+    if (!LibraryDataParseHex(LibraryDataReadLine(stream), version))
         return stream;
     if (version != 1 && version != 2) {
         QZ_ERROR("Invalid Version! %d, expected %d", version, cLibraryData::kTextVersion);
         return stream;
     }
-    stream.readLine(); // the type alias, for the reader of the file
-    const QString name = stream.readLine();
+    LibraryDataReadLine(stream); // the type alias, for the reader of the file
+    const QString name = LibraryDataReadLine(stream);
     int type = 0;
-    if (!LibraryDataParseHex(stream.readLine(), type))
+    if (!LibraryDataParseHex(LibraryDataReadLine(stream), type))
         return stream;
     // A name the name rules refuse is still read: the library is kept in its
     // file and never sent (see PutLibraryInMessage). Dropped here, it was
@@ -181,14 +186,19 @@ QTextStream& operator>>(QTextStream& stream, cLibraryData& data)
         // Version-1 texts carry no preamp model block.
         if (version == 1 && objects[i] == eLibraryObjectPreampModel)
             continue;
-        stream.readLine(); // the object's description
+        LibraryDataReadLine(stream); // the object's description
         int object = 0;
-        if (!LibraryDataParseHex(stream.readLine(), object))
+        if (!LibraryDataParseHex(LibraryDataReadLine(stream), object))
             return stream;
         const UBYTE j = read.mKey.GetLibraryObjectIndex(static_cast<eLibraryObject>(object));
         if (j != i)
             QZ_ERROR("DataIndex: %d != %d", j, i);
-        const QList<UBYTE> bytes = LibraryDataParseByteLine(stream.readLine());
+        const QString line = LibraryDataReadLine(stream);
+        if (line.size() > cLibraryData::kMaxTextLineLength) {
+            QZ_ERROR("Library data line longer than %d characters: record dropped", cLibraryData::kMaxTextLineLength);
+            return stream;
+        }
+        const QList<UBYTE> bytes = LibraryDataParseByteLine(line);
         if (j >= read.mDataSize) {
             QZ_ERROR("Invalid Conversion");
             return stream;
@@ -202,8 +212,8 @@ QTextStream& operator>>(QTextStream& stream, cLibraryData& data)
 void cLibraryData::ConvertLegacyV1Library(QTextStream& stream)
 {
     static const char* const kLegacyWords[] = {"GATE", "COMP", "ChannelPEQ", "GEQ", "FX", "FXUnitPEQ", "Input", "Mix"};
-    const QString name = stream.readLine();
-    const QString word = stream.readLine();
+    const QString name = LibraryDataReadLine(stream);
+    const QString word = LibraryDataReadLine(stream);
     int type = 0;
     for (int i = 0; i < 8; ++i)
         if (word == QLatin1String(kLegacyWords[i]))
@@ -216,7 +226,7 @@ void cLibraryData::ConvertLegacyV1Library(QTextStream& stream)
     SetKeyAndResetData(sLibraryKey(name, mKey.mLocation, static_cast<eLibraryType>(type)));
     int index = 0;
     while (!stream.atEnd()) {
-        const QString line = stream.readLine();
+        const QString line = LibraryDataReadLine(stream);
         if (line.isEmpty())
             break;
         if (index >= mDataSize) {

@@ -17,6 +17,10 @@ public:
     static constexpr int kMessageNameBytes = 18;
     static constexpr int kMessageHeaderLength = 22;
     static constexpr int kMaxMessageLength = 40000;
+    // The longest line of a library text: a whole message's bytes, "ff," each.
+    // Lines are read at this bound, so a damaged file's huge line costs no
+    // more memory than this.
+    static constexpr int kMaxTextLineLength = 3 * kMaxMessageLength;
 
     cLibraryData();
     cLibraryData(QString name, eLibraryLocation location, eLibraryType type);

@@ -143,7 +143,7 @@ void cLibraryFileManager::ValidateVersionString(eLibraryLocation location)
 bool cLibraryFileManager::LoadFromTextStreamByVersionString(QTextStream& stream, eLibraryLocation location)
 {
     using namespace LibraryFileManagerLocal;
-    QString line = stream.readLine();
+    QString line = stream.readLine(64);
     if (line.startsWith(QLatin1String(kVersionStart)) && line.endsWith(QLatin1String(kVersionEnd)) &&
         line.size() >= static_cast<int>(strlen(kVersionStart) + strlen(kVersionEnd)))
         line = line.mid(static_cast<int>(strlen(kVersionStart)),
@@ -161,7 +161,7 @@ void cLibraryFileManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLoca
 {
     using namespace LibraryFileManagerLocal;
     while (!stream.atEnd()) {
-        if (stream.readLine() != QLatin1String(kRecordLine))
+        if (stream.readLine(cLibraryData::kMaxTextLineLength + 1) != QLatin1String(kRecordLine))
             continue;
         auto library = std::make_unique<cLibraryData>(QString::fromLatin1(kUnreadName), location, eLibraryTypeInvalid);
         if (legacy)

@@ -13,6 +13,8 @@ constexpr const char* kFolderName = "PAFLSettings";
 constexpr const char* kFileName = "PAFLSettings.dat";
 // A line 2 longer than one message could ever carry is no settings line.
 constexpr int kMaxParts = 0xFFFF;
+// Six characters a field at most ("65535,").
+constexpr int kMaxLineLength = 6 * kMaxParts;
 
 UWORD MainGain(UWORD first, int main, int pafl) { return static_cast<UWORD>(first + 10 * main + pafl); }
 } // namespace PAFLSettingsArchiverRestorerLocal
@@ -152,12 +154,17 @@ void cPAFLSettingsArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
         return;
     }
     QTextStream stream(&file);
-    const UBYTE version = ReadVersion(stream.readLine());
+    const UBYTE version = ReadVersion(stream.readLine(64));
     if (version > kFileVersion) {
         QZ_ERROR("Invalid Version");
         return;
     }
-    const QStringList parts = stream.readLine().split(QLatin1Char(','));
+    const QString line = stream.readLine(kMaxLineLength + 1);
+    if (line.size() > kMaxLineLength) {
+        QZ_ERROR("PAFL settings line longer than %d characters refused: nothing restored", kMaxLineLength);
+        return;
+    }
+    const QStringList parts = line.split(QLatin1Char(','));
     const std::vector<UWORD> fields = FieldLayout(version);
     // A cut line is refused whole rather than half applied.
     if (parts.size() > kMaxParts) {

@@ -10,6 +10,8 @@
 namespace StatusRecordArchiverRestorerLocal {
 // A record never exceeds one message; a longer line is not a record.
 constexpr int kMaxValues = 0xFFFF;
+// "255," is the longest value as written.
+constexpr int kMaxLineLength = 4 * kMaxValues;
 } // namespace StatusRecordArchiverRestorerLocal
 
 cStatusRecordArchiverRestorer::cStatusRecordArchiverRestorer(const char* archiverName, const char* className,
@@ -137,7 +139,7 @@ void cStatusRecordArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
     }
     QTextStream stream(&file);
     // The version is the low byte of the number on line 1.
-    if ((stream.readLine().toInt(nullptr, 10) & 0xFF) != kFileVersion) {
+    if ((stream.readLine(64).toInt(nullptr, 10) & 0xFF) != kFileVersion) {
         QZ_ERROR("Invalid Version");
     } else {
         SetStatus(stream);
@@ -150,7 +152,14 @@ void cStatusRecordArchiverRestorer::Restore(QDir showFolder, UBYTE showVersion)
 void cStatusRecordArchiverRestorer::SetStatus(QTextStream& stream)
 {
     using namespace StatusRecordArchiverRestorerLocal;
-    const QStringList parts = stream.readLine().split(QLatin1Char(','));
+    // Read at a bounded length: one huge line of a damaged show must not be
+    // split into millions of parts before it is refused.
+    const QString line = stream.readLine(kMaxLineLength + 1);
+    if (line.size() > kMaxLineLength) {
+        QZ_ERROR("%s: record line longer than %d characters: nothing sent", qPrintable(mClassName), kMaxLineLength);
+        return;
+    }
+    const QStringList parts = line.split(QLatin1Char(','));
     if (parts.size() - 1 > kMaxValues) {
         QZ_ERROR("%s: %d values do not fit a status record: nothing sent", qPrintable(mClassName),
                  static_cast<int>(parts.size() - 1));
