@@ -6,7 +6,7 @@
 
 cContinuousControllerDriver::cContinuousControllerDriver(const char* name, UWORD lowerLimit, UWORD upperLimit,
                                                          bool levelType, bool createObject)
-    : mRange(sRange{0, 0, 1, false}), mFaderNull(false)
+    : mFaderNull(false), mRange(Pack(sRange{0, 0, 1, false}))
 {
     StoreRange(lowerLimit, upperLimit, levelType);
     if (name && createObject)
@@ -14,7 +14,7 @@ cContinuousControllerDriver::cContinuousControllerDriver(const char* name, UWORD
 }
 
 // The tick reads the range on every pass: it must not take a lock.
-static_assert(std::atomic<cContinuousControllerDriver::sRange>::is_always_lock_free);
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
 
 cContinuousControllerDriver::~cContinuousControllerDriver()
 {
@@ -24,7 +24,7 @@ cContinuousControllerDriver::~cContinuousControllerDriver()
 void cContinuousControllerDriver::StoreRange(UWORD lowerLimit, UWORD upperLimit, bool levelType)
 {
     const UWORD span = lowerLimit < upperLimit ? UWORD(upperLimit - lowerLimit) : UWORD(1);
-    mRange.store(sRange{lowerLimit, upperLimit, span, levelType}, std::memory_order_relaxed);
+    mRange.store(Pack(sRange{lowerLimit, upperLimit, span, levelType}), std::memory_order_relaxed);
 }
 
 void cContinuousControllerDriver::WriteControllerRange(UWORD lowerLimit, UWORD upperLimit, bool levelType)

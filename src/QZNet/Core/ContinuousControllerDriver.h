@@ -6,6 +6,7 @@
 #include "QZNet/Core/AudioDriver.h"
 
 #include <atomic>
+#include <cstdint>
 
 class cContinuousController;
 
@@ -48,7 +49,7 @@ public:
     void PostContinuousControllerValue(UWORD value);
     void PostContinuousControllerRangeAndValue(UWORD lowerLimit, UWORD upperLimit, UWORD value);
 
-    sRange GetRange() const { return mRange.load(std::memory_order_relaxed); }
+    sRange GetRange() const { return Unpack(mRange.load(std::memory_order_relaxed)); }
     UWORD GetLowerLimit() const { return GetRange().mLower; }
     UWORD GetUpperLimit() const { return GetRange().mUpper; }
     UWORD GetSpan() const { return GetRange().mSpan; }
@@ -60,9 +61,22 @@ protected:
     // The object's name, or null (logged) when the driver has no object.
     const char* ObjectPath() const;
 
-    std::atomic<sRange> mRange;
     std::atomic<bool> mFaderNull;
 
 private:
+    // Packed into a plain 64-bit word, which every compiler keeps lock-free
+    // inline (an atomic of the struct itself is a library call with clang).
+    static std::uint64_t Pack(const sRange& range)
+    {
+        return std::uint64_t(range.mLower) | std::uint64_t(range.mUpper) << 16 | std::uint64_t(range.mSpan) << 32 |
+               std::uint64_t(range.mLevelType ? 1 : 0) << 48;
+    }
+    static sRange Unpack(std::uint64_t word)
+    {
+        return sRange{UWORD(word & 0xFFFF), UWORD(word >> 16 & 0xFFFF), UWORD(word >> 32 & 0xFFFF),
+                      (word >> 48 & 1) != 0};
+    }
+
+    std::atomic<std::uint64_t> mRange;
     void StoreRange(UWORD lowerLimit, UWORD upperLimit, bool levelType);
 };
