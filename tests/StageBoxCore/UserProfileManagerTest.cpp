@@ -222,6 +222,18 @@ TEST_F(UserProfileManagerTest, DamagedFilesAndBadMessages)
     EXPECT_EQ(mManager->GetUserProfile(10), cUserProfile());
 }
 
+TEST_F(UserProfileManagerTest, ANameOfOtherLettersIsKeptInWholeLetters)
+{
+    Make();
+    // Nine letters fit the 16 characters a name keeps, but not its 16 bytes:
+    // the last letter whose bytes do not all fit is left out, not halved.
+    const QString name = QStringLiteral("a") + QString(8, QChar(0x00DC));
+    UserProfileWriteLines(cUserProfileManager::GetUserProfileFilePath(3),
+                          UserProfileDefaultLines(name, QString::number(BLANK_PASSWORD_HASH), "1"));
+    Make();
+    EXPECT_EQ(QString::fromUtf8(mManager->GetUserProfile(3).GetName()), name.left(8));
+}
+
 TEST_F(UserProfileManagerTest, TextsWithLineBreaksCannotShiftTheFileAndAFailedWriteKeepsTheOldProfile)
 {
     Make();

@@ -94,6 +94,35 @@ TEST_F(UserProfileTest, DescriptionsDifferingInTheLastCharacterAreNotEqual)
     EXPECT_STREQ(a.GetName(), "ABCDEFGHIJKLMNOP");
 }
 
+TEST_F(UserProfileTest, ANameCutToItsFieldKeepsWholeCharacters)
+{
+    struct Case {
+        const char* given;
+        const char* kept;
+    };
+    // The field holds 16 bytes of UTF-8: a character that does not fit whole
+    // is left out; text that is not UTF-8 is cut at 16 bytes as before.
+    const Case cases[] = {
+        {"a\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C", // a and eight U-umlauts
+         "a\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"},
+        {"\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C",
+         "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C"}, // ends on a whole one
+        {"a\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", // a and five euro signs: 16 bytes
+         "a\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+        {"ab\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", // the fifth euro sign half out
+         "ab\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+        {"abcdefghijklm\xF0\x9F\x8E\x9A", "abcdefghijklm"}, // a four-byte character from byte 14
+        {"ABCDEFGHIJKLMNO\xC3\x9C", "ABCDEFGHIJKLMNO"},
+        {"ABCDEFGHIJKLMNOP\x9C\x9C", "ABCDEFGHIJKLMNOP"},      // not UTF-8: cut at 16
+        {"ABCDEFGHIJKLMNO\x9C\x9C\x9C", "ABCDEFGHIJKLMNO\x9C"}, // not UTF-8: cut at 16
+    };
+    for (const Case& c : cases) {
+        cUserProfile profile;
+        profile.SetName(c.given);
+        EXPECT_STREQ(profile.GetName(), c.kept) << c.given;
+    }
+}
+
 TEST_F(UserProfileTest, OtherVersionsAndShortMessagesGiveTheDefaultProfile)
 {
     cUserProfile profile;

@@ -17,6 +17,20 @@ void CopyCut(char* destination, const char* source, int limit)
             destination[n] = source[n];
             ++n;
         }
+        // Names are UTF-8: a cut inside a character would store half of it,
+        // which every later reading shows as a replacement character. Such a
+        // character is left out whole; bytes that are not UTF-8 are cut as
+        // they come.
+        const auto byteAt = [source](int i) { return static_cast<unsigned char>(source[i]); };
+        if (n == limit && n > 0 && (byteAt(n) & 0xC0) == 0x80) {
+            int lead = n - 1;
+            while (lead > 0 && n - lead < 4 && (byteAt(lead) & 0xC0) == 0x80)
+                --lead;
+            const unsigned char first = byteAt(lead);
+            const int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+            if (first >= 0xC0 && lead + length > n)
+                n = lead;
+        }
     }
     destination[n] = '\0';
 }
