@@ -67,9 +67,12 @@ Rectangle {
     function openPopup() {
         if (!cell.backend || typeof ioRoot === "undefined" || !ioRoot)
             return;
-        // A second tap while it is open leaves the one open.
-        if (cell.popup)
+        // A second tap while it is open leaves the one open; it should not
+        // reach here, the popup's blocking layer lies above the cell.
+        if (cell.popup) {
+            console.log("wtf?");
             return;
+        }
         var component = Qt.createComponent(cell.backend.IsInput ? "qrc:/IO/InputSocketInfoPopup.qml"
                                                                 : "qrc:/IO/OutputSocketInfoPopup.qml");
         var b = cell.backend;

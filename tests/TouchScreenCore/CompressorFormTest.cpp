@@ -145,7 +145,7 @@ TEST_F(CompressorFormTest, SkinPanelsNameTheirDriversAndParts)
          {"Comp 16T Threshold Rotary", "Comp 16T Ratio Rotary", "Comp 16T Gain Rotary", "Comp 16T Threshold Meter",
           "Comp 16T Knee Latching Switch", "Comp 16T Input Output Strip Meter", "Comp 16T Gain Reduction Strip Meter",
           "Comp 16 VU Threshold Rotary", "Comp 16 VU Ratio Rotary", "Comp 16 VU Gain Rotary",
-          "Comp16VU Threshold Meter", "Comp 16 VU Input Meter", "Comp 16 VU Output Meter", "Comp 16 VU GR Meter",
+          "Comp 16VU Threshold Meter", "Comp 16 VU Input Meter", "Comp 16 VU Output Meter", "Comp 16 VU GR Meter",
           "Comp Opto Threshold Rotary", "Comp Opto Ratio Rotary", "Comp Opto Gain Rotary", "Comp Opto Input Meter",
           "Comp Opto Output Meter", "Comp Opto GR Meter", "Comp Opto Atack State Switch", "Comp Opto Recovery Switch",
           "Comp Opto Transient Switch", "Comp Opto Burn Switch"})

@@ -33,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -327,6 +328,26 @@ TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
     driver.Release();
 }
 
+// The QML console's plain log lines, which the warning catcher leaves out.
+class cDebugMessageCatcher
+{
+public:
+    cDebugMessageCatcher() { sPrevious = qInstallMessageHandler(&cDebugMessageCatcher::Handle); }
+    ~cDebugMessageCatcher() { qInstallMessageHandler(sPrevious); }
+    QStringList Take() { return std::exchange(sMessages, {}); }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtDebugMsg)
+            sMessages.append(message);
+        if (sPrevious)
+            sPrevious(type, context, message);
+    }
+    static inline QtMessageHandler sPrevious = nullptr;
+    static inline QStringList sMessages;
+};
+
 // The headers' taps, at the zoom a user works at: a socket's popup is made
 // on the first tap and goes when it closes; a row's tick tells its patch,
 // the rest of the row opens its name and colour.
@@ -351,8 +372,12 @@ TEST_F(IOScreenTest, TapsOnHeadersOpenTheirPopups)
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->property("title").toString(), "MixRack Input 3 Information");
     EXPECT_EQ(root->findChild<QQuickItem*>("ioInputSocketInfoPopup"), popup.data());
-    // Open, a second request makes no second popup.
-    QMetaObject::invokeMethod(header, "openPopup");
+    // Open, a second request makes no second popup and says so.
+    {
+        cDebugMessageCatcher debug;
+        QMetaObject::invokeMethod(header, "openPopup");
+        EXPECT_EQ(debug.Take(), QStringList{"wtf?"});
+    }
     EXPECT_EQ(header->property("popup").value<QQuickItem*>(), popup.data());
     EXPECT_EQ(root->findChildren<QQuickItem*>("ioInputSocketInfoPopup").size(), 1);
     QMetaObject::invokeMethod(popup.data(), "hideMessage");

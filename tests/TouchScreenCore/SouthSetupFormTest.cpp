@@ -10,6 +10,8 @@
 #include "support/QZTestFixture.h"
 #include "SouthSetupFormTestSupport.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <memory>
@@ -139,6 +141,28 @@ TEST_F(SouthSetupFormTest, AcknowledgingSendsTheListOnceAndDiscardReturnsToIt)
     }
     Pump();
     EXPECT_EQ(SentToStore().size(), 1u);
+}
+
+// The form makes QML know the configurations' types, but a page that tries
+// to make one itself is refused, and told why.
+TEST_F(SouthSetupFormTest, APageThatMakesAConfigurationIsToldWhyNot)
+{
+    QQmlEngine engine;
+    const struct {
+        const char* type;
+        const char* reason;
+    } cases[] = {{"BaseConfig", "Create instances of derived classes, not this"},
+                 {"SeparateGraphsConfig", "Only the model may create configs"},
+                 {"UnifiedGraphsConfig", "Only the model may create configs"},
+                 {"ValuesOnlyConfig", "Only the model may create configs"},
+                 {"MeterConfig", "Only the model may create configs"}};
+    for (const auto& c : cases) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import SouthConfig 1.0\n") + c.type + " {}\n", QUrl("qrc:/Refused.qml"));
+        ASSERT_TRUE(component.isError()) << c.type;
+        ASSERT_EQ(component.errors().size(), 1) << c.type;
+        EXPECT_EQ(component.errors()[0].description().toStdString(), c.reason) << c.type;
+    }
 }
 
 } // namespace

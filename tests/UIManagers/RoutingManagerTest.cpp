@@ -74,6 +74,33 @@ TEST_F(RoutingManagerTest, ParametersOfChannelPairs)
     }
 }
 
+// A record whose types lie beyond the known ones says which side is damaged
+// and counts that side as index 0.
+TEST_F(RoutingManagerTest, ARecordOfUnknownTypesIsReportedAndCountsAsZero)
+{
+    const auto unknown = sRoutingParams::eChannelType(sRoutingParams::ROUTING_ANY_MIX + 1);
+    cChannel* dca3 = mChannels->GetDCAChannels()[3];
+    const struct {
+        sRoutingParams::eChannelType mMix, mChannel;
+        int mMixErrors, mChannelErrors, mOffset;
+    } cases[] = {
+        {unknown, sRoutingParams::ROUTING_INPUT, 1, 0, 0},
+        {sRoutingParams::ROUTING_DCA, unknown, 0, 1, 3},
+        {unknown, unknown, 1, 1, 0},
+        {sRoutingParams::ROUTING_NONE, sRoutingParams::ROUTING_ANY_MIX, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mMix << " " << c.mChannel);
+        AllowError("Invalid MixChannelType");
+        AllowError("Invalid ChannelType");
+        const sRoutingParams record(0xDA00, 0, 0, 0, c.mMix, c.mChannel);
+        EXPECT_EQ(record.GetParamOffset(Input(5), dca3, nullptr), c.mOffset);
+        EXPECT_EQ(ErrorCount("Invalid MixChannelType"), c.mMixErrors);
+        EXPECT_EQ(ErrorCount("Invalid ChannelType"), c.mChannelErrors);
+        VerifyAndClearErrors();
+    }
+}
+
 class ThirdMainRoutingTest : public RoutingManagerTest
 {
 protected:

@@ -120,7 +120,11 @@ int sRoutingParams::GetParamOffset(cChannel* a, cChannel* b, char* objectName) c
         break;
     case ROUTING_GROUP:
     case ROUTING_MATRIX: receivingCount = 64, receivingIndex = receiving->GetMixNumber(); break;
-    default: break;
+    default:
+        // A damaged record: its side counts as index 0.
+        if (mMixType > ROUTING_ANY_MIX)
+            QZ_ERROR("Invalid MixChannelType");
+        break;
     }
     int sendingIndex = 0, sendingCount = 0;
     switch (mChannelType) {
@@ -141,7 +145,10 @@ int sRoutingParams::GetParamOffset(cChannel* a, cChannel* b, char* objectName) c
     case ROUTING_GROUP:
     case ROUTING_MAIN:
     case ROUTING_ANY_MIX: sendingIndex = sending->GetMixNumber(), sendingCount = 64; break;
-    default: break;
+    default:
+        if (mChannelType > ROUTING_ANY_MIX)
+            QZ_ERROR("Invalid ChannelType");
+        break;
     }
     switch (mOffsetKind) {
     case 0: return sendingIndex * receivingCount + receivingIndex;

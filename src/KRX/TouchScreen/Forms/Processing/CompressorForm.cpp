@@ -715,7 +715,7 @@ void cCompressorForm::Create16VUPanel()
     m16VUBelowLED = SkinLED(panel, images->Get16VURedLED(), 50, 66);
     m16VUAboveLED = SkinLED(panel, images->Get16VURedLED(), 100, 66);
     // No orange lamp: the lamps follow the hard-knee rule.
-    CreateThresholdLamps(skin, m16VUBelowLED, nullptr, m16VUAboveLED, "Comp16VU Threshold Meter");
+    CreateThresholdLamps(skin, m16VUBelowLED, nullptr, m16VUAboveLED, "Comp 16VU Threshold Meter");
 
     QWidget* const windows[eNeedles] = {panel, panel, panel};
     CreateNeedles(skin, "16 VU", images->Get16VUImages(), windows, QPoint(514, 107), -230);

@@ -16,12 +16,16 @@ void RegisterSouthConfigQmlTypes()
     static const bool sDone = [] {
         const char* const module = "SouthConfig";
         const char* const reason = "Configurations are made by the south area setup";
-        qmlRegisterUncreatableType<cSouthConfigBase>(module, 1, 0, "BaseConfig", reason);
+        // The base is known to QML for its view-type enumeration only; the
+        // kinds of view are made by the model alone.
+        const char* const derivedOnly = "Create instances of derived classes, not this";
+        const char* const modelOnly = "Only the model may create configs";
+        qmlRegisterUncreatableType<cSouthConfigBase>(module, 1, 0, "BaseConfig", derivedOnly);
         qmlRegisterUncreatableType<cSouthGraphConfigBase>(module, 1, 0, "GraphConfig", reason);
-        qmlRegisterUncreatableType<cSeparateGraphsConfig>(module, 1, 0, "SeparateGraphsConfig", reason);
-        qmlRegisterUncreatableType<cUnifiedGraphsConfig>(module, 1, 0, "UnifiedGraphsConfig", reason);
-        qmlRegisterUncreatableType<cValuesOnlyConfig>(module, 1, 0, "ValuesOnlyConfig", reason);
-        qmlRegisterUncreatableType<cSouthMeterConfig>(module, 1, 0, "MeterConfig", reason);
+        qmlRegisterUncreatableType<cSeparateGraphsConfig>(module, 1, 0, "SeparateGraphsConfig", modelOnly);
+        qmlRegisterUncreatableType<cUnifiedGraphsConfig>(module, 1, 0, "UnifiedGraphsConfig", modelOnly);
+        qmlRegisterUncreatableType<cValuesOnlyConfig>(module, 1, 0, "ValuesOnlyConfig", modelOnly);
+        qmlRegisterUncreatableType<cSouthMeterConfig>(module, 1, 0, "MeterConfig", modelOnly);
         qmlRegisterUncreatableType<cSouthConfigModel>(module, 1, 0, "ConfigModel", reason);
 
         // The meter bank view's strips: the channels, gaps and back ends its
