@@ -43,10 +43,14 @@ SocketInfoPopup {
         sourceComponent: Column {
             spacing: 12 * inputPopup.s
             Component.onCompleted: {
-                // After the popup has anchored its content area itself.
+                // After the popup has anchored its content area itself. The
+                // popup may be gone by then (closed in the same pass), and its
+                // ids with it: the call holds the objects, which turn null.
+                var popup = inputPopup;
+                var controls = micPreControls;
                 Qt.callLater(function() {
-                    if (inputPopup.contentItem && micPreControls.item)
-                        inputPopup.contentItem.anchors.left = micPreControls.right;
+                    if (popup && controls && popup.contentItem && controls.item)
+                        popup.contentItem.anchors.left = controls.right;
                 });
                 inputPopup.micPre.link(inputPopup.backend);
             }

@@ -328,22 +328,28 @@ TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
     driver.Release();
 }
 
-// The QML console's plain log lines, which the warning catcher leaves out.
+// The QML console's plain log lines, which the warning catcher leaves out,
+// or its warnings.
 class cDebugMessageCatcher
 {
 public:
-    cDebugMessageCatcher() { sPrevious = qInstallMessageHandler(&cDebugMessageCatcher::Handle); }
+    explicit cDebugMessageCatcher(QtMsgType type = QtDebugMsg)
+    {
+        sType = type;
+        sPrevious = qInstallMessageHandler(&cDebugMessageCatcher::Handle);
+    }
     ~cDebugMessageCatcher() { qInstallMessageHandler(sPrevious); }
     QStringList Take() { return std::exchange(sMessages, {}); }
 
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (type == QtDebugMsg)
+        if (type == sType)
             sMessages.append(message);
         if (sPrevious)
             sPrevious(type, context, message);
     }
+    static inline QtMsgType sType = QtDebugMsg;
     static inline QtMessageHandler sPrevious = nullptr;
     static inline QStringList sMessages;
 };
@@ -384,10 +390,18 @@ TEST_F(IOScreenTest, TapsOnHeadersOpenTheirPopups)
     EXPECT_EQ(header->property("popup").value<QObject*>(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(popup.isNull());
-    QMetaObject::invokeMethod(header, "openPopup");
-    QObject* again = header->property("popup").value<QObject*>();
-    ASSERT_NE(again, nullptr);
-    QMetaObject::invokeMethod(again, "hideMessage");
+    {
+        // Closed in the pass that opened it: its controls' late placing finds
+        // it gone and leaves it, without a script error.
+        cDebugMessageCatcher warnings(QtWarningMsg);
+        QMetaObject::invokeMethod(header, "openPopup");
+        QObject* again = header->property("popup").value<QObject*>();
+        ASSERT_NE(again, nullptr);
+        QMetaObject::invokeMethod(again, "hideMessage");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(warnings.Take(), QStringList());
+    }
 
     // A patched row: its tick tells where from, its name opens the popup.
     cIORow* row = matrix->RowToChannel(1);
