@@ -12,6 +12,7 @@
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "KeyboardTestSupport.h"
 #include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -115,6 +116,27 @@ TEST_F(EmbeddedPatchRecallFormTest, AHolderTakenDownWithTheFormShownDeletesItsUn
     mForm = nullptr;
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(driver.isNull());
+}
+
+// External controls reach the form's three lists and fields by these names,
+// and the conflict message tells the user where the unit name is changed.
+TEST_F(EmbeddedPatchRecallFormTest, ItsDriversAndTheUnitNameConflictCarryTheirTexts)
+{
+    const std::pair<const char*, const cNetObject*> drivers[] = {
+        {"Embedded Scene Recall Unit Name List", mForm->GetUnitListDriver()->GetAudioObject()},
+        {"Embeded Scenes List", mForm->GetSceneListDriver() ? mForm->GetSceneListDriver()->GetAudioObject() : nullptr},
+    };
+    for (const auto& driver : drivers) {
+        ASSERT_NE(driver.second, nullptr) << driver.first;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(driver.first), driver.second) << driver.first;
+    }
+    EXPECT_EQ(mForm->GetSceneListDriver()->GetType(), cListboxControlDriverWrapper::CC_DELTA_DRIVER);
+    cPopupMessage* conflict = mForm->GetUnitNameConflictPopup();
+    EXPECT_EQ(conflict->GetTitleLabel()->GetText(), "Unit name conflict");
+    QStringList lines;
+    for (cTextDisplay* line : conflict->GetMessageLines())
+        lines << line->GetText();
+    EXPECT_EQ(lines.join(' '), "Please alter Unit Name in Setup / Config / Network");
 }
 
 TEST_F(EmbeddedPatchRecallFormTest, RecallTextsAndTheirDelays)

@@ -269,6 +269,15 @@ QImage DrawnRow(const sTraceEvent& event, const QString& prefix, const sFontStyl
 // ellipsis, not in a letter cut through at the row's edge: drawn in the
 // list's own font and width, the row is the row of the same event whose
 // text already ends where the ellipsis stands.
+// The list and both buttons carry the page's one style sheet; their own
+// painting covers it, so the page looks as without it.
+TEST_F(EventLogFormTest, TheListAndItsButtonsCarryThePagesStyleSheet)
+{
+    const QWidget* widgets[] = {mForm->GetList(), mForm->GetCopyButton(), mForm->GetClearButton()};
+    for (const QWidget* widget : widgets)
+        EXPECT_EQ(widget->styleSheet(), "background-color: rgb(0, 220, 120);") << widget->objectName().toStdString();
+}
+
 TEST_F(EventLogFormTest, ALoggedLineLongerThanItsRowEndsInAnEllipsis)
 {
     const QString prefix = "Pellanor";

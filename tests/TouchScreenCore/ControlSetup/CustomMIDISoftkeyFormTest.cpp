@@ -12,6 +12,9 @@
 
 #include <QGridLayout>
 
+#include <iterator>
+#include <memory>
+
 namespace {
 
 using CustomMIDISoftkeyFormTest = cChannelModelTest;
@@ -66,6 +69,25 @@ TEST_F(CustomMIDISoftkeyFormTest, AnEditorWithoutAPageDoesNotOpenAndATouchOutsid
     EXPECT_EQ(bytes, (QList<UBYTE>{0xF0, 0x01}));
     EXPECT_EQ(editor.GetButton()->GetLabelText(), "F0,01");
     delete page;
+}
+
+// An editor is named after its page and its parent, "NULL" for either
+// missing, so that two editors of one page tell apart in a widget dump.
+TEST_F(CustomMIDISoftkeyFormTest, AnEditorIsNamedAfterItsPageAndItsParent)
+{
+    cFormBase page(nullptr);
+    page.setObjectName("Softkey Page");
+    QWidget box;
+    box.setObjectName("mPressBox");
+    const std::unique_ptr<cCustomMIDIForm> editors[] = {
+        std::make_unique<cCustomMIDIForm>(&page, nullptr), std::make_unique<cCustomMIDIForm>(nullptr, nullptr),
+        std::make_unique<cCustomMIDIForm>(nullptr), std::make_unique<cCustomMIDIForm>(&page, &box),
+        std::make_unique<cCustomMIDIForm>(&box)};
+    const char* const names[] = {"cCustomMIDIForm - Softkey Page - NULL", "cCustomMIDIForm - NULL - NULL",
+                                 "cCustomMIDIForm - NULL", "cCustomMIDIForm - Softkey Page - mPressBox",
+                                 "cCustomMIDIForm - mPressBox"};
+    for (size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(editors[i]->objectName(), names[i]) << i;
 }
 
 class CustomMIDIKeyboardOnScreenTest : public cPageOnScreenTest<cChannelModelTest>

@@ -13,12 +13,17 @@ constexpr int kMIDIKeyboardLayer = 6;
 // The design area the keyboard is centred on.
 constexpr int kMIDIKeyboardAreaWidth = 790;
 constexpr int kMIDIKeyboardAreaHeight = 640;
+
+QString NameOrNull(const QObject* object)
+{
+    return object ? object->objectName() : QStringLiteral("NULL");
+}
 } // namespace
 
 cCustomMIDIForm::cCustomMIDIForm(cFormBase* owner, QWidget* parent)
     : QWidget(parent), mOwner(owner), mButton(new cSwitchWidget(this))
 {
-    setObjectName("cCustomMIDIForm");
+    setObjectName(QString("cCustomMIDIForm - %1 - %2").arg(NameOrNull(owner), NameOrNull(parent)));
     mButton->setObjectName("mMIDIStringButton");
     ApplySwitchStyleByName(mButton, "TEXT_EDIT_BUTTON");
     mButton->SetMomentary(true);
@@ -28,7 +33,10 @@ cCustomMIDIForm::cCustomMIDIForm(cFormBase* owner, QWidget* parent)
     connect(this, &cCustomMIDIForm::EmitSetMIDIString, this, &cCustomMIDIForm::ThreadSafeSetMIDIString);
 }
 
-cCustomMIDIForm::cCustomMIDIForm(QWidget* parent) : cCustomMIDIForm(nullptr, parent) {}
+cCustomMIDIForm::cCustomMIDIForm(QWidget* parent) : cCustomMIDIForm(nullptr, parent)
+{
+    setObjectName(QString("cCustomMIDIForm - %1").arg(NameOrNull(parent)));
+}
 
 void cCustomMIDIForm::Reset()
 {

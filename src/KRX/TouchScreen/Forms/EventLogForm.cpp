@@ -143,6 +143,8 @@ void cEventLogForm::CreateUI()
     mListbox = new cSortedListboxWidget(this);
     mListbox->setObjectName("mListbox");
     mListbox->setGeometry(7, 7, 757, 450);
+    const QString sheet = QStringLiteral("background-color: rgb(0, 220, 120);");
+    mListbox->setStyleSheet(sheet);
     auto* row = new QWidget(this);
     row->setObjectName("layoutWidget");
     row->setGeometry(170, 460, 406, 34);
@@ -156,6 +158,8 @@ void cEventLogForm::CreateUI()
     mClearLogsButton = new cSwitchWidget(row);
     mClearLogsButton->setObjectName("mClearLogsButton");
     mClearLogsButton->setMinimumSize(180, 30);
+    mCopyToUSBButton->setStyleSheet(sheet);
+    mClearLogsButton->setStyleSheet(sheet);
     layout->addWidget(mCopyToUSBButton);
     layout->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     layout->addWidget(mClearLogsButton);

@@ -128,6 +128,9 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
         mSceneNumberDriver = new cUserControlDriverWrapper(&FORMAT_NO_UNITS, mSceneNumberWidget,
                                                            "Embedded Scene Recall Scene Number", 1, 500, false,
                                                            ExternalControllers(), cUserControl::LINEAR);
+        // An external control steps through the recalls; the list box owns it.
+        mSceneListDriver = new cListboxControlDriverWrapper(mRecallList, "Embeded Scenes List", ExternalControllers(),
+                                                            cListboxControlDriverWrapper::CC_DELTA_DRIVER);
         // The delays come with the interface's shared value tables; without them no delay can be chosen.
         sRepresentedData* delays = cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData();
         if (delays && !delays->IsEmpty())
@@ -185,8 +188,8 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
     mLoopDetectedPopup = new cPopupMessage(layered, tr("Loop Detected"), tr("Embedded Recall Loop Detected"), ok,
                                            MESSAGE_ICON_ERROR, true, true);
     mUnitNameConflictPopup = new cPopupMessage(layered, tr("Unit name conflict"),
-                                               tr("Unit name matches the name of this unit"), ok, MESSAGE_ICON_ERROR,
-                                               true, true);
+                                               tr("Please alter Unit Name in Setup / Config / Network"), ok,
+                                               MESSAGE_ICON_ERROR, true, true);
     mSearchingNote = new cPopupMessage(layered, tr("Embedded Recall"), tr("Searching for recall loops"),
                                        POPUP_BUTTONS_NONE, MESSAGE_ICON_INFORMATION, true, true);
     {

@@ -57,6 +57,7 @@ public:
     cKRXListboxWidget* GetRecallList() const { return mRecallList; }
     cListSelectionWidget* GetUnitChooser() const { return mUnitNameSelection; }
     cListboxControlDriverWrapper* GetUnitListDriver() const { return mUnitNameListDriver; }
+    cListboxControlDriverWrapper* GetSceneListDriver() const { return mSceneListDriver; }
     QString GetChosenUnitName() const { return mUnitName; }
     // A found unit that is this system's mix rack, by its address or name.
     bool IsThisUnit(const sUnit& unit) const;
@@ -111,6 +112,7 @@ private:
     // the form is shown on a layer away from its owner, the owner may go
     // first and take the wrapper with it.
     QPointer<cListboxControlDriverWrapper> mUnitNameListDriver;
+    QPointer<cListboxControlDriverWrapper> mSceneListDriver;
     bool mUnitChangePending = false;
     // The units found on the network, control surfaces left out.
     QList<sUnit> mUnits;
