@@ -85,4 +85,18 @@ TEST_F(QmlGeneralUtilityTest, TheColourTypeOfTheChannelsQueuedSignalIsKnownByNam
     EXPECT_EQ(*static_cast<const eLCDBacklightColours*>(carried.constData()), eLCDBacklightCyan);
 }
 
+// Queued signals and QML find these types by the names they were registered
+// under; a name Qt does not know refuses the connection or the property.
+TEST_F(QmlGeneralUtilityTest, ThePointerAndListTypesOfTheTouchScreenAreKnownByName)
+{
+    RegisterMetaTypes();
+    const char* const names[] = {
+        "QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>",
+        "cFXUnit *",
+        "QQmlObjectListModel<cRoutingGroup>*",
+    };
+    for (const char* name : names)
+        EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
+}
+
 } // namespace

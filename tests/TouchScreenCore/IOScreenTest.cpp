@@ -173,17 +173,24 @@ TEST_F(IOScreenTest, TheWidgetPublishesItselfAndGuardsItsTypes)
     EXPECT_NE(widget->micPreController(), nullptr);
 
     QQmlEngine* engine = cQQuickWidgetWithOwnContext::GetQmlEngine();
-    const std::pair<const char*, const char*> refusals[] = {
-        {"MicPreController", "cPatchingMatrixWidget owns this object"},
-        {"AESInSRCBypassController", "cPatchingMatrixWidget owns this object"},
-        {"RoutingMatrix", "Only the derived classes may be instantiated"},
+    const struct {
+        const char* mModule;
+        const char* mType;
+        const char* mReason;
+    } refusals[] = {
+        {"QZItems", "MicPreController", "cPatchingMatrixWidget owns this object"},
+        {"QZItems", "AESInSRCBypassController", "cPatchingMatrixWidget owns this object"},
+        {"QZItems", "RoutingMatrix", "Only the derived classes may be instantiated"},
+        {"QZDrivers", "Channel", "Cannot instantiate channels"},
     };
     for (const auto& refusal : refusals) {
         QQmlComponent component(engine);
-        component.setData(QByteArray("import QtQuick 2.0\nimport QZItems 1.0\n") + refusal.first + " {}\n", QUrl());
+        component.setData(QByteArray("import QtQuick 2.0\nimport ") + refusal.mModule + " 1.0\n" + refusal.mType +
+                              " {}\n",
+                          QUrl());
         std::unique_ptr<QObject> made(component.create());
-        EXPECT_EQ(made, nullptr) << refusal.first;
-        EXPECT_TRUE(component.errorString().contains(refusal.second)) << component.errorString().toStdString();
+        EXPECT_EQ(made, nullptr) << refusal.mType;
+        EXPECT_TRUE(component.errorString().contains(refusal.mReason)) << component.errorString().toStdString();
     }
 
     // Options: a change emits once, the same value nothing.

@@ -8,6 +8,8 @@
 #include "KRX/KRXCommon/Names/LCDBacklightColours.h"
 #include "KRX/KRXCommon/Surface/UnitType.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "KRX/KRXCommon/UserProfile/UserProfile.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/ApplicationLauncher.h"
@@ -27,10 +29,12 @@
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/KRXQtGUIComponents/FXGUIFontManager.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/BankPageQmlRegistration.h"
+#include "KRX/TouchScreen/Forms/Routing/RoutingGroup.h"
 #include "KRX/TouchScreen/Highlights/HighlightQmlRegistration.h"
 #include "QtGUIComponents/Widgets/IOScreenCellSize.h"
 #include "QZNet/Core/Syscall.h"
 #include "QtGUIComponents/qml/QMLEngineManager.h"
+#include "QtGUIComponents/qml/QQmlObjectListModel.h"
 #include "QtGUIComponents/qml/QmlTypeRegistration.h"
 
 #include <QApplication>
@@ -106,6 +110,12 @@ void RegisterMetaTypes()
     qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
     qRegisterMetaType<QVector<int>>("QVector<int>");
     qRegisterMetaType<QList<float>>("QList<float>");
+    // The strip-assignment events, the FX units and the routing screen's
+    // groups travel in queued signals and reach QML as properties.
+    qRegisterMetaType<QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>>(
+        "QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>");
+    qRegisterMetaType<cFXUnit*>("cFXUnit *");
+    qRegisterMetaType<QQmlObjectListModel<cRoutingGroup>*>("QQmlObjectListModel<cRoutingGroup>*");
     // A channel's colour travels in queued signals to the touch screen.
     qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
     qRegisterMetaType<eUnitType>("eUnitType");

@@ -60,6 +60,10 @@ class cChannel : public QObject,
     Q_PROPERTY(bool isHiddenFX READ isHiddenFX NOTIFY isHiddenFXChanged)
     Q_PROPERTY(QString part READ GetPart NOTIFY partChanged)
 public:
+    // Why QML may not create a channel: the back end makes every channel,
+    // whichever form registers the type.
+    static constexpr const char* kQmlRefusal = "Cannot instantiate channels";
+
     enum eChannelType : SLONG {
         eInput = 0,
         eMix = 1,

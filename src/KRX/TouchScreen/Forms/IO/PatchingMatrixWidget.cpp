@@ -41,7 +41,7 @@ void cPatchingMatrixWidget::RegisterQmlTypes()
     qmlRegisterUncreatableType<cAESInSRCBypassController>("QZItems", 1, 0, "AESInSRCBypassController",
                                                           kOwnedRefusal);
     qmlRegisterUncreatableType<cQuickMatrix>("QZItems", 1, 0, "RoutingMatrix", kBaseRefusal);
-    qmlRegisterUncreatableType<cChannel>("QZDrivers", 1, 0, "Channel", "cChannel should be created by the backend only");
+    qmlRegisterUncreatableType<cChannel>("QZDrivers", 1, 0, "Channel", cChannel::kQmlRefusal);
     qmlRegisterUncreatableType<cSocket>("QZDrivers", 1, 0, "Socket", "cSocket should be created by the backend only");
     // Rows reach the matrices' slots from QML as pointers of their own kind.
     qRegisterMetaType<cIORow*>("cIORow*");

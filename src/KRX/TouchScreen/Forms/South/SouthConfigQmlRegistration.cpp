@@ -34,7 +34,7 @@ void RegisterSouthConfigQmlTypes()
         qRegisterMetaType<cSouthMeterBackend*>("cSouthMeterBackend*");
         qRegisterMetaType<cQtSignalSlotMeterDriver*>("cQtSignalSlotMeterDriver*");
         qRegisterMetaType<cQtSignalSlotSwitchDriver*>("cQtSignalSlotSwitchDriver*");
-        qmlRegisterUncreatableType<cChannel>("QZDrivers", 1, 0, "Channel", "cChannels should not be owned by QML forms");
+        qmlRegisterUncreatableType<cChannel>("QZDrivers", 1, 0, "Channel", cChannel::kQmlRefusal);
         qmlRegisterUncreatableType<cChannelSpacerObject>("QZDrivers", 1, 0, "ChannelSpacerObject",
                                                          "cChannelSpacerObject should not be owned by QML forms");
         // QML takes no type name that starts in lower case: the back end is
