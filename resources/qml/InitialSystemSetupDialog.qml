@@ -78,9 +78,14 @@ Rectangle {
                     style: EditorComboBoxStyle { font.pixelSize: initialSystemSetupDialog.textPixelSize }
                     // After the combo box takes its first row on completion:
                     // a stored model the list does not offer shows empty.
-                    Component.onCompleted: Qt.callLater(function() {
-                        mixRackCombo.currentIndex = Qt.binding(function() { return offline.currentMixRackType; });
-                    })
+                    // The call holds the box: its view may close in the pass that made it.
+                    Component.onCompleted: {
+                        var box = mixRackCombo;
+                        Qt.callLater(function() {
+                            if (box)
+                                box.currentIndex = Qt.binding(function() { return offline.currentMixRackType; });
+                        });
+                    }
                 }
             }
             Controls.GroupBox {
@@ -96,9 +101,14 @@ Rectangle {
                     style: EditorComboBoxStyle { font.pixelSize: initialSystemSetupDialog.textPixelSize }
                     // After the combo box takes its first row on completion:
                     // a stored model the list does not offer shows empty.
-                    Component.onCompleted: Qt.callLater(function() {
-                        surfaceCombo.currentIndex = Qt.binding(function() { return offline.currentSurfaceType; });
-                    })
+                    // The call holds the box: its view may close in the pass that made it.
+                    Component.onCompleted: {
+                        var box = surfaceCombo;
+                        Qt.callLater(function() {
+                            if (box)
+                                box.currentIndex = Qt.binding(function() { return offline.currentSurfaceType; });
+                        });
+                    }
                 }
             }
         }

@@ -88,9 +88,14 @@ Rectangle {
             style: EditorComboBoxStyle {}
             // The combo box takes its first row when it completes without
             // one; the stored row, empty included, is bound only after that.
-            Component.onCompleted: Qt.callLater(function() {
-                combo.currentIndex = Qt.binding(function() { return labelledCombo.storedRow; });
-            })
+            // The call holds the box: its view may close in the pass that made it.
+            Component.onCompleted: {
+                var box = combo;
+                Qt.callLater(function() {
+                    if (box)
+                        box.currentIndex = Qt.binding(function() { return labelledCombo.storedRow; });
+                });
+            }
         }
     }
 

@@ -49,11 +49,16 @@ Controls.GroupBox {
             style: EditorComboBoxStyle {}
             // Bound after the combo box has completed (it takes its first
             // row then), so a stored card the list does not offer shows empty.
-            Component.onCompleted: Qt.callLater(function() {
-                slotCombo.currentIndex = Qt.binding(function() {
-                    return zvSetupItem.manager ? zvSetupItem.manager.currentZv32CardIndex(zvSetupItem.number, slotRow.slot) : -1;
+            // The call holds the box: its view may close in the pass that made it.
+            Component.onCompleted: {
+                var box = slotCombo;
+                Qt.callLater(function() {
+                    if (box)
+                        box.currentIndex = Qt.binding(function() {
+                            return zvSetupItem.manager ? zvSetupItem.manager.currentZv32CardIndex(zvSetupItem.number, slotRow.slot) : -1;
+                        });
                 });
-            })
+            }
         }
     }
 

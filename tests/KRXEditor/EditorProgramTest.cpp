@@ -693,9 +693,12 @@ QImage CaptureScreen(const cEditorSandbox& sandbox, const QString& prefix, const
 // How many colours every third pixel of the area shows: a blank area has one.
 int ScreenColours(const QImage& screen, const QRect& area)
 {
+    // A widget may reach past the screen's edge (clipped by its panel); only
+    // what the screen holds is counted.
+    const QRect shown = area.intersected(screen.rect());
     QSet<QRgb> found;
-    for (int y = area.top(); y < area.bottom(); y += 3)
-        for (int x = area.left(); x < area.right(); x += 3)
+    for (int y = shown.top(); y < shown.bottom(); y += 3)
+        for (int x = shown.left(); x < shown.right(); x += 3)
             found.insert(screen.pixel(x, y));
     return found.size();
 }

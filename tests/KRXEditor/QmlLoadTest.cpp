@@ -425,6 +425,11 @@ TEST_F(QmlLoadTest, TextsKeepTheirHeightOnAScreenOfTwiceTheDensity)
                 << text->property("text").toString().toStdString();
         }
     }
+    // Each view went in the pass that made it: the work its items left for
+    // the next pass finds them gone and does nothing, without a script error.
+    QCoreApplication::processEvents();
+    const QStringList messages = cQmlMessageCatcher::Take();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
 // Qt turns a point size into pixels by the screen's dpi, so a text sized in
