@@ -26,6 +26,7 @@
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/LibraryFormIntermediate.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
@@ -55,6 +56,8 @@
 #include "UIManagers/HolderPeersStandIn.h"
 
 #include <QUrl>
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QDir>
 #include <QFile>
@@ -281,6 +284,42 @@ TEST_F(UserInterfaceDialogTest, TheExternalApplicationFileChoosesTheState)
         VerifyAndClearErrors();
         AllowAbsentPeers();
     }
+}
+
+// The debug lines written while one exists; the previous handler still sees them.
+struct sDialogDebugLines {
+    sDialogDebugLines() { sPrevious = qInstallMessageHandler(&sDialogDebugLines::Handle); }
+    ~sDialogDebugLines() { qInstallMessageHandler(sPrevious); }
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtDebugMsg)
+            sLines.append(message);
+        if (sPrevious)
+            sPrevious(type, context, message);
+    }
+    static inline QtMessageHandler sPrevious = nullptr;
+    static inline QStringList sLines;
+};
+
+// The main screen's build reports, once, the time since the program started.
+TEST_F(UserInterfaceDialogTest, BuildingTheMainScreenReportsTheTimeSinceTheProgramStarted)
+{
+    const qint64 startBefore = cTouchScreenFontManager::mApplicationStartTime;
+    cTouchScreenFontManager::mApplicationStartTime = QDateTime::currentMSecsSinceEpoch() - 60000;
+    QStringList reports;
+    {
+        sDialogDebugLines lines;
+        Start(eTouchScreenUnified);
+        reports = sDialogDebugLines::sLines.filter("UID Complete");
+        sDialogDebugLines::sLines.clear();
+    }
+    cTouchScreenFontManager::mApplicationStartTime = startBefore;
+    ASSERT_NE(mDialog->GetMainWidget(), nullptr);
+    ASSERT_EQ(reports.size(), 1) << reports.join('|').toStdString();
+    const QRegularExpressionMatch report = QRegularExpression("^UID Complete in: (\\d+) ms$").match(reports[0]);
+    ASSERT_TRUE(report.hasMatch()) << reports[0].toStdString();
+    EXPECT_GE(report.captured(1).toLongLong(), 60000);
+    EXPECT_LT(report.captured(1).toLongLong(), 60000 + 600000);
 }
 
 TEST_F(UserInterfaceDialogTest, TheUnifiedScreenBuildsBothListsInOrderAndItsNetObjects)

@@ -9,6 +9,7 @@
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HighlightChannel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
@@ -363,6 +364,42 @@ TEST_F(UIManagerHolderTest, TheSelectedChannelReachesTheListenOverlaysAndTheHigh
     ASSERT_TRUE(cHighlightChannelSource::Instance()->GetSelectedChannel(selected));
     EXPECT_EQ(selected.mKey, inputs[3]->GetChannelStripKey());
     EXPECT_EQ(selected.mKind, sHighlightChannel::eInput);
+}
+
+// An effects unit's listen point names the unit, the effect it runs and the
+// point, and the notice follows the unit's change of effect until another
+// point is listened to.
+TEST_F(UIManagerHolderTest, AnEffectsListenPointNamesTheUnitsEffectAndFollowsItsChanges)
+{
+    cUIManagerHolder* holder = Complete();
+    cUIListenManager* listen = holder->GetUIListenManager();
+    ASSERT_EQ(listen->GetPAFLNumber(), 0);
+    cFXUnit* unit = holder->GetFXRack()->GetFXUnit(2);
+    std::vector<std::string> shown;
+    QObject::connect(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::ShowMessageSignal,
+                     [&](QString text, sNotificationLookAndFeel) { shown.push_back(text.toStdString()); });
+    cProbeNetObject rack("Listen Test Monitor Source");
+    const auto source = [&](std::vector<UBYTE> data) {
+        rack.Send(0, listen->GetHandle(), cUIListenManager::M_MONITOR_SOURCE_PAFL1, data);
+        Pump();
+    };
+
+    // Point 2 of unit 3 (the unit travels in the channel-type byte).
+    source({13, 2, 0, 0});
+    EXPECT_EQ(shown, std::vector<std::string>{"FX 3: Empty Rack - Pt 2\n(Touch here to cancel)"});
+    unit->UpdateProgramType(IFX_PROG_FLANGER);
+    Pump();
+    EXPECT_EQ(listen->GetMessageText().toStdString(), "FX 3: Flanger - Pt 2\n(Touch here to cancel)");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.back(), "FX 3: Flanger - Pt 2\n(Touch here to cancel)");
+
+    // A channel's point lets the unit go.
+    source({1, 0, 0, 0});
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.back().find("FX"), std::string::npos) << shown.back();
+    unit->UpdateProgramType(IFX_PROG_CHORUS);
+    Pump();
+    EXPECT_EQ(shown.size(), 3u);
 }
 
 TEST_F(UIManagerHolderTest, ACardReportSizesTheSocketsOfItsPort)

@@ -55,7 +55,8 @@
 #endif
 
 
-qint64 gApplicationStartTime = 0;
+// The touch screen reads the same start.
+qint64& gApplicationStartTime = cTouchScreenFontManager::mApplicationStartTime;
 
 // Outside any namespace, as the resource system requires.
 static void InitEditorResourcesOnce() { Q_INIT_RESOURCE(VordaEditor); }

@@ -10,7 +10,7 @@ class QString;
 class cApplicationLauncher;
 
 // Milliseconds since the epoch when this instance started.
-extern qint64 gApplicationStartTime;
+extern qint64& gApplicationStartTime;
 
 namespace EditorMain {
 constexpr const char* kSharedMemoryKey = "VordaPellanorRunning";

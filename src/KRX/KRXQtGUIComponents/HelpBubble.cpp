@@ -43,6 +43,12 @@ cHelpBubble::cHelpBubble(QString tag, int left, int top, int targetX, int target
     static const QRegularExpression image("<img src=\"([^>]*)\"[^>]*/>");
     auto it = image.globalMatch(text);
     while (it.hasNext()) {
+        // The source is the pattern's one capture; a pattern edited to another
+        // count would register the wrong keys.
+        if (image.captureCount() != 1) {
+            QZ_ERROR("Unexpected capture count %d", image.captureCount());
+            break;
+        }
         const QString source = it.next().captured(1);
         const QString key = QString(source).remove(':');
         mTextBox->document()->addResource(QTextDocument::ImageResource, QUrl(":" + key),

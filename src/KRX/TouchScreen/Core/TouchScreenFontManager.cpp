@@ -7,6 +7,7 @@
 
 std::atomic<cTouchScreenFontManager*> cTouchScreenFontManager::instance{nullptr};
 float cTouchScreenFontManager::mStaticRunTimePointSizeAdjust = 1.0f;
+qint64 cTouchScreenFontManager::mApplicationStartTime = 0;
 
 cTouchScreenFontManager::cTouchScreenFontManager(float scale)
     : mFontManager(cFontManager::Instance())

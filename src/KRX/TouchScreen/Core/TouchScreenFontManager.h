@@ -66,6 +66,10 @@ public:
 
     // The font scale this manager was made with; fixed for the run.
     static float mStaticRunTimePointSizeAdjust;
+    // When the program started, in milliseconds since the epoch, as its
+    // entry records it (0 until then); the dialog reports its build time
+    // from it. GUI thread.
+    static qint64 mApplicationStartTime;
 
 private:
     explicit cTouchScreenFontManager(float scale);

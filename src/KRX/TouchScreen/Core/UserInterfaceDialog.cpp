@@ -28,6 +28,7 @@
 #include "KRX/TouchScreen/Core/SystemBusyStatusClient.h"
 #include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Core/UITalkbackNetObject.h"
 #include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "KRX/TouchScreen/Forms/EventLogForm.h"
@@ -49,6 +50,8 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/MouseRedirectingManager.h"
 
+#include <QDateTime>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -582,6 +585,8 @@ void cUserInterfaceDialog::CreateMainWidget()
         CreateLoginUserInterface();
     else
         DisplayUserInterface();
+    qDebug().nospace() << "UID Complete in: "
+                       << (QDateTime::currentMSecsSinceEpoch() - cTouchScreenFontManager::mApplicationStartTime) << " ms";
     mMainWidget->show();
     emit MainWidgetCreated();
 }

@@ -3,9 +3,12 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMessage.h"
@@ -280,6 +283,12 @@ QString cUIListenManager::ChannelText(const sBus& bus, const sChannelStripKey& k
 
 void cUIListenManager::HighlightSourcePoint()
 {
+    // The effect named in the notice is that of the moment: the unit followed
+    // for the last notice is let go.
+    {
+        QMutexLocker lock(&mStateMutex);
+        disconnect(mFXUnitTypeConnection);
+    }
     const UBYTE paflNumber = GetPAFLNumber();
     sBus bus;
     if (paflNumber < kNumberOfPAFLBuses) {
@@ -299,13 +308,26 @@ void cUIListenManager::HighlightSourcePoint()
     }
     QString text;
     if (bus.mType == eAudioChannelNone) {
-        // The effect's name needs the effects rack, which the touch screen
-        // does not hold yet: the unit and the point are named.
-        text = tr("FX %1 - %2").arg(bus.mFXUnit + 1).arg(GetMonitorSourcePointName(bus.mPoint));
+        // An effect's point: the unit, its effect and the point; the notice is
+        // written again when the unit runs another effect.
+        cFXRack* rack = cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetFXRack() : nullptr;
+        cFXUnit* unit = rack ? rack->GetFXUnit(bus.mFXUnit) : nullptr;
+        const QString effect = unit ? unit->GetSFXUnitType().name : QString();
+        text = tr("FX %1: %2 - %3\n(Touch here to cancel)")
+                   .arg(bus.mFXUnit + 1)
+                   .arg(effect, GetMonitorSourcePointName(bus.mPoint));
+        if (unit) {
+            // Highlights run on the dispatch and the GUI threads: one unit is
+            // followed whichever ran last.
+            QMutexLocker lock(&mStateMutex);
+            disconnect(mFXUnitTypeConnection);
+            mFXUnitTypeConnection =
+                connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cUIListenManager::HighlightSourcePoint);
+        }
     } else {
-        text = ChannelText(bus, bus.mKey) + " - " + GetMonitorSourcePointName(bus.mPoint);
+        text = ChannelText(bus, bus.mKey) + " - " + GetMonitorSourcePointName(bus.mPoint) + "\n" +
+               tr("(Touch here to cancel)");
     }
-    text += "\n" + tr("(Touch here to cancel)");
     {
         QMutexLocker lock(&mStateMutex);
         mMessageText = text;

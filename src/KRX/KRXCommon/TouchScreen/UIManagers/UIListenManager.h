@@ -107,6 +107,9 @@ private:
     std::atomic<bool> mListenSwitch{false};
     std::atomic<bool> mHintShown{false};
     sNotificationLookAndFeel mLookAndFeel;
+    // The effects unit whose change of effect writes the notice again; under
+    // the lock.
+    QMetaObject::Connection mFXUnitTypeConnection;
 };
 
 template <typename tWidget>
