@@ -19,6 +19,7 @@
 #include "QtGUIComponents/qml/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "support/DebugLineCatcher.h"
 #include "support/QmlMessageCatcher.h"
 #include "support/QmlUnsizedTexts.h"
 
@@ -33,7 +34,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -335,32 +335,6 @@ TEST_F(IOScreenTest, FarOutATapOnAHeaderZoomsInAndOpensNothing)
     driver.Release();
 }
 
-// The QML console's plain log lines, which the warning catcher leaves out,
-// or its warnings.
-class cDebugMessageCatcher
-{
-public:
-    explicit cDebugMessageCatcher(QtMsgType type = QtDebugMsg)
-    {
-        sType = type;
-        sPrevious = qInstallMessageHandler(&cDebugMessageCatcher::Handle);
-    }
-    ~cDebugMessageCatcher() { qInstallMessageHandler(sPrevious); }
-    QStringList Take() { return std::exchange(sMessages, {}); }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == sType)
-            sMessages.append(message);
-        if (sPrevious)
-            sPrevious(type, context, message);
-    }
-    static inline QtMsgType sType = QtDebugMsg;
-    static inline QtMessageHandler sPrevious = nullptr;
-    static inline QStringList sMessages;
-};
-
 // The headers' taps, at the zoom a user works at: a socket's popup is made
 // on the first tap and goes when it closes; a row's tick tells its patch,
 // the rest of the row opens its name and colour.
@@ -387,7 +361,7 @@ TEST_F(IOScreenTest, TapsOnHeadersOpenTheirPopups)
     EXPECT_EQ(root->findChild<QQuickItem*>("ioInputSocketInfoPopup"), popup.data());
     // Open, a second request makes no second popup and says so.
     {
-        cDebugMessageCatcher debug;
+        cDebugLineCatcher debug;
         QMetaObject::invokeMethod(header, "openPopup");
         EXPECT_EQ(debug.Take(), QStringList{"wtf?"});
     }
@@ -400,7 +374,7 @@ TEST_F(IOScreenTest, TapsOnHeadersOpenTheirPopups)
     {
         // Closed in the pass that opened it: its controls' late placing finds
         // it gone and leaves it, without a script error.
-        cDebugMessageCatcher warnings(QtWarningMsg);
+        cDebugLineCatcher warnings(QtWarningMsg);
         QMetaObject::invokeMethod(header, "openPopup");
         QObject* again = header->property("popup").value<QObject*>();
         ASSERT_NE(again, nullptr);

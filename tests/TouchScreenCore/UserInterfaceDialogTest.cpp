@@ -54,6 +54,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "UIManagers/HolderPeersStandIn.h"
+#include "support/DebugLineCatcher.h"
 
 #include <QUrl>
 #include <QDateTime>
@@ -286,21 +287,6 @@ TEST_F(UserInterfaceDialogTest, TheExternalApplicationFileChoosesTheState)
     }
 }
 
-// The debug lines written while one exists; the previous handler still sees them.
-struct sDialogDebugLines {
-    sDialogDebugLines() { sPrevious = qInstallMessageHandler(&sDialogDebugLines::Handle); }
-    ~sDialogDebugLines() { qInstallMessageHandler(sPrevious); }
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (type == QtDebugMsg)
-            sLines.append(message);
-        if (sPrevious)
-            sPrevious(type, context, message);
-    }
-    static inline QtMessageHandler sPrevious = nullptr;
-    static inline QStringList sLines;
-};
-
 // The main screen's build reports, once, the time since the program started.
 TEST_F(UserInterfaceDialogTest, BuildingTheMainScreenReportsTheTimeSinceTheProgramStarted)
 {
@@ -308,10 +294,9 @@ TEST_F(UserInterfaceDialogTest, BuildingTheMainScreenReportsTheTimeSinceTheProgr
     cTouchScreenFontManager::mApplicationStartTime = QDateTime::currentMSecsSinceEpoch() - 60000;
     QStringList reports;
     {
-        sDialogDebugLines lines;
+        cDebugLineCatcher lines;
         Start(eTouchScreenUnified);
-        reports = sDialogDebugLines::sLines.filter("UID Complete");
-        sDialogDebugLines::sLines.clear();
+        reports = lines.Take().filter("UID Complete");
     }
     cTouchScreenFontManager::mApplicationStartTime = startBefore;
     ASSERT_NE(mDialog->GetMainWidget(), nullptr);
