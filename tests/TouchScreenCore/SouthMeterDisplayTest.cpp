@@ -17,6 +17,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/qml/QQmlObjectListModel.h"
+#include "support/QmlMessageCatcher.h"
 
 #include <QDir>
 #include <QFont>
@@ -396,6 +397,7 @@ TEST_F(SouthMeterDisplayTest, AnotherKindOfRecordKeepsTheStrips)
 
 TEST_F(SouthMeterDisplayTest, ARebuildWaitsForTheBuilderWithoutSleepingAndTakesTheNewestRecord)
 {
+    const cQmlMessageCatcher messages;
     // The first strips' links are still queued: the rebuild waits for them.
     cSouthMeterDisplay* view = Make(cSouthMeterConfigData::eInputs);
     const std::vector<cChannel*> inputs = Strips(view);
@@ -426,6 +428,9 @@ TEST_F(SouthMeterDisplayTest, ARebuildWaitsForTheBuilderWithoutSleepingAndTakesT
     FlushDeletes();
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(ErrorCount("System builder still busy"), 0);
+    // The old strips' meters, taken down, heard their visibility change last: quietly.
+    const QStringList warnings = cQmlMessageCatcher::Take();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 TEST_F(SouthMeterDisplayTest, ABuilderThatStaysBusyHoldsARebuildOnlyUntilItsBound)

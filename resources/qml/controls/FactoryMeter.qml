@@ -64,9 +64,11 @@ Rectangle {
         complete = true;
         setBindings();
     }
-    onDriverChanged: setBindings()
-    onInvertedChanged: setBindings()
-    onVisibleChanged: setBindings()
+    // Through the meter's id: a meter being taken down hears its visibility
+    // change once its own scope has gone, and the id then reads null.
+    onDriverChanged: if (meter) meter.setBindings()
+    onInvertedChanged: if (meter) meter.setBindings()
+    onVisibleChanged: if (meter) meter.setBindings()
 
     Image {
         id: picture
