@@ -41,14 +41,13 @@ cHelpBubble::cHelpBubble(QString tag, int left, int top, int targetX, int target
     }
     // Icons named in the text, registered where the text box finds them.
     static const QRegularExpression image("<img src=\"([^>]*)\"[^>]*/>");
+    // The source is the pattern's one capture; a pattern edited to another
+    // count would register the wrong keys.
+    const bool oneCapture = image.captureCount() == 1;
+    if (!oneCapture)
+        QZ_ERROR("Unexpected capture count %d", image.captureCount());
     auto it = image.globalMatch(text);
-    while (it.hasNext()) {
-        // The source is the pattern's one capture; a pattern edited to another
-        // count would register the wrong keys.
-        if (image.captureCount() != 1) {
-            QZ_ERROR("Unexpected capture count %d", image.captureCount());
-            break;
-        }
+    while (oneCapture && it.hasNext()) {
         const QString source = it.next().captured(1);
         const QString key = QString(source).remove(':');
         mTextBox->document()->addResource(QTextDocument::ImageResource, QUrl(":" + key),

@@ -283,12 +283,6 @@ QString cUIListenManager::ChannelText(const sBus& bus, const sChannelStripKey& k
 
 void cUIListenManager::HighlightSourcePoint()
 {
-    // The effect named in the notice is that of the moment: the unit followed
-    // for the last notice is let go.
-    {
-        QMutexLocker lock(&mStateMutex);
-        disconnect(mFXUnitTypeConnection);
-    }
     const UBYTE paflNumber = GetPAFLNumber();
     sBus bus;
     if (paflNumber < kNumberOfPAFLBuses) {
@@ -302,34 +296,39 @@ void cUIListenManager::HighlightSourcePoint()
     mCurrentSourcePoint.store(bus.mPoint, std::memory_order_relaxed);
     emit CurrentPAFLSourceAndChannel(bus.mPoint, bus.mKey);
     if (bus.mPoint == eMonitorOff) {
+        {
+            // Nothing is listened to: no unit is followed.
+            QMutexLocker lock(&mStateMutex);
+            disconnect(mFXUnitTypeConnection);
+        }
         if (mNotices)
             emit mNotices->HideMessageSignal(true);
         return;
     }
     QString text;
+    cFXUnit* unit = nullptr;
     if (bus.mType == eAudioChannelNone) {
         // An effect's point: the unit, its effect and the point; the notice is
         // written again when the unit runs another effect.
         cFXRack* rack = cUIManagerHolder::HasInstance() ? cUIManagerHolder::Instance()->GetFXRack() : nullptr;
-        cFXUnit* unit = rack ? rack->GetFXUnit(bus.mFXUnit) : nullptr;
+        unit = rack ? rack->GetFXUnit(bus.mFXUnit) : nullptr;
         const QString effect = unit ? unit->GetSFXUnitType().name : QString();
         text = tr("FX %1: %2 - %3\n(Touch here to cancel)")
                    .arg(bus.mFXUnit + 1)
                    .arg(effect, GetMonitorSourcePointName(bus.mPoint));
-        if (unit) {
-            // Highlights run on the dispatch and the GUI threads: one unit is
-            // followed whichever ran last.
-            QMutexLocker lock(&mStateMutex);
-            disconnect(mFXUnitTypeConnection);
-            mFXUnitTypeConnection =
-                connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cUIListenManager::HighlightSourcePoint);
-        }
     } else {
         text = ChannelText(bus, bus.mKey) + " - " + GetMonitorSourcePointName(bus.mPoint) + "\n" +
                tr("(Touch here to cancel)");
     }
     {
+        // Only the unit of this notice is followed (none for a channel's
+        // point); highlights run on the dispatch and the GUI threads, and the
+        // last one decides.
         QMutexLocker lock(&mStateMutex);
+        disconnect(mFXUnitTypeConnection);
+        if (unit)
+            mFXUnitTypeConnection =
+                connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cUIListenManager::HighlightSourcePoint);
         mMessageText = text;
     }
     if (mNotices)
