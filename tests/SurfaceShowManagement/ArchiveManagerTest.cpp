@@ -182,6 +182,37 @@ TEST_F(ArchiveManagerTest, HostileEntriesAreRefusedAndNothingLandsOutsideTheOutp
     EXPECT_EQ(TreeBelow(TempPath()).filter(QRegularExpression("^outside")), QStringList());
 }
 
+// A scene archive is unpacked with no folder required of its entries: an
+// absolute name or a hard link to a file that exists outside is refused all
+// the same, and the outside file keeps its bytes and its single name.
+TEST_F(ArchiveManagerTest, WithoutARequiredFolderAbsoluteNamesAndHardLinksOutsideAreRefused)
+{
+    WriteFile(Path("outside.txt"), "mine");
+    const std::string outside = Path("outside.txt").toStdString();
+    const struct {
+        const char* mWhat;
+        std::vector<sRawEntry> mEntries;
+    } cases[] = {
+        {"absolute path", {{Path("elsewhere.txt").toStdString(), AE_IFREG, "pwned", "", ""}}},
+        {"hard link to an existing file", {{"Scene001.dat", AE_IFREG, "", "", outside}}},
+    };
+    AllowError("refused");
+    AllowError("Error extracting");
+    AllowError("Fatal error");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        QDir(Path("Out")).removeRecursively();
+        WriteRawArchive(Path("hostile.tar.gz"), c.mEntries);
+        EXPECT_FALSE(cArchiveManager::Extract(Path("hostile.tar.gz"), Path("Out")));
+        EXPECT_EQ(TreeBelow(Path("Out")), QStringList());
+        EXPECT_EQ(ReadFile(Path("outside.txt")), QByteArray("mine"));
+        struct stat info {};
+        ASSERT_EQ(stat(outside.c_str(), &info), 0);
+        EXPECT_EQ(info.st_nlink, 1u);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("elsewhere.txt")));
+}
+
 TEST_F(ArchiveManagerTest, ALinkAlreadyInTheOutputFolderIsNotWrittenThrough)
 {
     QDir().mkpath(Path("Elsewhere"));
