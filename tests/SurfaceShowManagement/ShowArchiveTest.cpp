@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
 #include <archive_entry.h>
 
@@ -223,6 +224,34 @@ TEST_F(ShowArchiveTest, StoreAndRecallCannotOverlap)
     EXPECT_EQ(RequestResult(257, KeyBytes("During", 4), 263), 2);
     EXPECT_EQ(Recall("Old"), 1);
     EXPECT_EQ(ListNames(eShowLocationInternal), std::vector<std::string>{"Busy"});
+}
+
+// Only the manager's own post ends a store: a completion that another object
+// sends while the archive is still being packed would list and announce a
+// show whose file is not yet written, and leave the real end unheard.
+TEST_F(ShowArchiveTest, AnArchiveCompletionFromAnotherObjectIsIgnored)
+{
+    Make();
+    {
+        const QSignalBlocker holdThePacking(mManager.get());
+        EXPECT_EQ(RequestResult(257, KeyBytes("Forged", 4), 263), 0);
+    }
+    ASSERT_TRUE(mManager->IsPacking());
+    ExpectError("archive completion that no store of this manager sent: ignored");
+    mClient->ClearReceived();
+    mClient->Send(0, mManager->GetHandle(), 264, {0});
+    Pump();
+    EXPECT_TRUE(KeysReceived(0x1001).empty());
+    EXPECT_TRUE(mClient->DataReceivedWithMethod(0x1003).empty());
+    EXPECT_TRUE(ListNames(eShowLocationInternal).empty());
+    EXPECT_TRUE(mManager->IsPacking());
+
+    mManager->CompressNewShow();
+    Pump();
+    EXPECT_FALSE(mManager->IsPacking());
+    EXPECT_EQ(KeysReceived(0x1001), std::vector<std::string>{"Forged@4"});
+    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1003), std::vector<std::vector<UBYTE>>{{0}});
+    EXPECT_TRUE(QFileInfo::exists(cFileLocations::InternalShowDirectory() + "Forged.tar.gz"));
 }
 
 TEST_F(ShowArchiveTest, ARecallSendsTheConfigurationsAndRestoresTheRestOnceTheRackReportsBoth)
