@@ -270,6 +270,18 @@ TEST_F(ShowFileManagerTest, TheShowCompleteNameFollowsTheRack)
     Pump();
     EXPECT_EQ(mManager->GetCurrentShowName(), "Eve");
     EXPECT_TRUE(mClient->DataReceivedWithMethod(0x1004).empty());
+
+    // A name longer than the message holds goes out as its first 16 bytes and
+    // the terminator that ends the 18 bytes.
+    const char* longName = "Saturday Matinee Late";
+    std::vector<UBYTE> named(longName, longName + strlen(longName) + 1);
+    mClient->Send(0, mManager->GetHandle(), 0x1005, named);
+    Pump();
+    mClient->ClearReceived();
+    Request(256, {});
+    std::vector<UBYTE> expected(18, 0);
+    memcpy(expected.data() + 1, longName, 16);
+    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1004), std::vector<std::vector<UBYTE>>{expected});
 }
 
 TEST_F(ShowFileManagerTest, ShortOrUnterminatedRequestsAreRefusedUnread)
