@@ -152,6 +152,8 @@ TEST_F(LibraryFileManagerTest, LibraryFilesAreReadAsUntrustedInput)
         {"legacy", "1\n[Library]\nOld Gate\nGATE\n1,2,\n3,\n", {"Old Gate"}, nullptr},
         {"unknown version", "3\n" + LibraryTestRecord("Vocal"), {}, "Library Version 3 unsuported"},
         {"no number", "two\n" + LibraryTestRecord("Vocal"), {}, "Library Version 0 unsuported"},
+        {"end marker damaged", "{START_QZ_VERSION}2{END_QZ_VERSION!\n" + LibraryTestRecord("Vocal"), {},
+         "Library Version 0 unsuported"},
         {"duplicate key", "2\n" + LibraryTestRecord("Vocal", "1,") + LibraryTestRecord("Vocal", "2,"), {"Vocal"},
          "Library not unique. Name: \"Vocal\"  Loc: 1  Type: \"Comp\""},
         {"case counts", "2\n" + LibraryTestRecord("Vocal") + LibraryTestRecord("vocal"), {"Vocal", "vocal"}, nullptr},
@@ -301,6 +303,10 @@ TEST_F(LibraryFileManagerTest, MalformedRequestsAreRefusedWithoutEffect)
     unknownType[20] = 11;
     std::vector<UBYTE> noEntries = LibraryTestKey("New", eLibraryLocationUser, eLibraryTypeComp);
     noEntries.push_back(0);
+    std::vector<UBYTE> keyWithoutType = LibraryTestKey("Keep", eLibraryLocationUser, eLibraryTypeComp);
+    keyWithoutType.pop_back();
+    std::vector<UBYTE> halfLength = LibraryTestLibrary("Half", eLibraryLocationUser, {});
+    halfLength.pop_back();
     std::vector<UBYTE> renameUnterminated = LibraryTestUpdate("Keep", eLibraryLocationUser, "x", eLibraryLocationUser);
     std::fill(renameUnterminated.begin() + 21, renameUnterminated.begin() + 40, 'n');
 
@@ -320,6 +326,8 @@ TEST_F(LibraryFileManagerTest, MalformedRequestsAreRefusedWithoutEffect)
         {"name with a line break", 0x1002, LibraryTestLibrary("a\nb", eLibraryLocationUser, {1}), "control characters"},
         {"empty name", 0x1001, LibraryTestKey("", eLibraryLocationUser, eLibraryTypeComp), "empty"},
         {"short key", 0x1001, {'K', 0, 0}, "Message too short"},
+        {"key without its type", 0x1001, keyWithoutType, "Message too short"},
+        {"entry length cut in half", 0x1002, halfLength, "entry 0 of 1 lies past the message's end"},
         {"short library", 0x1002, LibraryTestKey("New", eLibraryLocationUser, eLibraryTypeComp), "Message too short"},
         {"short update", 0x1003, LibraryTestKey("Keep", eLibraryLocationUser, eLibraryTypeComp), "Message too short"},
         {"entry count past the end", 0x1002, countPastEnd, "entry 1 of 2 lies past the message's end"},
