@@ -119,6 +119,11 @@ TEST_F(StatusRecordArchiverRestorerTest, ALineLongerThanAnyRecordIsRefusedUnspli
         EXPECT_TRUE(RestoreFrom("1\n" + QByteArray(262141, fill) + "\n").empty());
         VerifyAndClearErrors();
     }
+    // Short values fit the line's bound, not a record: one value more than a
+    // message holds is refused rather than sent with its length wrapped.
+    ExpectError("65536 values do not fit a status record: nothing sent");
+    EXPECT_TRUE(RestoreFrom("1\n" + QByteArray("0,").repeated(0x10000) + "\n").empty());
+    VerifyAndClearErrors();
     // The longest record as written still goes out whole.
     QByteArray longest = "1\n";
     for (int i = 0; i < 0xFFFF; ++i)
