@@ -232,6 +232,7 @@ TEST_F(PAFLSettingsArchiverRestorerTest, DamagedOrMissingFilesChangeNothing)
         // A cut line is never read past its end.
         {"4\nfalse,false,false,\n", "need 162 fields, the file holds 4"},
         {"3\nfalse,false,\n", "need 130 fields, the file holds 3"},
+        {"4\n" + Line(DefaultFields().mid(0, 160)) + "\n", "need 162 fields, the file holds 161"},
         {"4\n" + QByteArray(70000, ',') + "\n", "line of 70001 parts refused"},
         // Longer than any settings line: refused before it is split.
         {"4\n" + QByteArray(393211, '0') + "\n", "PAFL settings line longer than 393210 characters refused"},
