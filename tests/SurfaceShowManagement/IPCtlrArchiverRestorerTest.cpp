@@ -130,10 +130,13 @@ TEST_F(IPCtlrArchiverRestorerTest, RecallsOfMissingDamagedOrOversizedFiles)
     Make();
     EXPECT_TRUE(Pushed().empty()); // no file: nothing, quietly
 
-    ExpectError("Invalid IP Controller Version");
-    WriteFile(AreaFile(), "2\na\n");
-    EXPECT_TRUE(Pushed().empty());
-    VerifyAndClearErrors();
+    for (const char* version : {"2", "0", "258"}) {
+        SCOPED_TRACE(version);
+        ExpectError("Invalid IP Controller Version");
+        WriteFile(AreaFile(), QByteArray(version) + "\na\n");
+        EXPECT_TRUE(Pushed().empty());
+        VerifyAndClearErrors();
+    }
 
     // A short file pushes empty names for the missing lines; a name too long
     // for one message is refused alone.
@@ -144,6 +147,18 @@ TEST_F(IPCtlrArchiverRestorerTest, RecallsOfMissingDamagedOrOversizedFiles)
     EXPECT_EQ(pushed[0], (std::vector<UBYTE>{0, 0, 'f', 'i', 'r', 's', 't', 0}));
     EXPECT_EQ(pushed[1], (std::vector<UBYTE>{0, 2, 0}));
     EXPECT_EQ(pushed[30], (std::vector<UBYTE>{1, 15, 0}));
+
+    // The longest name one message holds goes whole; one byte more would wrap
+    // the message's length and is refused.
+    const int longest = tIPCtlr::kMaxHostNameBytes;
+    WriteFile(AreaFile(), "1\n" + QByteArray(longest, 'a') + "\n" + QByteArray(longest + 1, 'b') + "\n");
+    ExpectError(std::to_string(longest + 1) + " bytes for manager 0/1 does not fit one message");
+    const auto atTheBound = Pushed();
+    ASSERT_EQ(atTheBound.size(), 31u);
+    ASSERT_EQ(atTheBound[0].size(), static_cast<size_t>(0xFFFF));
+    EXPECT_EQ(atTheBound[0][2], 'a');
+    EXPECT_EQ(atTheBound[0][0xFFFE], 0);
+    EXPECT_EQ(atTheBound[1], (std::vector<UBYTE>{0, 2, 0}));
 }
 
 TEST_F(IPCtlrArchiverRestorerTest, AStoreBeforeTheHolderIsFoundCountsAsDone)
