@@ -44,11 +44,11 @@ protected:
     QDir ShowFolder() const { return QDir(TempPath() + "/Tmp/Show"); }
     QString SurfaceFile() const { return TempPath() + "/Tmp/Show/SceneSafes/SurfaceSceneSafes.dat"; }
     QString RackFile() const { return TempPath() + "/Tmp/Show/SceneSafes/StageBoxSceneSafes.dat"; }
-    static std::vector<UBYTE> SurfaceStatus(const cSurfaceSceneSafesOrRecallFilter& safes)
+    static std::vector<UBYTE> SurfaceStatus(const cSurfaceSceneSafesOrRecallFilter& safes, UBYTE statusVersion = 1)
     {
         cQZNetMessage m;
         m.SetLength(1);
-        m.SetDataBufferUBYTE(1, 0);
+        m.SetDataBufferUBYTE(statusVersion, 0);
         int position = 1;
         safes.AddSceneSafesOrRecallFilterToQZNetMessage(m, position);
         return cProbeNetObject::Bytes(m);
@@ -71,21 +71,23 @@ TEST_F(SceneSafesArchiverRestorerTest, TheSurfaceSafesFileIsTwoBytesAndTheRecord
     Pump();
     EXPECT_FALSE(mSurfaceArchiver->GetArchiveComplete());
     ASSERT_EQ(mSurfaceSafes->ReceivedWithMethod(M_ALL_GET_CURRENT_STORE).size(), 1u);
-    mSurfaceSafes->Send(0, mSurfaceArchiver->GetHandle(), M_REPLY_OK, SurfaceStatus(safes));
+    // The safe manager's own status version (7 here) is kept apart from the
+    // file's version, which comes first.
+    mSurfaceSafes->Send(0, mSurfaceArchiver->GetHandle(), M_REPLY_OK, SurfaceStatus(safes, 7));
     Pump();
     EXPECT_TRUE(mSurfaceArchiver->GetArchiveComplete());
 
     QBuffer form;
     form.open(QIODevice::WriteOnly);
     safes.Write(form);
-    EXPECT_EQ(cShowTestFiles::ReadFile(SurfaceFile()), QByteArray("\x01\x01", 2) + form.data());
+    EXPECT_EQ(cShowTestFiles::ReadFile(SurfaceFile()), QByteArray("\x01\x07", 2) + form.data());
 
     // Recalled: the status goes back to the safe manager as it came.
     mSurfaceSafes->ClearReceived();
     mSurfaceArchiver->Restore(ShowFolder(), 6);
     Pump();
     EXPECT_EQ(mSurfaceSafes->DataReceivedWithMethod(M_ALL_SET_CURRENT_STORE),
-              (std::vector<std::vector<UBYTE>>{SurfaceStatus(safes)}));
+              (std::vector<std::vector<UBYTE>>{SurfaceStatus(safes, 7)}));
 }
 
 TEST_F(SceneSafesArchiverRestorerTest, TheRacksSafesRoundTripThroughItsSafeManager)
