@@ -51,7 +51,7 @@ TEST_F(LinkedAreaArchiversTest, PreampOptionsAreOneLinePerInput)
     manager->SetParameter(4096 + 0, {1}, false); // answered when the link asks
     mPreAmp = std::make_unique<cPreAmpOptionArchiverRestorer>("");
     LinkAll(200);
-    manager->SetParameter(4096 + 127, {1}, true);
+    manager->SetParameter(4096 + 127, {2}, true); // any byte but 0 is on
     Pump();
     EXPECT_TRUE(mPreAmp->GetFlag(0));
     EXPECT_TRUE(mPreAmp->GetFlag(127));
