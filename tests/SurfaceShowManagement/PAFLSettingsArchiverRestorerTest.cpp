@@ -128,7 +128,7 @@ TEST_F(PAFLSettingsArchiverRestorerTest, AVersionFourFileGoesBackToEveryObjectAn
     fields[39 - 1] = "70000";         // above 16 bits: the low 16 are kept
     fields[40 - 1] = "x";             // no number: 0
     fields[42 + 2 * (6 * 3 + 2) - 1] = "123";
-    fields[162 - 1] = "9";
+    fields[162 - 1] = "265";          // the selected PAFL is a byte: 9
     Restore("4\n" + Line(fields) + "\n");
 
     EXPECT_EQ(ParameterMessages(), 162u);
@@ -147,6 +147,7 @@ TEST_F(PAFLSettingsArchiverRestorerTest, AVersionFourFileGoesBackToEveryObjectAn
 
     fields[39 - 1] = QString::number(70000 & 0xFFFF);
     fields[40 - 1] = "0";
+    fields[162 - 1] = "9";
     EXPECT_EQ(StoredFields().mid(0, 162), fields);
 }
 
