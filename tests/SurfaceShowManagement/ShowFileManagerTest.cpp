@@ -231,6 +231,20 @@ TEST_F(ShowFileManagerTest, TheDrivesFilesWhoseNamesAreNoShowNamesAreLeftOut)
     EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"Good"});
 }
 
+// A drive is searched through its folders named like shows; a link among
+// them that leads back to a folder already searched is searched once, not
+// again and again until the stack runs out.
+TEST_F(ShowFileManagerTest, AFolderLinkOnTheDriveThatLeadsBackIsSearchedOnce)
+{
+    Make();
+    WriteFile(DriveShows() + "Good.tar.gz", "x");
+    WriteFile(DriveShows() + "Inner.tar.gz/Deep.tar.gz", "y");
+    ASSERT_TRUE(QFile::link(DriveShows(), DriveShows() + "Loop.tar.gz"));
+    ASSERT_TRUE(QFile::link(DriveShows() + "Inner.tar.gz", DriveShows() + "Inner.tar.gz/Back.tar.gz"));
+    PlugUSB(true);
+    EXPECT_EQ(ListNames(eShowLocationUSB), (std::vector<std::string>{"Good", "Deep"}));
+}
+
 // The shows folder's files are held to the same rule: a name with a line
 // break was listed and drawn over two lines.
 TEST_F(ShowFileManagerTest, TheShowsFoldersFilesWhoseNamesAreNoShowNamesAreLeftOutToo)

@@ -136,15 +136,30 @@ void cShowFileManager::RemoveShowsByLocation(eShowLocation location)
 
 void cShowFileManager::BuildFileListForLocation(const QString& folder, eShowLocation location)
 {
+    QSet<QString> searched;
+    BuildFileListForLocation(folder, location, searched);
+}
+
+void cShowFileManager::BuildFileListForLocation(const QString& folder, eShowLocation location,
+                                                QSet<QString>& searched)
+{
     auto* list = ListOf(location);
     if (!list)
         return;
+    // A link on a drive can lead back to a folder above it: each folder is
+    // searched once, or its shows would be listed over and over.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (!canonical.isEmpty()) {
+        if (searched.contains(canonical))
+            return;
+        searched.insert(canonical);
+    }
     const QString pattern = QStringLiteral("*.") + cArchiveManager::GetCompleteSuffix(cArchiveManager::eCompressionGzip);
     const QFileInfoList entries = QDir(folder).entryInfoList({pattern}, QDir::AllEntries | QDir::NoDotAndDotDot,
                                                              QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir()) {
-            BuildFileListForLocation(entry.absoluteFilePath(), location);
+            BuildFileListForLocation(entry.absoluteFilePath(), location, searched);
             continue;
         }
         auto show = std::make_unique<cShow>(entry, location);

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -152,6 +153,7 @@ private:
     void InitalizeShowFileLists();
     void CreateAssignments();
     std::vector<std::unique_ptr<cShow>>* ListOf(eShowLocation location);
+    void BuildFileListForLocation(const QString& folder, eShowLocation location, QSet<QString>& searched);
     QString LocationFolder(eShowLocation location) const;
     bool IsUSBPresent() const;
     bool IsBusy() const { return mStoring || mPacking || mRecallInProgress; }
