@@ -143,6 +143,13 @@ TEST_F(cNonVolatileStorageTest, AlignedAllocationsStartOnMultiplesOfEight)
     UBYTE* b = static_cast<UBYTE*>(storage->AllocateBBSRAM(2));
     EXPECT_EQ(a, storage->GetStartAddress());
     EXPECT_EQ(b - a, 8);
+    // A 4-byte field ends half way to the next multiple of 8; so does one of 12.
+    UBYTE* c4 = static_cast<UBYTE*>(storage->AllocateBBSRAM(4));
+    UBYTE* after4 = static_cast<UBYTE*>(storage->AllocateBBSRAM(12));
+    UBYTE* after12 = static_cast<UBYTE*>(storage->AllocateBBSRAM(1));
+    EXPECT_EQ(c4 - a, 16);
+    EXPECT_EQ(after4 - c4, 8);
+    EXPECT_EQ(after12 - after4, 16);
 
     cNonVolatileStorageManager packed(cFileLocations::SurfaceSRAMFilePath(), 64, false, false);
     UBYTE* c = static_cast<UBYTE*>(packed.AllocateBBSRAM(2));
@@ -210,6 +217,22 @@ TEST_F(cNonVolatileStorageTest, ClearFlagZeroesAnExistingImage)
     sOwner owner(*storage, StorageGuards::kGate, 1);
     EXPECT_TRUE(owner.mLoadedDefaults);
     EXPECT_EQ(*owner.mLevel, 1);
+}
+
+// Blocks that fill the image to its last byte are inside it: no error, and
+// they are kept.
+TEST_F(cNonVolatileStorageTest, AllocationEndingOnTheLastByteIsInsideTheImage)
+{
+    {
+        auto storage = Open(false, 32);
+        UBYTE* first = static_cast<UBYTE*>(storage->AllocateBBSRAM(20));
+        UBYTE* last = static_cast<UBYTE*>(storage->AllocateBBSRAM(8));
+        EXPECT_EQ(first, storage->GetStartAddress());
+        EXPECT_EQ(last, storage->GetStartAddress() + 24);
+        EXPECT_EQ(storage->GetNextFreeAddress(), storage->GetStartAddress() + 32);
+        std::memset(last, 0x5A, 8);
+    }
+    EXPECT_EQ(FileBytes().right(8), QByteArray(8, 0x5A));
 }
 
 TEST_F(cNonVolatileStorageTest, AllocationPastTheEndIsLoggedAndStillWritable)
