@@ -115,6 +115,39 @@ TEST_F(cMixerConfigurationTest, StereoMainsInLCRAndSurround)
     EXPECT_EQ(s.GetChannelStripTypeNumberFromMixNumber(5), 4);
 }
 
+// Every main mode, ganged and individual: how many buses the main block takes,
+// which of them carry a strip, and where strip n's bus sits behind two groups.
+TEST_F(cMixerConfigurationTest, EveryMainModeGivesItsBusesAndStrips)
+{
+    const struct {
+        UBYTE mode;
+        UBYTE mains;
+        UBYTE active;
+        const char* gangedStrips;     // valid strip numbers 0-5 with the main LR stereo flag set
+        const char* individualStrips; // and without
+    } cases[] = {{eMainMixNone, 0, 0, "------", "------"}, {eMainMixLR, 2, 2, "V-----", "VV----"},
+                 {eMainMixLRMsum, 4, 3, "V-V---", "VVV---"}, {eMainMixLRM, 4, 3, "V-V---", "VVV---"},
+                 {eMainMixLCR, 4, 3, "V-V---", "VVV---"},     {eMainMix51Surround, 6, 6, "V-VVV-", "VVVVVV"}};
+    for (const auto& c : cases) {
+        sMixerConfigurationSettings s = MakeMixerConfiguration(2, 0, 0, 0, 0, 0, c.mode, 0, 0, 0);
+        EXPECT_EQ(s.GetNumberOfMainMixChannels(), c.mains) << int(c.mode);
+        EXPECT_EQ(sMixerConfigurationSettings::GetNumberOfMainMixChannels(static_cast<eMainMixMode>(c.mode)), c.mains);
+        EXPECT_EQ(s.GetNumberOfActiveMainMixChannels(), c.active) << int(c.mode);
+        EXPECT_EQ(s.GetNumberOfChannels(eMainChannelStrip), c.active) << int(c.mode);
+        EXPECT_EQ(s.GetNumberOfMixes(), 2 + c.mains) << int(c.mode);
+        for (UBYTE n = 0; n < 6; ++n) {
+            s.mMainLRStereo = true;
+            EXPECT_EQ(s.IsMainChannelStripNumberValid(n), c.gangedStrips[n] == 'V') << int(c.mode) << " " << int(n);
+            s.mMainLRStereo = false;
+            EXPECT_EQ(s.IsMainChannelStripNumberValid(n), c.individualStrips[n] == 'V') << int(c.mode) << " " << int(n);
+            EXPECT_EQ(s.DoesMixChannelExist(eMainChannelStrip, n), n < c.active) << int(c.mode) << " " << int(n);
+            // Every main bus has its number, the fourth of a three-channel mode too.
+            EXPECT_EQ(s.GetNumberOfMixChannel(eMainChannelStrip, n), n < c.mains ? 2 + n : 255) << int(c.mode);
+            EXPECT_EQ(s.GetBusNumberForMix(eMainChannelStrip, n), 2 + n) << int(c.mode);
+        }
+    }
+}
+
 TEST_F(cMixerConfigurationTest, Validity)
 {
     sMixerConfigurationSettings s;
