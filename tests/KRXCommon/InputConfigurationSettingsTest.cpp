@@ -58,6 +58,15 @@ TEST_F(cInputConfigurationTest, MessageAndStorageForms)
     EXPECT_EQ(back.UnpackQZNetMessage(message, 11), 75);
     EXPECT_EQ(back, Pattern());
 
+    // Flag i travels at byte offset + i: a pattern that reads differently
+    // backwards shows every byte in its place.
+    sInputConfigurationSettings uneven;
+    for (int i = 0; i < 64; ++i)
+        uneven.mIPStereoConfiguration.mStereo[i] = static_cast<UBYTE>(i % 5 == 0 || i == 1);
+    EXPECT_EQ(uneven.PackQZNetMessage(message, 11), 75);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(message.GetDataBufferUBYTE(11 + i), uneven.mIPStereoConfiguration.mStereo[i]) << i;
+
     UBYTE storage[InputConfigurationCodec::kStorageSize];
     InputConfigurationCodec::ToStorage(Pattern(), storage);
     sInputConfigurationSettings fromStorage;
