@@ -425,6 +425,16 @@ TEST_F(cFileEventLoggerTest, RotationWhileFlushingKeepsTheListAsTheFilesHoldIt)
     // Rotation is checked every tenth event: a rotated file passes the limit by less than ten lines.
     EXPECT_GE(QFileInfo(current + ".1").size(), 25001);
     EXPECT_LT(QFileInfo(current + ".1").size(), 25001 + 10 * 120);
+    // The check follows the events whose place in the list is a multiple of
+    // ten (here the event's own number): each rotated file ends with one.
+    for (const QString& suffix : {QStringLiteral(".1"), QStringLiteral(".2")}) {
+        const QList<QByteArray> lines = ReadFile(current + suffix).trimmed().split('\n');
+        sTraceEvent last;
+        ASSERT_TRUE(ParseTraceEventLine(QString::fromLatin1(lines.last()), last));
+        const QList<QByteArray> words = QByteArray(last.mText).split(' ');
+        ASSERT_GE(words.size(), 2);
+        EXPECT_EQ(words.at(1).toInt() % 10, 0) << last.mText;
+    }
 
     const QStringList inMemory = Texts(mRunner->List(false)) + Texts(mRunner->List(true));
     mRunner->Stop();
