@@ -5,6 +5,7 @@
 
 #include "AudioObjectTestSupport.h"
 #include "KRX/KRXCommon/FileLocations.h"
+#include "QZNet/QT/NetworkConnection.h"
 #include "support/MixerConfigurations.h"
 
 #include <QDir>
@@ -356,6 +357,39 @@ TEST_F(NolbaIdentificationTest, NewLinksGetTheCurrentValuesAndTheAudioCoreIsAnno
     mIdentity->SetACDM(&mCore);
     Pump();
     EXPECT_EQ(sync->DataReceivedWithMethod(kAudioCorePresent), std::vector<tBytes>{tBytes{1}});
+}
+
+// Linked objects hear of each new number of connections once, however many
+// ticks follow it.
+TEST_F(NolbaIdentificationTest, EachChangeOfTheConnectionCountIsSentOnce)
+{
+    cNetworkConnection::AllowInstanceOf(true);
+    ASSERT_NE(cNetworkConnection::Instance(), nullptr);
+    cNetworkConnection& table = *cNetworkConnection::Instance();
+    struct sTableGuard
+    {
+        ~sTableGuard() { cNetworkConnection::DeleteInstance(); }
+    } guard;
+    Make();
+    EXPECT_EQ(mIdentity->ConnectionCount(), 0);
+    cProbeNetObject* sync = Probe("Identity Sync", 0);
+    CreateAssignmentsUtility("Nolba Box Identification", kConnectionCount, "Identity Sync", kConnectionCount, false, 0,
+                             1);
+    LinkAll();
+    sync->ClearReceived();
+
+    const UWORD first = table.AcquireNextAvaiableConnectionID();
+    Tick(3);
+    EXPECT_EQ(sync->DataReceivedWithMethod(kConnectionCount), std::vector<tBytes>{tBytes{1}});
+    EXPECT_EQ(mIdentity->ConnectionCount(), 1);
+
+    sync->ClearReceived();
+    const UWORD second = table.AcquireNextAvaiableConnectionID();
+    Tick(2);
+    table.ReleaseConnectionID(first);
+    table.ReleaseConnectionID(second);
+    Tick(2);
+    EXPECT_EQ(sync->DataReceivedWithMethod(kConnectionCount), (std::vector<tBytes>{tBytes{2}, tBytes{0}}));
 }
 
 TEST_F(NolbaIdentificationTest, TheFPGAMixerLaysOutTheConfigurationTheIdentityHolds)
