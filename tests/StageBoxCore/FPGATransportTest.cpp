@@ -221,6 +221,23 @@ TEST_F(FPGATransportTest, AFullBufferKeepsTheNewestEntriesWithoutLogging)
     EXPECT_EQ(buffer->GetOutFDSPCommandData(0), 89u);
     EXPECT_EQ(buffer->GetQueued(510).mData[0], 599u);
     EXPECT_EQ(mSink.FDSPWrites(eFPGADelayUnit).size(), 600u);
+
+    // Giving up entries carries the oldest one past the buffer's end and round
+    // to its start: the newest 511 stay, in order, and drain as 511.
+    for (ULONG i = 600; i < 1200; ++i)
+        transport.SetDSPCommand(eFPGADelayUnit, UWORD(i % 192), &i, 1);
+    EXPECT_EQ(buffer->GetQueuedCount(), 511);
+    EXPECT_EQ(buffer->GetDroppedCount(), 689u);
+    for (UWORD i = 0; i < 511; ++i)
+        ASSERT_EQ(buffer->GetQueued(i).mData[0], 689u + i) << i;
+    EXPECT_EQ(buffer->GetOutFDSPCommandData(0), 689u);
+    int drained = 0;
+    while (buffer->BufferNotEmpty() && drained < 600) {
+        transport.SendAtomicTransaction(eFPGADelayUnit);
+        ++drained;
+    }
+    EXPECT_FALSE(buffer->BufferNotEmpty());
+    EXPECT_EQ(buffer->GetQueuedCount(), 0);
 }
 
 TEST_F(FPGATransportTest, ABatchQueuesAndRecordsExactlyAsSingleEntriesDo)
