@@ -205,6 +205,14 @@ TEST_F(FPGAProcessorsTest, SingleWritesBiquadsAndAttenuation)
     EXPECT_EQ(writes[from + 1], (sWrite{eFPGAInputProcessor, 0x123, {0x88}}));
     EXPECT_EQ(writes[from + 2], (sWrite{eFPGAInputProcessor, 0x22, {0xB2, 0xB1, 0xB0, 0xA2, 0xA1}}));
     EXPECT_EQ(writes[from + 3], (sWrite{eFPGAInputProcessor, 0x40, {0x40000000}}));
+
+    // The mix processor takes its attenuation in the same form, two bits up.
+    cFPGAMixProc mix(&mTransport);
+    const size_t mixFrom = mSink.FDSPWrites(eFPGAMixProcessor).size();
+    mix.SetAttenuationCoefficient(0x1C3, 0x10000001);
+    const auto mixWrites = mSink.FDSPWrites(eFPGAMixProcessor);
+    ASSERT_EQ(mixWrites.size(), mixFrom + 1);
+    EXPECT_EQ(mixWrites[mixFrom], (sWrite{eFPGAMixProcessor, 0x1C3, {0x40000004}}));
 }
 
 TEST_F(FPGAProcessorsTest, SourcePointers)
