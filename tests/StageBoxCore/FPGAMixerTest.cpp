@@ -259,6 +259,39 @@ TEST_F(FPGAMixerTest, RebuildFollowsANewConfiguration)
     EXPECT_EQ(mixer->GetNumberOfMixChannels(), 14);
     EXPECT_EQ(mSink.ProgramLoads().size(), 1u);
     EXPECT_EQ(mSink.FDSPWrites(eFPGAMixer).size(), size_t(128 * 4 + 14 * 4 + 32 * 4 + 16));
+
+    // The larger program before it leaves nothing behind its last word.
+    const W* p = mixer->GetProgram();
+    for (size_t i = mixer->GetProgramWordCount(); i < 1024; ++i)
+        ASSERT_EQ(p[i], 0u) << i;
+    const auto loads = mSink.ProgramLoads();
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].mWords, std::vector<W>(p, p + 1024));
+}
+
+// Four PAFL pairs take two frames; the listen and FX PAFL rows are summed in
+// the first of them only.
+TEST_F(FPGAMixerTest, ListenRowsAreSummedOnceWithTwoPAFLFrames)
+{
+    auto mixer = Build(MakeMixerConfiguration(2, 0, 0, 0, 0, 0, eMainMixLR, 4, 0, 0));
+    EXPECT_EQ(mixer->GetNumberOfFrames(), 4);
+    EXPECT_EQ(mixer->GetFrameSlotType(2, 0), eMixPAFLLeft);
+    EXPECT_EQ(mixer->GetFrameSlotType(3, 0), eMixPAFLLeft);
+    EXPECT_EQ(mixer->GetPAFLChannelCount(), 8);
+    const int L = 4 * (160 + 12);
+    const W* p = mixer->GetProgram();
+    std::vector<size_t> listenWords;
+    for (size_t i = 0; i < mixer->GetProgramWordCount(); ++i) {
+        const int source = int((p[i] >> 10) & 0xFF);
+        if ((p[i] & 7) == 1 && ((source >= 128 && source <= 131) || source >= 232 || (source >= 164 && source <= 167)))
+            listenWords.push_back(i);
+    }
+    ASSERT_EQ(listenWords.size(), 12u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(p[listenWords[3 * i]], Word(0, 128 + i, 0, L + i, 0, 1));
+        EXPECT_EQ(p[listenWords[3 * i + 1]], Word(0, 232 + i, 0, L + 4 + i, 0, 1));
+        EXPECT_EQ(p[listenWords[3 * i + 2]], Word(0, 164 + i, 0, L + 12 + i, 0, 1));
+    }
 }
 
 TEST_F(FPGAMixerTest, OddMonoCountsAndUnknownMainModesAreLogged)
@@ -268,6 +301,14 @@ TEST_F(FPGAMixerTest, OddMonoCountsAndUnknownMainModesAreLogged)
     ExpectError("FDSP Mixer - Odd number of mono mix channels detected. This should not happen.");
     auto odd = Build(c);
     EXPECT_EQ(odd->GetNumberOfMixChannels(), 3);
+    VerifyAndClearErrors();
+
+    // Five groups are summed by one word, as any family of five or more.
+    c.mNumberOfMonoGroups = 5;
+    ExpectError("FDSP Mixer - Odd number of mono mix channels detected. This should not happen.");
+    auto five = Build(c);
+    EXPECT_EQ(five->GetProgram()[2], Word(4, 168, 0, 160 * 1, 0, 1));
+    EXPECT_EQ(five->GetProgram()[3], Word(31, 132, 0, 128, 0, 1));
     VerifyAndClearErrors();
 
     c.mNumberOfMonoGroups = 2;
