@@ -284,11 +284,55 @@ TEST_F(NolbaIdentificationTest, ANewMixerConfigurationIsStoredPassedOnAndRebuild
     EXPECT_EQ(listener->ReceivedWithMethod(kMixerParameter).size(), 3u);
     VerifyAndClearErrors();
 
-    // A message too short for a configuration is refused before it is read or passed on.
-    ExpectError("Nolba Box Identification");
-    Send(mClient, mIdentity.get(), kMixerParameter, {2, 0, 0});
-    EXPECT_TRUE(mIdentity->GetMixerConfiguration() == defaults);
-    EXPECT_EQ(listener->ReceivedWithMethod(kMixerParameter).size(), 3u);
+    // A message too short for a configuration, by far or by one byte, is
+    // refused before it is read or passed on.
+    tBytes oneShort = MixerBytes(worked);
+    oneShort.pop_back();
+    for (const tBytes& shortMessage : {tBytes{2, 0, 0}, oneShort}) {
+        ExpectError("Nolba Box Identification");
+        Send(mClient, mIdentity.get(), kMixerParameter, shortMessage);
+        EXPECT_TRUE(mIdentity->GetMixerConfiguration() == defaults);
+        EXPECT_EQ(listener->ReceivedWithMethod(kMixerParameter).size(), 3u) << shortMessage.size();
+        VerifyAndClearErrors();
+    }
+
+    // Without the skip byte the scenes are checked again, whatever lies in the
+    // buffer behind the configuration.
+    cQZNetMessage bare(MixerConfigurationCodec::kMessageSize + 1);
+    MixerConfigurationCodec::ToMessage(worked, bare, 0);
+    bare.SetDataBufferUBYTE(1, MixerConfigurationCodec::kMessageSize);
+    bare.SetLength(MixerConfigurationCodec::kMessageSize);
+    bare.mMethod = kMixerParameter;
+    bare.mConnectionId = 0;
+    bare.mSource = mClient->GetHandle();
+    bare.mDestination = mIdentity->GetHandle();
+    mIdentity->EntrypointMessage(bare);
+    Pump();
+    EXPECT_TRUE(mIdentity->GetMixerConfiguration() == worked);
+    EXPECT_EQ(mRoot.mSceneCalls, (std::vector<bool>{false, true, false}));
+}
+
+// A configuration asked for by request goes out as the parameter to every
+// linked object, the one that asked among them; the parameter form is not
+// echoed to the object that set it.
+TEST_F(NolbaIdentificationTest, ARequestedConfigurationAlsoReachesTheLinkedRequester)
+{
+    Make();
+    Listen("Nolba Box Identification", mClient, kMixerParameter, 2);
+    const sMixerConfigurationSettings worked = WorkedExampleMixerConfiguration();
+    Send(mClient, mIdentity.get(), kSetMixerRequest, MixerBytes(worked, 0));
+    EXPECT_EQ(mClient->DataReceivedWithMethod(kMixerParameter), std::vector<tBytes>{MixerBytes(worked, 0)});
+
+    tBytes inputs(64, 0);
+    inputs[5] = 1;
+    Send(mClient, mIdentity.get(), kSetInputRequest, inputs);
+    EXPECT_EQ(mClient->DataReceivedWithMethod(kInputParameter), std::vector<tBytes>{inputs});
+
+    mClient->ClearReceived();
+    Send(mClient, mIdentity.get(), kMixerParameter, MixerBytes(WorkedExampleMixerConfiguration(), 0));
+    Send(mClient, mIdentity.get(), kInputParameter, inputs);
+    EXPECT_TRUE(mClient->ReceivedWithMethod(kMixerParameter).empty());
+    EXPECT_TRUE(mClient->ReceivedWithMethod(kInputParameter).empty());
 }
 
 TEST_F(NolbaIdentificationTest, AnInputConfigurationIsAlwaysStoredPassedOnAndGivenToTheAudioCore)
