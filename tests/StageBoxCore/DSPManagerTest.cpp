@@ -239,14 +239,20 @@ TEST_F(DSPManagerTest, DiagnosticsRefuseBadRequests)
     ExpectError("DSP number out-of-range, DSP Number = 10");
     mProbe->Send(0, handle, 256, {10, 1, 0, 0, 0, 1});
     AllowError("DSP Diagnostic Manager");
+    const size_t queued = mManager->GetMonitorTransport()->GetQueuedCount(1);
+    // Short by far and short by one byte: refused before a field is read.
     mProbe->Send(0, handle, 256, {1, 1, 0});
+    mProbe->Send(0, handle, 256, {1, 1, 0, 0, 0});
     mProbe->Send(0, handle, 257, {1, 1, 0, 0, 0, 1});
+    mProbe->Send(0, handle, 257, {1, 1, 0, 0, 0, 1, 0, 0, 0});
+    Pump();
+    EXPECT_EQ(mManager->GetMonitorTransport()->GetQueuedCount(1), queued);
+    EXPECT_EQ(ErrorCount("DSP Diagnostic Manager"), 4);
     ExpectError("runs past the end of memory");
     mProbe->Send(0, handle, 257, {1, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1});
     Pump();
     EXPECT_TRUE(mProbe->ReceivedWithMethod(M_REPLY_OK).empty());
     EXPECT_EQ(ErrorCount("XMem - Address out-of-range"), 0);
-    EXPECT_GE(ErrorCount("DSP Diagnostic Manager"), 2);
 }
 
 TEST_F(DSPManagerTest, DiagnosticsReadPastTheEndQueuesNoMalformedCommand)
