@@ -55,15 +55,18 @@ TEST_F(DateTimeManagerTest, SettingTheClockWritesTheFrameAndTellsSubscribers)
     EXPECT_EQ(manager->GetDriver()->GetDateWord(), cDateTimeUSBDriver::DateWord(epoch.date()));
     EXPECT_EQ(manager->GetDriver()->GetTimeWord(), cDateTimeUSBDriver::TimeWord(epoch.time()));
 
-    // A message too short for its seconds is refused.
-    ExpectError("Date Time Manager");
-    mSink.Clear();
-    client->ClearReceived();
-    client->Send(0, manager->GetHandle(), cDateTimeManager::M_SET_DATE_TIME, {1, 2});
-    Pump();
-    EXPECT_FALSE(driver->USBSetup());
-    EXPECT_TRUE(ClockFrames().empty());
-    EXPECT_TRUE(client->ReceivedWithMethod(0x1000).empty());
+    // A message too short for its seconds, by far or by one byte, is refused.
+    for (const std::vector<UBYTE>& shortSeconds : {std::vector<UBYTE>{1, 2}, std::vector<UBYTE>{1, 2, 3}}) {
+        ExpectError("Date Time Manager");
+        mSink.Clear();
+        client->ClearReceived();
+        client->Send(0, manager->GetHandle(), cDateTimeManager::M_SET_DATE_TIME, shortSeconds);
+        Pump();
+        EXPECT_FALSE(driver->USBSetup()) << shortSeconds.size();
+        EXPECT_TRUE(ClockFrames().empty());
+        EXPECT_TRUE(client->ReceivedWithMethod(0x1000).empty());
+        VerifyAndClearErrors();
+    }
 }
 
 TEST_F(DateTimeManagerTest, ReadingAsksTheBoardAndNeverHangsWithoutOne)
