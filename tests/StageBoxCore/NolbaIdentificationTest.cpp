@@ -395,6 +395,12 @@ TEST_F(NolbaIdentificationTest, NewLinksGetTheCurrentValuesAndTheAudioCoreIsAnno
     sync->ClearReceived();
     Send(mClient, mIdentity.get(), kMIDIChannel, {9});
     EXPECT_EQ(sync->DataReceivedWithMethod(kMIDIChannel), std::vector<tBytes>{tBytes{9}});
+    // A MIDI channel message without its byte is refused and goes no further.
+    ExpectError("Nolba Box Identification");
+    Send(mClient, mIdentity.get(), kMIDIChannel, {});
+    EXPECT_EQ(mIdentity->MIDIChannel(), 9);
+    EXPECT_EQ(sync->DataReceivedWithMethod(kMIDIChannel).size(), 1u);
+    VerifyAndClearErrors();
     Tick(3);
     EXPECT_TRUE(sync->ReceivedWithMethod(kConnectionCount).empty());
 

@@ -40,6 +40,13 @@ TEST_F(WordClockBNCControllerTest, TheDirectionIsStoredAndThePinTakesItsOpposite
     EXPECT_EQ(PinLevels(69), (std::vector<int>{1, 0, 1}));
     EXPECT_TRUE(screen->Received().empty()); // linked objects are not told
 
+    // A message without its byte is refused: nothing stored, the pin left alone.
+    ExpectError("StageBox Word Clock BNC controller");
+    Send(ui, bnc, cWordClockBNCController::M_BNC_DIRECTION, {});
+    EXPECT_FALSE(bnc->GetDirection());
+    EXPECT_EQ(PinLevels(69), (std::vector<int>{1, 0, 1}));
+    VerifyAndClearErrors();
+
     // A new subscriber asking for the value gets 0; a restart keeps it.
     cProbeNetObject* late = Probe("Late", 1);
     CreateAssignmentsUtility("StageBox Word Clock BNC controller", 0x1000, "Late", 0x1000, false, 0, 1);

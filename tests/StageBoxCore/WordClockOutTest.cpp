@@ -29,6 +29,13 @@ TEST_F(WordClockOutTest, ValuesGiveTheirConfigurationBytes)
         EXPECT_EQ(driver->GetConfigByte(), c.second) << int(c.first);
         EXPECT_TRUE(driver->USBSetup());
     }
+    // A message without its byte is refused and gives the board nothing to do.
+    ExpectError("Word Clock Out");
+    Send(ui, selector, cWordClockOutSelector::M_WORD_CLOCK_OUT, {});
+    EXPECT_EQ(selector->GetWordClockOut(), 3u);
+    EXPECT_FALSE(driver->USBSetup());
+    VerifyAndClearErrors();
+
     ExpectError("Unhandled eWordClockOut");
     Send(ui, selector, cWordClockOutSelector::M_WORD_CLOCK_OUT, {4});
     EXPECT_EQ(driver->GetConfigByte(), 7);
