@@ -224,14 +224,50 @@ TEST_F(SceneRecordsTest, RecordsThatDoNotFitAreRefused)
     EXPECT_EQ(data.AppendRecord(std::string(64, 'n').c_str(), big.data(), 1), cSceneData::eBadName);
 
     // A body of exactly 299,999 bytes is accepted, one byte more is not.
+    const ULONG longest = 299999;
     cSceneData body;
-    const ULONG room = cSceneData::kMaxBodyLength - 2 - 2; // length word, "x" and its zero
-    while (body.GetLength() + 2 + 2 + 60000 <= cSceneData::kMaxBodyLength)
+    const ULONG room = longest - 2 - 2; // length word, "x" and its zero
+    while (body.GetLength() + 2 + 2 + 60000 <= longest)
         ASSERT_EQ(body.AppendRecord("x", big.data(), 60000), cSceneData::eAppended);
     const ULONG left = room - body.GetLength();
     EXPECT_EQ(body.AppendRecord("x", big.data(), left + 1), cSceneData::eBodyFull);
     EXPECT_EQ(body.AppendRecord("x", big.data(), left), cSceneData::eAppended);
-    EXPECT_EQ(body.GetLength(), cSceneData::kMaxBodyLength);
+    EXPECT_EQ(body.GetLength(), longest);
+}
+
+TEST_F(SceneRecordsTest, ADamagedRecordIsNeverReadPastTheBody)
+{
+    const tBytes status = SceneRecordsStatus(3, 4);
+    cSceneData data;
+    ASSERT_EQ(data.AppendRecord("Embedded Scene Recall", status.data(), status.size()), cSceneData::eAppended);
+    const ULONG second = data.GetLength();
+    ASSERT_EQ(data.AppendRecord("Beta", status.data(), status.size()), cSceneData::eAppended);
+    ASSERT_EQ(data.GetLength(), second + 10u);
+
+    // The last record's length word claims one or two bytes more than the body holds.
+    sSceneRecord record;
+    for (UBYTE claimed : {UBYTE(9), UBYTE(10)}) {
+        data.GetData()[second + 1] = claimed;
+        EXPECT_FALSE(data.RecordAt(second, record)) << "claimed " << int(claimed);
+        EXPECT_FALSE(data.FindRecord("Beta", record)) << "claimed " << int(claimed);
+    }
+    data.GetData()[second + 1] = 8;
+    ASSERT_TRUE(data.RecordAt(second, record));
+    EXPECT_EQ(record.mStatusLength, 3);
+
+    // Stray bytes after the last whole record are not kept when a store
+    // compacts the body to its embedded recalls: the next record appended
+    // would sit behind them, out of reach.
+    cSceneData compacted;
+    ASSERT_EQ(compacted.AppendRecord("Embedded Scene Recall", status.data(), status.size()), cSceneData::eAppended);
+    const ULONG whole = compacted.GetLength();
+    const UBYTE stray[] = {0x00, 0x05, 'x'};
+    std::memcpy(compacted.GetData() + whole, stray, sizeof(stray));
+    ASSERT_TRUE(compacted.SetLength(whole + sizeof(stray)));
+    compacted.KeepOnlyRecords("Embedded Scene Recall");
+    EXPECT_EQ(compacted.GetLength(), whole);
+    ASSERT_EQ(compacted.AppendRecord("Gamma", status.data(), status.size()), cSceneData::eAppended);
+    EXPECT_TRUE(compacted.FindRecord("Gamma", record));
 }
 
 TEST_F(SceneRecordsTest, CopiesMoveOnlyTheBytesInUseIntoTheirOwnBuffer)

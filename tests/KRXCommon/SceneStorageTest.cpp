@@ -136,6 +136,29 @@ TEST_F(SceneStorageTest, RackSceneFileHasTheExactLayout)
     EXPECT_EQ(0, std::memcmp(loaded.mData.GetData(), scene.mData.GetData(), scene.mData.GetLength()));
 }
 
+TEST_F(SceneStorageTest, ABodyLengthIsStoredInFourBytesHighByteFirst)
+{
+    cKRXSceneStorageManager store(cKRXSceneStorageManager::eStageBoxScenes);
+    cStageBoxScene scene;
+    // Two records of 0x012345 bytes in all: every byte of the length differs.
+    const std::vector<UBYTE> status(0xFFFF, 0x3C);
+    ASSERT_EQ(scene.mData.AppendRecord("a", status.data(), 0xFFFF - 2), cSceneData::eAppended);
+    const ULONG rest = 0x012345 - scene.mData.GetLength() - 2 - 2;
+    ASSERT_EQ(scene.mData.AppendRecord("b", status.data(), rest), cSceneData::eAppended);
+    ASSERT_EQ(scene.mData.GetLength(), 0x012345u);
+    ASSERT_TRUE(store.SaveScene(9, scene));
+
+    const QByteArray file = Read(store.FileName(9));
+    const int bodyStart = 329 + 3306;
+    ASSERT_EQ(file.size(), bodyStart + 5 + 0x012345 + 1);
+    EXPECT_EQ(file.mid(bodyStart, 5), QByteArray("\x01\x00\x01\x23\x45", 5));
+
+    cStageBoxScene loaded;
+    ASSERT_TRUE(store.LoadScene(9, loaded));
+    ASSERT_EQ(loaded.mData.GetLength(), 0x012345u);
+    EXPECT_EQ(0, std::memcmp(loaded.mData.GetData(), scene.mData.GetData(), 0x012345));
+}
+
 TEST_F(SceneStorageTest, SurfaceSceneFileHasTheExactLayout)
 {
     cKRXSceneStorageManager store(cKRXSceneStorageManager::eSurfaceScenes);
@@ -242,6 +265,16 @@ TEST_F(SceneStorageTest, DamagedFilesLoadWhatTheyCanAndNothingElse)
         ExpectError("Scene exceeds maximum size");
         store.LoadScene(3, loaded);
         EXPECT_EQ(loaded.mData.GetLength(), 0u);
+    }
+    {   // One byte past the buffer, every byte of it present and the sentinel after.
+        const QByteArray body(300001, '\x11');
+        Write(store.FileName(3), good.left(bodyStart) + BodyBytes(body));
+        cStageBoxScene loaded;
+        Fill(loaded);
+        ExpectError("Scene exceeds maximum size");
+        store.LoadScene(3, loaded);
+        EXPECT_EQ(loaded.mData.GetLength(), 0u);
+        EXPECT_EQ(loaded.mHeader.mName, scene.mHeader.mName);
     }
     {   // Wrong scene version: the scene is reset, and the header alone too.
         QByteArray bad = good;
