@@ -227,6 +227,8 @@ TEST_F(SceneFiltersTest, AnyFiltersSetLooksOnlyAtWhatTheConfigurationHas)
     filter.mMixerConfiguration = config;
     filter.mFXSend[5].mFlag[sFXSendSceneSafeRecallFilter::eGain] = true;
     EXPECT_FALSE(filter.AreAnyFiltersSet(config));
+    filter.mFXSend[3].mFlag[sFXSendSceneSafeRecallFilter::eMute] = true; // the first send past the three
+    EXPECT_FALSE(filter.AreAnyFiltersSet(config));
     filter.mFXSend[2].mFlag[sFXSendSceneSafeRecallFilter::eGain] = true;
     EXPECT_TRUE(filter.AreAnyFiltersSet(config));
 
@@ -283,6 +285,10 @@ TEST_F(SceneFiltersTest, OrCombinesFlagsAndKeepsTheConfiguration)
     EXPECT_TRUE(safes.mInput[0].mFlag[tFilterInput::eTrim]);
     EXPECT_TRUE(safes.mIPControllers.mFlag[17]);
     EXPECT_TRUE(safes.mMixerConfiguration == WorkedExampleMixerConfiguration());
+    // Every flag of every area is carried over, nothing else is set.
+    cStageBoxSceneSafesOrRecallFilter expected = Scattered();
+    expected.mInput[1].mFlag[tFilterInput::eMute] = true;
+    EXPECT_TRUE(safes == expected);
     safes.Reset();
     EXPECT_FALSE(safes.AreAnyFiltersSet(WorkedExampleMixerConfiguration()));
     EXPECT_TRUE(safes.mMixerConfiguration == WorkedExampleMixerConfiguration());
