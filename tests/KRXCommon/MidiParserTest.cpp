@@ -360,6 +360,36 @@ TEST_F(MidiParserTest, NetworkDataFaults)
     EXPECT_EQ(mSource.mSent, (std::vector<Bytes>{{0xF3, 0x01}}));
 }
 
+TEST_F(MidiParserTest, NetworkSystemCommonAndSysexEndTheRunningStatus)
+{
+    AllowError("without a status");
+    FromNetwork({0x90, 0x01, 0x02, 0xF6, 0x03, 0x04});
+    FromNetwork({0x90, 0x05, 0x06, 0xF0, 0x07, 0xF7, 0x08, 0x09});
+    EXPECT_EQ(mManager->mCalls, (std::vector<std::string>{"on 1 2", "tune", "on 5 6", "sysex 3"}));
+    EXPECT_EQ(mSource.mSent, (std::vector<Bytes>{{0x90, 0x01, 0x02}, {0xF6}, {0x90, 0x05, 0x06}, {0xF0, 0x07, 0xF7}}));
+    EXPECT_EQ(ErrorCount("without a status"), 2);
+}
+
+TEST_F(MidiParserTest, NetworkSystemCommonCutByTheMessageLengthIsNotReadPastIt)
+{
+    // The bytes a complete message would need lie in the buffer, past the length.
+    struct sCase {
+        Bytes buffer;
+        UWORD length;
+    };
+    const sCase cases[] = {{{0xF3, 0x05}, 1}, {{0xF1, 0x05}, 1}, {{0xF2, 0x01, 0x02}, 2}, {{0xF2, 0x01, 0x02}, 1}};
+    for (const sCase& c : cases) {
+        cQZNetMessage message;
+        message.SetData(c.buffer.data(), static_cast<UWORD>(c.buffer.size()));
+        message.SetLength(c.length);
+        mManager->OffNodeMessage(message);
+        EXPECT_TRUE(mManager->mCalls.empty()) << int(c.buffer[0]) << " cut to " << c.length;
+        EXPECT_TRUE(mSource.mSent.empty()) << int(c.buffer[0]) << " cut to " << c.length;
+        mManager->mCalls.clear();
+        mSource.mSent.clear();
+    }
+}
+
 TEST_F(MidiParserTest, BaseParseOnlySkipsTheOverride)
 {
     mManager->mLogOverride = true;
