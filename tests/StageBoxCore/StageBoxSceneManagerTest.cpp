@@ -1,3 +1,4 @@
+#include "KRX/KRXCommon/Scene/CrossFadeTime.h"
 #include "KRX/KRXCommon/Scene/SceneData.h"
 #include "KRX/KRXCommon/Names/NameColourManager.h"
 #include "KRX/StageBox/Core/Processing/DigitalAttenuator.h"
@@ -181,6 +182,47 @@ TEST_F(StageBoxSceneManagerTest, SafesAndTheScenesFilterProtectTheirObjects)
     const auto answers = mClient->ReceivedWithMethod(M_REPLY_OK);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].GetLength(), 3302);
+}
+
+TEST_F(StageBoxSceneManagerTest, ARecallTakesTheFilterJustSetFittedToTheConfigurationAndTheCrossFadeTime)
+{
+    BuildEngine();
+    const sMixerConfigurationSettings before = WorkedExampleMixerConfiguration();
+    mHost.mMixer = before;
+    SendToManager(M_SCENE_STORE, Scene(3));
+    EXPECT_EQ(Replies(), std::vector<UWORD>{M_REPLY_OK});
+    ASSERT_EQ(mManager->GetWorkingSceneNumber(), 3);
+
+    // Set while the scene is in the working buffer: the recall must not use the filter it had.
+    const UBYTE aux = before.GetNumberOfMixChannel(eMonoAuxChannelStrip, 0);
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mMix[aux].mFlag[sMixSceneSafeRecallFilter::eMute] = true;
+    cQZNetMessage message;
+    message.SetLength(2);
+    message.SetDataBufferUWORD(3, 0);
+    int position = 2;
+    filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
+    SendToManager(M_SCENE_SET_RECALL_FILTERS, cProbeNetObject::Bytes(message));
+
+    // Four more mono groups in place of the stereo one move the aux up by two.
+    const sMixerConfigurationSettings after = MakeMixerConfiguration(6, 0, 2, 1, 2, 1, eMainMixLR, 1, 2, 1);
+    const UBYTE movedAux = after.GetNumberOfMixChannel(eMonoAuxChannelStrip, 0);
+    ASSERT_NE(movedAux, aux);
+    mHost.mMixer = after;
+
+    // Cross-fade times in 1/256 s become 20 ms ticks, cut towards zero.
+    const std::pair<UWORD, UWORD> fades[] = {{0x0200, 100}, {0x0001, 0}, {0x0100, 50}, {0xFFFF, 12799}};
+    for (const auto& fade : fades) {
+        SCOPED_TRACE(fade.first);
+        SendToManager(M_SCENE_SET_CROSS_FADE_TIME, {0, 3, UBYTE(fade.first >> 8), UBYTE(fade.first & 0xFF)});
+        ASSERT_EQ(mManager->GetWorkingSceneNumber(), 3);
+        SendToManager(M_SCENE_EMBEDDED_RECALL, Scene(3));
+        EXPECT_EQ(gCrossFadeTimeInFrames, fade.second);
+        EXPECT_TRUE(mHost.mLastSceneFilter.mMixerConfiguration == after);
+        EXPECT_TRUE(mHost.mLastSceneFilter.mMix[movedAux].mFlag[sMixSceneSafeRecallFilter::eMute]);
+        EXPECT_FALSE(mHost.mLastSceneFilter.mMix[aux].mFlag[sMixSceneSafeRecallFilter::eMute]);
+    }
+    gCrossFadeTimeInFrames = 0;
 }
 
 TEST_F(StageBoxSceneManagerTest, RecallsOfEmptyAndReservedScenesOnlyReportCompletion)
@@ -622,6 +664,46 @@ TEST_F(StageBoxSceneManagerTest, EmbeddedRecallsStayFirstAndAreRemovedOneByOne)
     EXPECT_FALSE(stored.mHeader.mHasEmbeddedRecalls);
     EXPECT_TRUE(stored.mData.FindRecord("Channel Mapper", record));
     EXPECT_EQ(Words(listener->ReceivedWithMethod(M_SCENE_HEADER_CHANGED)), std::vector<UWORD>{1});
+
+    // Only user scenes hold embedded recalls to remove: 500 is left alone, no file made.
+    listener->ClearReceived();
+    SendToManager(M_SCENE_REMOVE_EMBEDDED_RECALL, {0x01, 0xF4, 0, 0});
+    EXPECT_TRUE(SceneFile(500).isEmpty());
+    EXPECT_TRUE(listener->ReceivedWithMethod(M_SCENE_HEADER_CHANGED).empty());
+    EXPECT_TRUE(Replies().empty());
+}
+
+TEST_F(StageBoxSceneManagerTest, AnUpdateRefreshesAnExpandersDigitalInputWithItsOddAnalogueInput)
+{
+    StatusObject("Channel Mapper", {2});
+    StatusObject("StageBox Corvex Analogue Input, Number 03", {3});
+    StatusObject("StageBox Corvex Analogue Input, Number 04", {4});
+    StatusObject("StageBox Corvex Digital Input, Number 02", {0xD2});
+    Pump();
+    SendToManager(M_SCENE_ADD_OBJECT, {0, 3, 'C', 'h', 'a', 'n', 'n', 'e', 'l', ' ', 'M', 'a', 'p', 'p', 'e', 'r', 0});
+    EXPECT_EQ(Replies(), std::vector<UWORD>{M_REPLY_OK});
+
+    // Expander inputs 3 and 4 share digital input 2, refreshed with input 3 only.
+    for (int input : {4, 3}) {
+        SCOPED_TRACE(input);
+        cStageBoxSceneSafesOrRecallFilter filter;
+        filter.mExpanderPreamp[input - 1].mFlag[0] = true;
+        cQZNetMessage message;
+        message.SetLength(4);
+        message.SetDataBufferUWORD(3, 0);
+        message.SetDataBufferUWORD(3, 2);
+        int position = 4;
+        filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
+        AllowError("Partial Scene Update Failed");
+        SendToManager(M_SCENE_UPDATE_SCENES, cProbeNetObject::Bytes(message));
+        EXPECT_EQ(mManager->GetState(), cSceneManager::IDLE);
+        sSceneRecord record;
+        char analogue[64];
+        std::snprintf(analogue, sizeof(analogue), "StageBox Corvex Analogue Input, Number %02d", input);
+        EXPECT_TRUE(mManager->GetWorkingScene().mData.FindRecord(analogue, record));
+        EXPECT_EQ(mManager->GetWorkingScene().mData.FindRecord("StageBox Corvex Digital Input, Number 02", record),
+                  input == 3);
+    }
 }
 
 TEST_F(StageBoxSceneManagerTest, PasteTakesTheTargetsNameAndDropsEmbeddedRecalls)
