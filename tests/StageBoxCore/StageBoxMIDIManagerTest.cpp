@@ -58,6 +58,16 @@ TEST_F(StageBoxMIDIManagerTest, NRPNLevelsAndAssignmentsWithRunningStatus)
     EXPECT_EQ(GainToUWORD(mMixer->GetInputAttributes(3).mAuxGain[6].mCurrent), 35327);
     EXPECT_EQ(mMixer->GetInputAttributes(3).mMainOn, 0);
 
+    // A DCA past the 32 changes nothing else of the strip either: input 5's main stays off.
+    MIDIIn({0xB0, 0x63, 0x24, 0x62, 0x18, 0x06, 0x00});
+    Tick();
+    ASSERT_EQ(mMixer->GetInputAttributes(4).mMainOn, 0);
+    MIDIIn({0xB0, 0x63, 0x24, 0x62, 0x40, 0x06, 0x60, 0x06, 0x7F});
+    Tick();
+    EXPECT_EQ(mMixer->GetInputAttributes(4).mMainOn, 0);
+    for (int d = 0; d < 32; ++d)
+        EXPECT_EQ(mMixer->GetInputAttributes(4).mDCAAssign[d], 0) << d;
+
     // DCA 5's level (strip byte 16 + 4).
     MIDIIn({0xB0, 0x63, 0x14, 0x62, 0x17, 0x06, 0x7F});
     Tick();
@@ -109,6 +119,13 @@ TEST_F(StageBoxMIDIManagerTest, BankAndProgramChangeRecallUserScenesOnly)
     mScenes->Send(0, mManager->GetHandle(), 0x1005, Word(0xFFFF));
     Pump();
     EXPECT_EQ(MIDIOut(mPort).size(), 5u);
+    // Banks of 128 scenes: 255 is the last of bank 1, 256 the first of bank 2.
+    mPort->ClearReceived();
+    mScenes->Send(0, mManager->GetHandle(), 0x1005, Word(255));
+    mScenes->Send(0, mManager->GetHandle(), 0x1005, Word(256));
+    Pump();
+    EXPECT_EQ(MIDIOut(mPort), (tMIDI{0xB0, 0x00, 0x01, 0xC0, 0x7F, 0xB0, 0x00, 0x02, 0xC0, 0x00}));
+    EXPECT_EQ(mManager->GetBank(), 2);
 }
 
 TEST_F(StageBoxMIDIManagerTest, KeyPressureSelectsAndSelectionMessagesGoOut)
@@ -163,6 +180,14 @@ TEST_F(StageBoxMIDIManagerTest, ClockGivesTempoSkippingBurstsAndRestartingAfterA
     clocks(3, 1000000.0 + 24 * 20.8333);
     EXPECT_EQ(mCore.mTempos.back(), 120);
     EXPECT_EQ(mManager->GetLastTempo(), 120);
+
+    // The tempo is rounded to the nearest beat: 23 intervals of 485 ms in all are 123.7.
+    tempo->ClearReceived();
+    for (int i = 0; i < 24; ++i) {
+        mNowMs = 1500000 + (i < 23 ? i * 21 : 485);
+        MIDIIn({0xF8});
+    }
+    EXPECT_EQ(tempo->DataReceivedWithMethod(0x1004), (std::vector<tBytes>{Word(124)}));
 
     // After a pause the count starts again: no tempo spanning the pause.
     tempo->ClearReceived();
