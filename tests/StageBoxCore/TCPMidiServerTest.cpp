@@ -135,6 +135,25 @@ TEST_F(TCPMidiServerTest, RunningStatusSplitAcrossSegmentsStillParses)
     EXPECT_TRUE(WaitFor([&] { return mMixer->GetInputMute(2) && mMixer->GetInputMute(3); }));
 }
 
+TEST_F(TCPMidiServerTest, MoreBytesThanOneTickTakesAreParsedOverSeveralTicks)
+{
+    QTcpSocket* client = Connect();
+    // Note ons for inputs 1 to 96 under one running status, fifteen times over:
+    // 2,881 bytes, waiting on the server side before the first tick.
+    tMIDI bytes{0x90};
+    for (int round = 0; round < 15; ++round)
+        for (UBYTE key = 0x20; key <= 0x7F; ++key)
+            bytes.insert(bytes.end(), {key, 0x7F});
+    Write(client, bytes);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 100)
+        QThread::msleep(5);
+    EXPECT_TRUE(WaitFor([&] { return mMixer->GetInputMute(95); }));
+    for (UBYTE input = 0; input < 96; ++input)
+        EXPECT_TRUE(mMixer->GetInputMute(input)) << int(input);
+}
+
 TEST_F(TCPMidiServerTest, FifthClientIsClosedAndAFreedSlotIsReused)
 {
     QTcpSocket* clients[4];
