@@ -160,6 +160,37 @@ TEST_F(UserProfileManagerTest, AMessageIsStoredWrittenAndPassedOnButTheAdministr
     EXPECT_EQ(mManager->GetUserProfile(0).GetPasswordHash(), user.GetPasswordHash());
 }
 
+TEST_F(UserProfileManagerTest, AnEditedAdministratorFileCannotChangeItsFixedFields)
+{
+    Make();
+    // A file edited by hand: another name, inactive, every permission refused.
+    QStringList lines = {"1", "Boss", "4321", "0", "Owner", "7"};
+    for (int i = 0; i < 40; ++i)
+        lines << "0";
+    UserProfileWriteLines(cUserProfileManager::GetUserProfileFilePath(0), lines);
+    ExpectError("The Admin's name, active flag and permissions cannot be changed");
+    Make();
+    cUserProfile admin = mManager->GetUserProfile(0);
+    EXPECT_STREQ(admin.GetName(), "Admin");
+    EXPECT_TRUE(admin.IsActive());
+    for (int p = 0; p < eUP_NumberOfPermissions; ++p)
+        EXPECT_TRUE(admin.HasPermission(static_cast<eUserPermissions>(p))) << p;
+    EXPECT_EQ(admin.GetPasswordHash(), 4321u);
+    EXPECT_STREQ(admin.GetDescription(), "Owner");
+    EXPECT_EQ(admin.GetSceneToRecall(), 7);
+
+    // Stored from code, the same holds.
+    cUserProfile other;
+    other.SetName("Boss");
+    other.SetPermission(false, eUP_SceneStore);
+    mManager->SetUserProfile(other, 0);
+    admin = mManager->GetUserProfile(0);
+    EXPECT_STREQ(admin.GetName(), "Admin");
+    EXPECT_TRUE(admin.IsActive());
+    EXPECT_TRUE(admin.HasPermission(eUP_SceneStore));
+    EXPECT_EQ(admin.GetPasswordHash(), BLANK_PASSWORD_HASH);
+}
+
 TEST_F(UserProfileManagerTest, AdministratorResetRewritesTheBlankPassword)
 {
     Make();
