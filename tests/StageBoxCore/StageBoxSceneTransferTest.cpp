@@ -166,6 +166,42 @@ TEST_F(StageBoxSceneTransferTest, AMasterSendsEveryScenePieceByPieceAndThenFollo
     EXPECT_EQ(header.mName, "Intro");
 }
 
+TEST_F(StageBoxSceneTransferTest, ARemoteHeaderChangeOfTheSceneAboutToBeSentIsNotFetchedToo)
+{
+    MakeRemote();
+    mManager->SetRemoteSceneManager("Remote Scene Manager", true);
+    Pump();
+    ASSERT_TRUE(mManager->IsRemoteLinked());
+    ASSERT_EQ(mManager->GetSyncQueueSize(), 0u);
+
+    // A store waits on an object that has not answered yet.
+    cProbeNetObject* silent = Probe("FX Send Mixer", 0);
+    SendToManager(M_SCENE_STORE, Word(2));
+    ASSERT_EQ(mManager->GetState(), cSceneManager::GETTING_STATUS);
+    // Meanwhile scene 5 is locked here: it waits to be sent.
+    ExpectError("Checking Sync Q from non idle state");
+    SendToManager(M_SCENE_SET_LOCKED, {0, 5, 1});
+    ASSERT_EQ(mManager->GetSyncQueueSize(), 1u);
+
+    // The remote's header change of that same scene is not queued behind it;
+    // another scene's is.
+    mClient->Send(0, mManager->GetHandle(), M_SCENE_HEADER_CHANGED, Word(5));
+    Pump();
+    EXPECT_EQ(mManager->GetSyncQueueSize(), 1u);
+    mClient->Send(0, mManager->GetHandle(), M_SCENE_HEADER_CHANGED, Word(6));
+    Pump();
+    EXPECT_EQ(mManager->GetSyncQueueSize(), 2u);
+
+    // Once the store ends the queue is worked through: scene 5 reaches the remote locked.
+    silent->Send(0, mManager->GetHandle(), M_REPLY_OK, {7});
+    Pump();
+    EXPECT_EQ(mManager->GetSyncQueueSize(), 0u);
+    EXPECT_EQ(mManager->GetState(), cSceneManager::IDLE);
+    cSceneHeader header;
+    mRemoteStore->LoadSceneHeader(5, header);
+    EXPECT_TRUE(header.mLocked);
+}
+
 TEST_F(StageBoxSceneTransferTest, ASlaveFetchesEveryScene)
 {
     MakeRemote();
