@@ -400,6 +400,35 @@ TEST_F(SceneFiltersTest, SurfaceOlderVersionsClearWhatTheyLack)
     EXPECT_TRUE(read3.mSurfacePreamp[0].mFlag[0]);
     EXPECT_FALSE(read3.mExpanderPreamp[4].mFlag[0]);
 
+    // Version 2: version 1 plus the surface preamps, the bank switchers still first.
+    QByteArray v2(1 + 104, '\0');
+    v2[0] = 2;
+    v2[1] = 1;                 // BankSwitcherLeft
+    v2[1 + 5 + 26 + 64] = 1;   // surface preamp 0
+    v2[104] = static_cast<char>(0x92);
+    cSurfaceSceneSafesOrRecallFilter read2;
+    read2.mOther.mFlag[tOther::eIOPortCard4] = true;
+    ASSERT_TRUE(ReadFile(read2, v2));
+    EXPECT_TRUE(read2.mOther.mFlag[tOther::eBankSwitcherLeft]);
+    EXPECT_FALSE(read2.mOther.mFlag[tOther::eIOPortCard4]);
+    EXPECT_TRUE(read2.mSurfacePreamp[0].mFlag[0]);
+
+    // Version 4: everything but the remote controllers, the last expander preamp last.
+    QByteArray v4(1 + 140, '\0');
+    v4[0] = 4;
+    v4[1] = 1;                 // IOPortCard4
+    v4[139] = 1;               // expander preamp 31
+    v4[140] = static_cast<char>(0x92);
+    cSurfaceSceneSafesOrRecallFilter read4;
+    read4.mIPControllers.SetAll(true);
+    qint64 consumed = 0;
+    ASSERT_TRUE(ReadFile(read4, v4, &consumed));
+    EXPECT_EQ(consumed, 141);
+    EXPECT_TRUE(read4.mOther.mFlag[tOther::eIOPortCard4]);
+    EXPECT_TRUE(read4.mExpanderPreamp[31].mFlag[0]);
+    EXPECT_FALSE(read4.mExpanderPreamp[30].mFlag[0]);
+    EXPECT_FALSE(read4.mIPControllers.AreAnyFiltersSet());
+
     cSurfaceSceneSafesOrRecallFilter bad;
     ExpectError("Invalid Surface Scene Safes Or Recall Filter Version: 9");
     EXPECT_FALSE(ReadFile(bad, QByteArray(1, 9)));
