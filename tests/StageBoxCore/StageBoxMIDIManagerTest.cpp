@@ -157,6 +157,25 @@ TEST_F(StageBoxMIDIManagerTest, KeyPressureSelectsAndSelectionMessagesGoOut)
     banks->Send(0, mManager->GetHandle(), 0x1003, tBytes{eMonoFXSendChannelStrip, 5});
     Pump();
     EXPECT_EQ(MIDIOut(mPort).size(), 6u);
+    // Input 96 has strip byte 127; input 97 would need 128, which no data byte holds.
+    mPort->ClearReceived();
+    banks->Send(0, mManager->GetHandle(), 0x1003, tBytes{eInputChannelStrip, 95});
+    banks->Send(0, mManager->GetHandle(), 0x1003, tBytes{eInputChannelStrip, 96});
+    Pump();
+    EXPECT_EQ(MIDIOut(mPort), (tMIDI{0xA0, 0x7F, 0x01}));
+
+    // Strip bytes 0 to 15 count the two mono FX sends first, then the stereo one.
+    banks->ClearReceived();
+    MIDIIn({0xA0, 0x01, 0x01});
+    Tick();
+    MIDIIn({0xA0, 0x02, 0x01});
+    Tick();
+    MIDIIn({0xA0, 0x03, 0x01}); // past the three: changes nothing
+    Tick();
+    const auto selected = banks->DataReceivedWithMethod(0x1003);
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(tBytes(selected[0].begin(), selected[0].begin() + 2), (tBytes{eMonoFXSendChannelStrip, 1}));
+    EXPECT_EQ(tBytes(selected[1].begin(), selected[1].begin() + 2), (tBytes{eStereoFXSendChannelStrip, 0}));
 }
 
 TEST_F(StageBoxMIDIManagerTest, ClockGivesTempoSkippingBurstsAndRestartingAfterAPause)
@@ -228,6 +247,17 @@ TEST_F(StageBoxMIDIManagerTest, SysexNamesColoursAndPreampQueries)
     EXPECT_TRUE(MIDIOut(mPort).empty());
     MIDIIn(sysex(0x0A, 64, {}));
     EXPECT_EQ(MIDIOut(mPort), sysex(0x0B, 64, {0}));
+
+    // A SysEx for another MIDI channel is not for this rack.
+    mPort->ClearReceived();
+    tMIDI otherChannel = sysex(0x03, 0x20, {'T', 'o', 'm'});
+    otherChannel[8] = 0x01;
+    MIDIIn(otherChannel);
+    EXPECT_EQ(mCore.mNames[std::make_pair(int(eInputChannelStrip), 0)], "Kick    ");
+    otherChannel = sysex(0x01, 0x20, {});
+    otherChannel[8] = 0x01;
+    MIDIIn(otherChannel);
+    EXPECT_TRUE(MIDIOut(mPort).empty());
 }
 
 TEST_F(StageBoxMIDIManagerTest, ChannelIsCheckedStoredAndKept)
