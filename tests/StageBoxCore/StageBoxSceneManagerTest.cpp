@@ -412,6 +412,64 @@ TEST_F(StageBoxSceneManagerTest, RecallsAskedForDuringAStoreRunInOrderAfterIt)
     EXPECT_EQ(mManager->GetLastRecalledScene(), 0xFFFF);
 }
 
+// A single object added to another scene while a full store waits on an
+// object: the store's scene is saved, answered and announced before the
+// working buffer moves on to the other scene.
+TEST_F(StageBoxSceneManagerTest, AnObjectAddedToAnotherSceneDuringAStoreWaitsForTheStoreToEnd)
+{
+    cStatusObject* mapper = StatusObject("Channel Mapper", {1});
+    cProbeNetObject* slow = Probe("FX Send Mixer", 0);
+    const tBytes addMapperTo7 = {0, 7, 'C', 'h', 'a', 'n', 'n', 'e', 'l', ' ', 'M', 'a', 'p', 'p', 'e', 'r', 0};
+    auto answerSlowly = [&] {
+        ASSERT_EQ(mManager->GetState(), cSceneManager::GETTING_STATUS);
+        SendToManager(M_SCENE_ADD_OBJECT, addMapperTo7);
+        slow->Send(0, mManager->GetHandle(), M_REPLY_OK, {9});
+        Pump();
+        EXPECT_EQ(mManager->GetState(), cSceneManager::IDLE);
+    };
+    cProbeNetObject* listener = Listener();
+    {
+        SCOPED_TRACE("a store");
+        SendToManager(M_SCENE_STORE, Scene(2));
+        answerSlowly();
+        EXPECT_EQ(Replies(), (std::vector<UWORD>{M_REPLY_OK, M_REPLY_OK}));
+        const auto changed = Words(listener->ReceivedWithMethod(M_SCENE_HEADER_CHANGED));
+        EXPECT_NE(std::find(changed.begin(), changed.end(), 2), changed.end());
+        cStageBoxScene stored;
+        ASSERT_TRUE(mStore->LoadScene(2, stored));
+        sSceneRecord record;
+        EXPECT_TRUE(stored.mData.FindRecord("FX Send Mixer", record));
+        EXPECT_TRUE(stored.mData.FindRecord("Channel Mapper", record));
+        ASSERT_TRUE(mStore->LoadScene(7, stored));
+        EXPECT_TRUE(stored.mData.FindRecord("Channel Mapper", record));
+    }
+    {
+        SCOPED_TRACE("the undo store before a recall");
+        mapper->mStatus = {5};
+        mapper->mSets.clear();
+        SendToManager(M_SCENE_RECALL, Scene(2));
+        answerSlowly();
+        ASSERT_FALSE(mapper->mSets.empty());
+        EXPECT_EQ(mapper->mSets.back().second, tBytes{1});
+        SendToManager(M_SCENE_UNDO);
+        EXPECT_EQ(mapper->mSets.back().second, tBytes{5});
+    }
+    {
+        SCOPED_TRACE("the current settings");
+        Replies();
+        SendToManager(M_SCENE_DOWNLOAD, Scene(0xFFFE));
+        answerSlowly();
+        // Header, recall filter, body length and body, then the single add's answer.
+        std::vector<UWORD> lengths;
+        for (const auto& m : mClient->ReceivedWithMethod(M_REPLY_OK))
+            lengths.push_back(m.GetLength());
+        ASSERT_EQ(lengths.size(), 5u);
+        EXPECT_EQ(lengths[0], 328);
+        EXPECT_EQ(lengths[1], 3302);
+        EXPECT_EQ(lengths[2], 4);
+    }
+}
+
 TEST_F(StageBoxSceneManagerTest, LockedScenesRefuseStoreAddRenameAndDelete)
 {
     StatusObject("Channel Mapper", {1});

@@ -456,9 +456,21 @@ void cSceneManager::QueueObjectFromMessage(cQZNetMessage& message)
     AddObjectToScene(entry, false);
 }
 
+bool cSceneManager::FullStoreEntryQueued() const
+{
+    for (const auto& entry : mAddObjectQueue)
+        if (entry.mFullStore)
+            return true;
+    return false;
+}
+
 void cSceneManager::CheckAddObjectsLinkedList()
 {
-    if (!mAddObjectQueue.empty()) {
+    // A full store ends with its own last object: entries queued behind it for
+    // another scene must not take the working buffer while it still holds the
+    // store (the scene to save, the undo state, the current settings to send).
+    const bool storeDone = mStoringAll && !FullStoreEntryQueued();
+    if (!mAddObjectQueue.empty() && !storeDone) {
         const sAddObjectToSceneInfo& head = mAddObjectQueue.front();
         UpdatemScene(head.mScene);
         mState = SEEKING_OBJECT;
@@ -493,6 +505,11 @@ void cSceneManager::CheckAddObjectsLinkedList()
             InformOthersSceneHeaderChanged(scene);
         }
         mStoreRequesterConnection = mStoreRequesterHandle = 0xFFFF;
+    }
+    if (!mAddObjectQueue.empty()) {
+        // The entries queued behind the store.
+        CheckAddObjectsLinkedList();
+        return;
     }
     mState = IDLE;
     CheckRecallAndSyncQ();

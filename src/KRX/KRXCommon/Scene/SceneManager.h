@@ -216,6 +216,7 @@ private:
     void RunAction(int action, int oldState, eEvent event, cQZNetMessage* message);
     void ErrorAction(int oldState, eEvent event);
     void CheckAddObjectsLinkedList();
+    bool FullStoreEntryQueued() const;
     void CheckRecallQ();
     void QueueObjectFromMessage(cQZNetMessage& message);
     void RemoveObjectsFromMessage(cQZNetMessage& message);
