@@ -104,6 +104,33 @@ TEST_F(UserIdentificationTest, ProfilesArriveThroughTheLinksWithTheirCurrentValu
     EXPECT_FALSE(mIdentity->GetCurrentUserPermission(eUP_SceneRecall));
 }
 
+TEST_F(UserIdentificationTest, NoRightIsGrantedBeforeEveryProfileHasArrived)
+{
+    Make(0);
+    AllowError("UpdateNewObject needs overloading");
+    mIdentity->Init();
+    cUserProfile user = Active(0x1234);
+    user.SetPermission(false, eUP_SceneStore);
+    mManager->Send(LOCAL_CONNECTION, mIdentity->GetHandle(), static_cast<UWORD>(cUserIdentification::M_USER_PROFILE_0 + 2),
+                   Packed(user));
+    Pump();
+    mIdentity->UpdateCurrentUserID(2);
+    ASSERT_EQ(mIdentity->GetCurrentUserID(), 2);
+    ASSERT_FALSE(mIdentity->IsInquiryComplete());
+    EXPECT_FALSE(mIdentity->GetCurrentUserPermission(eUP_SceneRecall));
+    EXPECT_FALSE(mIdentity->GetCurrentUserPermission(eUP_SceneStore));
+
+    for (int i = 0; i < 10; ++i) {
+        if (i != 2)
+            mManager->Send(LOCAL_CONNECTION, mIdentity->GetHandle(),
+                           static_cast<UWORD>(cUserIdentification::M_USER_PROFILE_0 + i), Packed(Active(0x1234)));
+    }
+    Pump();
+    ASSERT_TRUE(mIdentity->IsInquiryComplete());
+    EXPECT_TRUE(mIdentity->GetCurrentUserPermission(eUP_SceneRecall));
+    EXPECT_FALSE(mIdentity->GetCurrentUserPermission(eUP_SceneStore));
+}
+
 TEST_F(UserIdentificationTest, ChangesOfUser)
 {
     Make(0);
