@@ -1,7 +1,9 @@
+#include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
 #include "QZNet/Core/ConnectionBase.h"
 #include "QZNet/Core/QZNetMessage.h"
+#include "QZNet/Core/QZNetMethods.h"
 
 #include <vector>
 
@@ -171,4 +173,55 @@ TEST_F(FramingTest, LargestMessageFrameIsDecodedWhole)
     ASSERT_EQ(c.mFrames[0].mBytes.size(), 0xFFFFu);
     EXPECT_EQ(c.mFrames[0].mBytes, tBytes(frame.begin() + 11, frame.end() - 1));
     EXPECT_TRUE(c.IsHunting());
+}
+
+namespace {
+
+// A deframer that hands what it decodes to the router as a connection does,
+// as having arrived over connection `id`.
+class cPoster : public cRecorder
+{
+public:
+    explicit cPoster(UWORD id) : mId(id) {}
+    void QZNetMessageReceived(cQZNetMessage& m) override { PostReceivedMessage(m, mId); }
+
+private:
+    UWORD mId;
+};
+
+} // namespace
+
+class FramingDeliveryTest : public cQZNetTest {};
+
+// A link request from a peer names, in its first word, the connection it came
+// over as the subscriber's, whatever the peer wrote there. One too short to
+// hold that word is refused: writing it would go past the message's data.
+TEST_F(FramingDeliveryTest, LinkRequestsNameTheirConnectionAndTooShortOnesAreRefused)
+{
+    cProbeNetObject probe("Framing Probe", 0, false);
+    const UWORD handle = probe.GetHandle();
+    const tBytes link = {0x00, 0x09, 0x00, 0x21, 0x10, 0x02, 0x10, 0x01, 0x01, 0x00};
+    for (UWORD method : {M_OBJECT_ADD_TO_INFORM_LIST, M_OBJECT_REMOVE_FROM_INFORM_LIST}) {
+        cPoster c(4);
+        cRecorder packer;
+        c.Feed(Pack(packer, Message(9, handle, 0x21, method, link)));
+        Pump();
+        ASSERT_EQ(probe.Received().size(), 1u) << method;
+        EXPECT_EQ(probe.Received()[0].mConnectionId, 4);
+        tBytes expected = link;
+        expected[1] = 0x04;
+        EXPECT_EQ(cProbeNetObject::Bytes(probe.Received()[0]), expected) << method;
+        probe.ClearReceived();
+    }
+
+    ExpectError("Message too short");
+    for (const tBytes& shortLink : {tBytes{}, tBytes{0x00}}) {
+        // A fresh deframer: its message has no buffer before the first data.
+        cPoster c(4);
+        cRecorder packer;
+        c.Feed(Pack(packer, Message(9, handle, 0x21, M_OBJECT_ADD_TO_INFORM_LIST, shortLink)));
+        Pump();
+        EXPECT_TRUE(probe.Received().empty()) << shortLink.size() << " data bytes";
+    }
+    EXPECT_EQ(ErrorCount("Message too short"), 2);
 }
