@@ -111,6 +111,16 @@ TEST_F(NetObjectTest, OutOfRangeLinkRequestsAreRefusedWithBothTraces)
     Link(*subscriber, 0x1000, 0x1003);
     EXPECT_EQ(subscriber->ReceivedWithMethod(M_OBJECT_ADD_TO_DELETE_LIST).size(), 0u);
     EXPECT_EQ(ErrorCount("ConnectionId: 0, Handle:"), 2);
+
+    // A removal is checked the same way: the list one past the last
+    // parameter's does not exist.
+    ExpectError("Remove Parameter out of range Object Name: \"Source\" Parameter: -1, mNumberOfParameters: 3");
+    ExpectError("Remove Parameter out of range Object Name: \"Source\" Parameter: 3, mNumberOfParameters: 3");
+    ExpectError("ConnectionId: 0, Handle: " + std::to_string(subscriber->GetHandle()) + ", Method: 4096");
+    Unlink(*subscriber, 0x1000, 0x0FFF);
+    Unlink(*subscriber, 0x1000, 0x1003);
+    EXPECT_TRUE(subscriber->Received().empty());
+    EXPECT_EQ(ErrorCount("ConnectionId: 0, Handle:"), 4);
 }
 
 TEST_F(NetObjectTest, RemovingAMissingLinkSendsNothing)
