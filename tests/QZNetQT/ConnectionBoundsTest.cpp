@@ -810,6 +810,42 @@ TEST_F(UDPChannelReadTest, ABurstIsReadInBoundedBatchesWholeAndInOrder)
     ExpectSentArrived();
 }
 
+// A datagram is the peer's only when both its address and its port are the
+// peer's: another host that happens to send from the peer's port is dropped.
+TEST_F(UDPChannelReadTest, ADatagramFromThePeersPortOnAnotherAddressIsDropped)
+{
+    QUdpSocket impostor;
+    ASSERT_TRUE(impostor.bind(QHostAddress("127.0.0.2"), mPeer.localPort()));
+    Send(mPeer, PARAMETER_BASE, {1});
+    Send(impostor, PARAMETER_BASE + 1, {2});
+    Send(mPeer, PARAMETER_BASE + 2, {3});
+    ASSERT_TRUE(AllArrived());
+    ExpectSentArrived();
+}
+
+// Until the handshake has told the channel the peer's port there is nowhere
+// to send to: messages and util payloads are dropped without a send (and
+// without a failed one); from then on they go out.
+TEST_F(UDPConnectionTest, NothingIsSentBeforeThePeersPortIsKnown)
+{
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    cUDPConnection channel(5, QHostAddress(QHostAddress::LocalHost));
+    const UBYTE keepAlive = 3;
+    channel.SendMessage(TestMessage(5, 9, PARAMETER_BASE, {1, 2}));
+    channel.SendMessage(&keepAlive, 1);
+    EXPECT_EQ(channel.GetFailedSendsInARow(), 0);
+
+    channel.SetRemotePortNumber(peer.localPort(), false);
+    channel.SendMessage(&keepAlive, 1);
+    ASSERT_TRUE(WaitUntil([&] { return peer.hasPendingDatagrams(); }, 5000));
+    QByteArray datagram(int(peer.pendingDatagramSize()), 0);
+    peer.readDatagram(datagram.data(), datagram.size());
+    EXPECT_EQ(datagram, QByteArray("\xE0\x00\x01\x03\xE7", 5));
+    WaitUntil([] { return false; }, 50);
+    EXPECT_FALSE(peer.hasPendingDatagrams()) << "what was sent before the port was known went nowhere";
+}
+
 // A link that fails and comes back, through the seam: sends go out again at
 // once, and the next run of failures is logged again.
 TEST_F(UDPConnectionTest, SendsGoOutAgainOnceTheLinkIsBack)
