@@ -262,8 +262,11 @@ TEST_F(NetworkConnectionTest, ServerServesAPeerOfAnotherVersionOverTcpAndAnswers
 
     // Version 2: traced, no answer, no UDP channel; messages still flow.
     raw.write(UtilFrame(QByteArray("\x01\x02\xC3\x50", 4)));
+    // Too short to hold a port: the port's low byte would be read past the payload.
     ExpectError("Connection hello of 2 bytes is too short");
+    ExpectError("Connection hello of 3 bytes is too short");
     raw.write(UtilFrame(QByteArray("\x01\x03", 2)));
+    raw.write(UtilFrame(QByteArray("\x01\x03\xC3", 3)));
     raw.write(UtilFrame(QByteArray("BYEX", 4))); // not a goodbye
     raw.write(cTCPConnection::PackageMessage(TestMessage(0x7777, mProbe->GetHandle(), PARAMETER_BASE, {1, 2})));
     ASSERT_TRUE(WaitForProbe(1));
@@ -354,6 +357,53 @@ TEST_F(NetworkConnectionTest, ReceiverWarnsRecoversAndLosesOnItsOwnClock)
     ASSERT_TRUE(WaitUntil([&] { return low.size() == 3; }));
     WaitUntil([] { return false; }, 400);
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Communication lost to unit"), 0);
+    EXPECT_EQ(low.size(), 3u);
+}
+
+class LostCommsReceiverTest : public cQZNetTest {};
+
+// The receiver's count, one aging step at a time: a silent connection is
+// warned about at its fifth step and lost at its thirtieth, a keep-alive
+// refills the count and the step after it withdraws the warning, and a
+// keep-alive for a connection that is not supervised starts nothing.
+TEST_F(LostCommsReceiverTest, WarnsAtTheFifthSilentStepAndLosesAtTheThirtieth)
+{
+    cLostCommsReceiverWorker worker;
+    std::vector<std::pair<UWORD, bool>> low;
+    QObject::connect(&worker, &cLostCommsReceiverWorker::UnitLowTTLWarning,
+                     [&](UWORD id, bool l) { low.push_back({id, l}); });
+    const auto losses = [&] { return Logger().Count(cTestEventLogger::eEvent, "Communication lost to unit - "); };
+    worker.NewUDPConnectionSlot(5);
+    EXPECT_EQ(worker.GetTimeToLive(5), 30);
+    worker.ReceivedMessageSlot(9);
+    EXPECT_EQ(worker.GetTimeToLive(9), 0) << "a keep-alive does not start supervision";
+
+    for (int step = 1; step <= 4; ++step)
+        worker.AgeTTL();
+    EXPECT_TRUE(low.empty());
+    worker.AgeTTL();
+    EXPECT_EQ(worker.GetTimeToLive(5), 25);
+    ASSERT_EQ(low.size(), 1u);
+    EXPECT_EQ(low[0], std::make_pair(UWORD(5), true));
+
+    worker.ReceivedMessageSlot(5);
+    EXPECT_EQ(worker.GetTimeToLive(5), 30);
+    worker.AgeTTL();
+    ASSERT_EQ(low.size(), 2u);
+    EXPECT_EQ(low[1], std::make_pair(UWORD(5), false));
+
+    // Silent from here on: 28 more steps leave one to go.
+    for (int step = 2; step <= 29; ++step)
+        worker.AgeTTL();
+    EXPECT_EQ(worker.GetTimeToLive(5), 1);
+    EXPECT_EQ(losses(), 0);
+    ASSERT_EQ(low.size(), 3u);
+    EXPECT_EQ(low[2], std::make_pair(UWORD(5), true));
+    worker.AgeTTL();
+    EXPECT_EQ(worker.GetTimeToLive(5), 0);
+    EXPECT_EQ(losses(), 1);
+    worker.AgeTTL();
+    EXPECT_EQ(losses(), 1) << "a loss is reported once";
     EXPECT_EQ(low.size(), 3u);
 }
 
