@@ -39,6 +39,40 @@ TEST_F(UnitFinderTest, FinderFindsAResponderOnceAndLosesItAfterFivePeriods)
     EXPECT_TRUE(finder.GetFoundUnits().isEmpty());
 }
 
+// The periods are counted by hand here: a unit is kept through four periods
+// without a reply and lost at the fifth.
+TEST_F(UnitFinderTest, AUnitWithoutRepliesIsLostAtTheFifthPeriod)
+{
+    // A period long enough that the timer never fires by itself.
+    cUnitFinder finder("KRX Find", nullptr, QHostAddress::LocalHost, 9, 60000);
+    std::vector<sUnit> found, lost;
+    QObject::connect(&finder, &cUnitFinder::UnitFound, [&](sUnit u) { found.push_back(u); });
+    QObject::connect(&finder, &cUnitFinder::UnitLost, [&](sUnit u) { lost.push_back(u); });
+    QUdpSocket unit;
+    ASSERT_TRUE(unit.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    unit.writeDatagram(QByteArray("Stage 1\0", 8), QHostAddress::LocalHost, finder.GetLocalPort());
+    ASSERT_TRUE(WaitUntil([&] { return !found.empty(); }));
+
+    for (int period = 1; period <= 4; ++period)
+        finder.TimerFired();
+    EXPECT_TRUE(lost.empty());
+    EXPECT_EQ(finder.GetFoundUnits().size(), 1);
+    // A reply waiting in the socket when a period ends counts before the
+    // aging, though its notice has not been handled yet (on the loopback it
+    // is there once sent).
+    unit.writeDatagram(QByteArray("Stage 1\0", 8), QHostAddress::LocalHost, finder.GetLocalPort());
+    finder.TimerFired();
+    EXPECT_TRUE(lost.empty()) << "the waiting reply renewed the unit";
+    for (int period = 2; period <= 4; ++period)
+        finder.TimerFired();
+    EXPECT_TRUE(lost.empty());
+    EXPECT_EQ(found.size(), 1u);
+    finder.TimerFired();
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0], found[0]);
+    EXPECT_TRUE(finder.GetFoundUnits().isEmpty());
+}
+
 TEST_F(UnitFinderTest, RepliesAreNamesUpToTheirFirstZeroAndTheListHoldsAtMost256)
 {
     // A period long enough that nothing ages during the test.
