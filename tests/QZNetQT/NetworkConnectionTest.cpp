@@ -47,10 +47,27 @@ TEST_F(NetworkConnectionTest, IdsAreHandedOutLowestFirstAndTheSeventyFirstIsRefu
     for (UWORD id = 1; id <= 70; ++id)
         mTable->ReleaseConnectionID(id);
     EXPECT_EQ(NetworkGetNumberOfConnections(), 0);
+    // An id released again, or never handed out, leaves the count alone.
+    const size_t signalled = counts.size();
+    mTable->ReleaseConnectionID(5);
+    EXPECT_EQ(NetworkGetNumberOfConnections(), 0);
+    EXPECT_EQ(counts.size(), signalled);
 
     // Messages for ids without a connection go nowhere.
     for (UWORD id : {UWORD(0), UWORD(1), UWORD(71), UWORD(0xFFFF)})
         SendNetworkMessage(TestMessage(id, 1, PARAMETER_BASE, {1}));
+}
+
+// An empty util payload has no first byte to tell its kind: it is dropped,
+// without reading the byte the buffer happens to hold.
+TEST_F(NetworkConnectionTest, AnEmptyUtilPayloadIsDroppedAndAnUnknownOneReported)
+{
+    const UBYTE unknown = 7;
+    mTable->UtilityMessageReceived(&unknown, 0, 1);
+    EXPECT_EQ(ErrorCount("Unknown Util Message"), 0);
+    ExpectError("Unknown Util Message Received Byte[0] 7");
+    mTable->UtilityMessageReceived(&unknown, 1, 1);
+    EXPECT_EQ(ErrorCount("Unknown Util Message"), 1);
 }
 
 TEST_F(NetworkConnectionTest, ConnectionToTheServerAgreesUdpAndCarriesMessagesBothWays)
