@@ -285,12 +285,15 @@ TEST_F(NetworkConnectionTest, ServerServesAPeerOfAnotherVersionOverTcpAndAnswers
     raw.write(UtilFrame(QByteArray("\x01\x03", 2)));
     raw.write(UtilFrame(QByteArray("\x01\x03\xC3", 3)));
     raw.write(UtilFrame(QByteArray("BYEX", 4))); // not a goodbye
+    for (const char* nearly : {"XYE", "BXE", "BYX"}) // nor these
+        raw.write(UtilFrame(QByteArray(nearly, 3)));
     raw.write(cTCPConnection::PackageMessage(TestMessage(0x7777, mProbe->GetHandle(), PARAMETER_BASE, {1, 2})));
     ASSERT_TRUE(WaitForProbe(1));
     EXPECT_EQ(mProbe->Received()[0].mConnectionId, 1);
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent,
                              "Connection attmepted from unit using protocol version 2, no UDP connection established"),
               1);
+    ASSERT_NE(Thread(1), nullptr) << "no payload before the goodbye ended the connection";
     EXPECT_EQ(Thread(1)->GetLocalUDPPort(), 0);
     EXPECT_EQ(raw.bytesAvailable(), 0);
 
@@ -312,6 +315,13 @@ TEST_F(NetworkConnectionTest, HelloIsAnsweredWithTheServersUdpPort)
     const UWORD serverPort = Thread(1)->GetLocalUDPPort();
     ASSERT_NE(serverPort, 0);
     EXPECT_EQ(ack, UtilFrame(QByteArray("\x02\x03", 2) + char(serverPort >> 8) + char(serverPort & 0xFF)));
+
+    // A second hello is refused: the channel agreed first stays the only one.
+    ExpectError("Second connection hello on connection 1 ignored");
+    raw.write(UtilFrame(QByteArray("\x01\x03\x00\x09", 4)));
+    ASSERT_TRUE(WaitUntil([&] { return ErrorCount("Second connection hello") == 1; }));
+    EXPECT_EQ(Thread(1)->GetLocalUDPPort(), serverPort);
+    EXPECT_EQ(raw.bytesAvailable(), 0) << "no second hello ack";
 
     // A datagram message frame split over two datagrams is delivered once.
     const QByteArray frame = cTCPConnection::PackageMessage(TestMessage(5, mProbe->GetHandle(), PARAMETER_BASE, {3}));
