@@ -148,6 +148,22 @@ TEST_F(SystemBuilderTest, ABidirectionalLinkSyncsOnlyFromTheSource)
     EXPECT_EQ(cProbeNetObject::Bytes(a->ReceivedWithMethod(M_OBJECT_REMOVE_FROM_INFORM_LIST)[0]).size(), 10u);
 }
 
+// A command's datagram flag travels in both directions' link requests, so
+// that changes go as datagrams both ways.
+TEST_F(SystemBuilderTest, TheDatagramFlagIsCarriedInBothDirections)
+{
+    sParameterLinkingCommand command = CreateLinkingCommand("Object A", 0x1000, "Object B", 0x1001, true, 0, 0);
+    command.mDatagram = 255;
+    builder->AddLinkCommandToList(command, true);
+    Pump();
+    ASSERT_EQ(a->ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST).size(), 1u);
+    ASSERT_EQ(b->ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST).size(), 1u);
+    EXPECT_EQ(cProbeNetObject::Bytes(a->ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST)[0]),
+              Payload(0, b->GetHandle(), 0x1001, 0x1000, 255, 0));
+    EXPECT_EQ(cProbeNetObject::Bytes(b->ReceivedWithMethod(M_OBJECT_ADD_TO_INFORM_LIST)[0]),
+              Payload(0, a->GetHandle(), 0x1000, 0x1001, 255, 0));
+}
+
 TEST_F(SystemBuilderTest, AMissingObjectIsReportedOnceAndRetriedOncePerTick)
 {
     ExpectError("Can't find = Late Object");
