@@ -4,6 +4,7 @@
 #include "QZNet/Core/ObjectHandleCache.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/QZString.h"
+#include "QZNet/Core/RegistryRouter.h"
 #include "QZNet/Core/SeekObject.h"
 #include "QZNet/Core/Syscall.h"
 
@@ -71,6 +72,34 @@ TEST_F(SeekObjectTest, ASecondSearchForTheSamePathIsAnsweredFromTheCache)
     Pump();
     EXPECT_EQ(seeker.mFound[2].mHandle, 0xFFFF);
     EXPECT_EQ(seeker.mFound[2].mConnectionId, 0xFFFF);
+}
+
+// An object found on another unit is answered from the cache with that
+// unit's connection: the caller sends its links over it, not to a local
+// object that happens to hold the same handle.
+TEST_F(SeekObjectTest, AnAnswerFromAnotherUnitIsCachedWithItsConnection)
+{
+    cTestSeeker seeker(4);
+    seeker.SeekObject("Remote Input");
+    // The other unit's answer, as its connection posts it; it overtakes the
+    // local registry's failure, which then finds nothing pending.
+    cQZNetMessage reply;
+    reply.mConnectionId = 3;
+    reply.mDestination = seeker.GetHandle();
+    reply.mSource = 0;
+    reply.mMethod = M_REPLY_OK;
+    reply.SetData("\x00\x42", 2);
+    gRegistryRouter->PostLocalMessage(reply);
+    Pump();
+    ASSERT_EQ(seeker.mFound.size(), 1u);
+    EXPECT_EQ(seeker.mFound[0].mConnectionId, 3);
+    EXPECT_EQ(seeker.mFound[0].mHandle, 0x42);
+
+    seeker.SeekObject("Remote Input");
+    Pump();
+    ASSERT_EQ(seeker.mFound.size(), 2u);
+    EXPECT_EQ(seeker.mFound[1].mConnectionId, 3);
+    EXPECT_EQ(seeker.mFound[1].mHandle, 0x42);
 }
 
 TEST_F(SeekObjectTest, TheCacheIsARingAndAConnectionLossEmptiesIt)
