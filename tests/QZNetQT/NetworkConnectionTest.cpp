@@ -486,6 +486,32 @@ TEST_F(NetworkConnectionTest, FailedNonBlockingAttemptReleasesItsIdQuietly)
     EXPECT_EQ(ErrorCount("NULL sender"), 0);
 }
 
+class TCPConnectionHelloTest : public cTraceTest {};
+
+// The handshake's payloads, decoded from the stream: protocol version 3 and
+// the UDP port high byte first. An ack of another version is refused, so the
+// connecting side never learns a port to send datagrams to.
+TEST_F(TCPConnectionHelloTest, HelloAndAckCarryVersion3AndThePortAndAnotherVersionsAckIsRefused)
+{
+    cTCPConnection tcp(nullptr, 4);
+    std::vector<quint16> hellos, acks;
+    QObject::connect(&tcp, &cTCPConnection::HelloReceived, [&](quint16 port) { hellos.push_back(port); });
+    QObject::connect(&tcp, &cTCPConnection::HelloAckReceived, [&](quint16 port) { acks.push_back(port); });
+    const auto feed = [&](const QByteArray& payload) {
+        const QByteArray frame = UtilFrame(payload);
+        tcp.MessageReceived(reinterpret_cast<const UBYTE*>(frame.constData()), ULONG(frame.size()));
+    };
+    feed(QByteArray("\x01\x03\xC3\x50", 4));
+    feed(QByteArray("\x02\x03\x12\x34", 4));
+    EXPECT_EQ(hellos, std::vector<quint16>({50000}));
+    EXPECT_EQ(acks, std::vector<quint16>({0x1234}));
+
+    ExpectError("CONNECTION HELLO received with version: 2 should be 3");
+    feed(QByteArray("\x02\x02\x12\x34", 4));
+    EXPECT_EQ(acks.size(), 1u);
+    EXPECT_EQ(hellos.size(), 1u);
+}
+
 class TCPConnectionOrderTest : public cSocketPairTest {};
 
 // Frames written from other threads fill the socket, so the rest waits for
