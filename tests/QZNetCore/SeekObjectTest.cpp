@@ -30,6 +30,18 @@ public:
     }
     std::vector<sFound> mFound;
 };
+
+// An OK answer to the seeker as it arrives over the given connection.
+cQZNetMessage OkReplyTo(const cTestSeeker& seeker, UWORD connectionId, const char* data, UWORD length)
+{
+    cQZNetMessage reply;
+    reply.mConnectionId = connectionId;
+    reply.mDestination = seeker.GetHandle();
+    reply.mSource = 0;
+    reply.mMethod = M_REPLY_OK;
+    reply.SetData(data, length);
+    return reply;
+}
 } // namespace
 
 class SeekObjectTest : public cQZNetTest
@@ -83,12 +95,7 @@ TEST_F(SeekObjectTest, AnAnswerFromAnotherUnitIsCachedWithItsConnection)
     seeker.SeekObject("Remote Input");
     // The other unit's answer, as its connection posts it; it overtakes the
     // local registry's failure, which then finds nothing pending.
-    cQZNetMessage reply;
-    reply.mConnectionId = 3;
-    reply.mDestination = seeker.GetHandle();
-    reply.mSource = 0;
-    reply.mMethod = M_REPLY_OK;
-    reply.SetData("\x00\x42", 2);
+    cQZNetMessage reply = OkReplyTo(seeker, 3, "\x00\x42", 2);
     gRegistryRouter->PostLocalMessage(reply);
     Pump();
     ASSERT_EQ(seeker.mFound.size(), 1u);
@@ -146,12 +153,7 @@ TEST_F(SeekObjectTest, AShortOkReplyEndsTheSearchAsNotFound)
     cTestSeeker seeker(4);
     seeker.SeekObject("Anything");
     // A one-byte OK queued behind the find request arrives before the registry's answer.
-    cQZNetMessage reply;
-    reply.mConnectionId = 0;
-    reply.mDestination = seeker.GetHandle();
-    reply.mSource = 0;
-    reply.mMethod = M_REPLY_OK;
-    reply.SetData("\x01", 1);
+    cQZNetMessage reply = OkReplyTo(seeker, 0, "\x01", 1);
     SyscallSendMessage(reply);
     ExpectError("Message too short: \"Seeker\" Method: 2, Length: 1, Needed: 2");
     Pump();

@@ -34,6 +34,27 @@ protected:
         Pump();
     }
     tBytes Scene(UWORD scene) { return Word(scene); }
+    // Sets a scene's own recall filter as a peer does: the scene's number, then the filter.
+    void SetRecallFilter(UWORD scene, const cStageBoxSceneSafesOrRecallFilter& filter)
+    {
+        cQZNetMessage message;
+        message.SetLength(2);
+        message.SetDataBufferUWORD(scene, 0);
+        int position = 2;
+        filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
+        SendToManager(M_SCENE_SET_RECALL_FILTERS, cProbeNetObject::Bytes(message));
+    }
+    // A scene update of scenes first to last with the areas the filter names.
+    static cQZNetMessage UpdateScenes(UWORD first, UWORD last, const cStageBoxSceneSafesOrRecallFilter& filter)
+    {
+        cQZNetMessage message;
+        message.SetLength(4);
+        message.SetDataBufferUWORD(first, 0);
+        message.SetDataBufferUWORD(last, 2);
+        int position = 4;
+        filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
+        return message;
+    }
 
     cDigitalAttenuator* mTrim[2] = {};
     cNameColourManager* mNames = nullptr;
@@ -150,12 +171,7 @@ TEST_F(StageBoxSceneManagerTest, SafesAndTheScenesFilterProtectTheirObjects)
     mSafes->SetInputTrimSceneSafe(0, true);
     cStageBoxSceneSafesOrRecallFilter filter;
     filter.mInput[1].mFlag[sInputSceneSafeRecallFilter::eTrim] = true;
-    cQZNetMessage message;
-    message.SetLength(2);
-    message.SetDataBufferUWORD(2, 0);
-    int position = 2;
-    filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
-    SendToManager(M_SCENE_SET_RECALL_FILTERS, cProbeNetObject::Bytes(message));
+    SetRecallFilter(2, filter);
     cSceneHeader header;
     mStore->LoadSceneHeader(2, header);
     EXPECT_TRUE(header.mHasFilters);
@@ -168,10 +184,7 @@ TEST_F(StageBoxSceneManagerTest, SafesAndTheScenesFilterProtectTheirObjects)
     // Without safe and filter the same recall applies both.
     mSafes->SetInputTrimSceneSafe(0, false);
     filter.Reset();
-    message.SetLength(2);
-    position = 2;
-    filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
-    SendToManager(M_SCENE_SET_RECALL_FILTERS, cProbeNetObject::Bytes(message));
+    SetRecallFilter(2, filter);
     SendToManager(M_SCENE_RECALL, Scene(2));
     EXPECT_EQ(mTrim[0]->GetGain(), -256);
     EXPECT_EQ(mTrim[1]->GetGain(), -512);
@@ -197,12 +210,7 @@ TEST_F(StageBoxSceneManagerTest, ARecallTakesTheFilterJustSetFittedToTheConfigur
     const UBYTE aux = before.GetNumberOfMixChannel(eMonoAuxChannelStrip, 0);
     cStageBoxSceneSafesOrRecallFilter filter;
     filter.mMix[aux].mFlag[sMixSceneSafeRecallFilter::eMute] = true;
-    cQZNetMessage message;
-    message.SetLength(2);
-    message.SetDataBufferUWORD(3, 0);
-    int position = 2;
-    filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
-    SendToManager(M_SCENE_SET_RECALL_FILTERS, cProbeNetObject::Bytes(message));
+    SetRecallFilter(3, filter);
 
     // Four more mono groups in place of the stereo one move the aux up by two.
     const sMixerConfigurationSettings after = MakeMixerConfiguration(6, 0, 2, 1, 2, 1, eMainMixLR, 1, 2, 1);
@@ -642,13 +650,7 @@ TEST_F(StageBoxSceneManagerTest, PartialUpdatesAndRemovals)
 
     // Scene update: the mixer is sent its stored record and its answer replaces it.
     mixer->mStatus = {6, 6, 6};
-    cStageBoxSceneSafesOrRecallFilter filter;
-    cQZNetMessage message;
-    message.SetLength(4);
-    message.SetDataBufferUWORD(3, 0);
-    message.SetDataBufferUWORD(3, 2);
-    int position = 4;
-    filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
+    cQZNetMessage message = UpdateScenes(3, 3, cStageBoxSceneSafesOrRecallFilter());
     SendToManager(M_SCENE_UPDATE_SCENES, cProbeNetObject::Bytes(message));
     ASSERT_EQ(mixer->mUpdates.size(), 1u);
     EXPECT_EQ(mixer->mUpdates[0], (tBytes{5, 5}));
@@ -746,12 +748,7 @@ TEST_F(StageBoxSceneManagerTest, AnUpdateRefreshesAnExpandersDigitalInputWithIts
         SCOPED_TRACE(input);
         cStageBoxSceneSafesOrRecallFilter filter;
         filter.mExpanderPreamp[input - 1].mFlag[0] = true;
-        cQZNetMessage message;
-        message.SetLength(4);
-        message.SetDataBufferUWORD(3, 0);
-        message.SetDataBufferUWORD(3, 2);
-        int position = 4;
-        filter.AddSceneSafesOrRecallFilterToQZNetMessage(message, position);
+        cQZNetMessage message = UpdateScenes(3, 3, filter);
         AllowError("Partial Scene Update Failed");
         SendToManager(M_SCENE_UPDATE_SCENES, cProbeNetObject::Bytes(message));
         EXPECT_EQ(mManager->GetState(), cSceneManager::IDLE);
