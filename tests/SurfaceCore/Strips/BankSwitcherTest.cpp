@@ -583,3 +583,131 @@ TEST_F(BankSwitcherTest, TalkbackAssignGoesThroughTheLeftBank)
     Pump();
     EXPECT_EQ(1u, Got(mapper, 0x105F).size());
 }
+
+TEST_F(BankSwitcherTest, StereoPairsFillTheLeftBankOnlyUpToTheLastInput)
+{
+    // Every pair stereo: 64 channels for the 72 strips of the six layers.
+    for (UBYTE& pair : mRack.mInputs.mIPStereoConfiguration.mStereo)
+        pair = 1;
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* left = Bank(eBankLeft);
+    EXPECT_EQ(sChannelStripKey(eInputChannelStrip, 2), left->GetAssignment(0, 1));
+    EXPECT_EQ(sChannelStripKey(eInputChannelStrip, 126), left->GetAssignment(5, 3));
+    EXPECT_EQ(sChannelStripKey(), left->GetAssignment(5, 4));
+    EXPECT_EQ(sChannelStripKey(), left->GetAssignment(5, 11));
+}
+
+TEST_F(BankSwitcherTest, StatusRecordOfTheSameSizeChangesOnlyWhatDiffers)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* right = Bank(eBankRight);
+    cProbeNetObject* assignments = Watch(right, cBankSwitcher::M_ASSIGNMENTS);
+    cProbeNetObject* frozen0 = Watch(right, cBankSwitcher::S_FROZEN);
+    std::vector<UBYTE> record = {1, 8};
+    for (UBYTE l = 0; l < 6; ++l)
+        for (UBYTE s = 0; s < 8; ++s) {
+            const sChannelStripKey key = right->GetAssignment(l, s);
+            record.push_back(UBYTE(key.mType));
+            record.push_back(key.mNumber);
+        }
+    // What is stored already: nothing reloads or is announced, yet the keys unfreeze.
+    SendTo(right, M_ALL_SET_CURRENT_STORE, record);
+    EXPECT_TRUE(Got(assignments).empty());
+    EXPECT_EQ((std::vector<std::vector<UBYTE>>{{0}}), Got(frozen0));
+    record[2 + 2 * 9] = UBYTE(eDCAChannelStrip);
+    record[3 + 2 * 9] = 3;
+    SendTo(right, M_ALL_SET_CURRENT_STORE, record);
+    EXPECT_EQ(sChannelStripKey(eDCAChannelStrip, 3), right->GetAssignment(1, 1));
+    ASSERT_EQ(1u, Got(assignments).size());
+    EXPECT_EQ(std::vector<UBYTE>(record.begin() + 2, record.end()), Got(assignments)[0]);
+}
+
+TEST_F(BankSwitcherTest, EachMessageShortOfItsPayloadIsRefusedOnItsOwn)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* left = Bank(eBankLeft);
+    SelectForGEQ(eMonoAuxChannelStrip, 0);
+    FlipGEQ();
+    ASSERT_EQ(1, left->GetGEQMode());
+    cProbeNetObject* meter = StripProbe("Control Surface Channel Meter %02d", 0);
+    ClearProbes();
+    // One pair short of the 72 assignments of the bank.
+    std::vector<UBYTE> table(2 * 6 * 12 - 1, 0);
+    table[0] = eDCAChannelStrip;
+    struct sCase {
+        UWORD mMethod;
+        std::vector<UBYTE> mData;
+    };
+    const sCase cases[] = {
+        {cBankSwitcher::M_ASSIGNMENTS, table},
+        {cBankSwitcher::M_RTA, std::vector<UBYTE>(62, 0x10)},
+        {cBankSwitcher::S_FADER, {0x40}},
+        {cBankSwitcher::S_GAIN_ROTARY, {0x40}},
+        {cBankSwitcher::S_PAN_ROTARY, {0x40}},
+        {cBankSwitcher::S_SOR_ROTARY, {0x40}},
+        {cBankSwitcher::S_CUSTOM_ROTARY_1, {0x40}},
+        {UWORD(cBankSwitcher::S_CUSTOM_ROTARY_1 + 3 * 36), {0x40}},
+    };
+    AllowError("Message too short");
+    for (const sCase& c : cases) {
+        const int before = ErrorCount("Message too short");
+        SendTo(left, c.mMethod, c.mData);
+        EXPECT_EQ(before + 1, ErrorCount("Message too short")) << std::hex << c.mMethod;
+    }
+    EXPECT_EQ(sChannelStripKey(eInputChannelStrip, 0), left->GetAssignment(0, 0));
+    EXPECT_TRUE(Got(meter, 0x1001).empty());
+}
+
+TEST_F(BankSwitcherTest, AParameterPastTheBanksLastStripBelongsToNoStrip)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* right = Bank(eBankRight); // 8 strips
+    ExpectError("Unknown Method: 4121");
+    SendTo(right, UWORD(cBankSwitcher::S_FADER + 8), BankTestWord(100));
+    ExpectError("Unknown Method: 4841");
+    SendTo(right, UWORD(cBankSwitcher::S_SELECT + 8), {1});
+}
+
+TEST_F(BankSwitcherTest, ThePagesLastBandIsOnItsStripAndNoneBeyond)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    SelectForGEQ(eMonoAuxChannelStrip, 0);
+    FlipGEQ();
+    cProbeNetObject* selector = Probe("Control Surface Channel Selector Lite");
+    ClearProbes();
+    // Page 1 of the smallest model: bands 0-11 on the left bank, 12-15 on the right bank's first four strips.
+    FromPanel(kBankTestFader, 11, Bank(eBankLeft), cBankSwitcher::S_FADER, BankTestWord(255));
+    EXPECT_EQ((std::vector<std::vector<UBYTE>>{BankTestWord(0x8C00)}), Got(selector, 0x1052 + 11));
+    FromPanel(kBankTestFader, 15, Bank(eBankRight), cBankSwitcher::S_FADER, BankTestWord(0));
+    EXPECT_EQ((std::vector<std::vector<UBYTE>>{BankTestWord(0x7400)}), Got(selector, 0x1052 + 15));
+    FromPanel(kBankTestFader, 16, Bank(eBankRight), cBankSwitcher::S_FADER, BankTestWord(0));
+    EXPECT_TRUE(Got(selector, 0x1052 + 16).empty());
+}
+
+TEST_F(BankSwitcherTest, AFaderThatHasNotMovedUpSnapsOffWhileResetIsHeld)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* left = Bank(eBankLeft);
+    cProbeNetObject* fader = StripProbe(kBankTestFader, 0);
+    FromPanel(kBankTestFader, 0, left, cBankSwitcher::S_FADER, BankTestWord(150));
+    SendTo(left, cBankSwitcher::M_RESET_HELD, {1});
+    FromPanel(kBankTestFader, 0, left, cBankSwitcher::S_FADER, BankTestWord(150));
+    EXPECT_EQ(0, Strip(eInputChannelStrip, 0)->GetMainLevel());
+    EXPECT_EQ((std::vector<std::vector<UBYTE>>{BankTestWord(0)}), Got(fader));
+}
+
+TEST_F(BankSwitcherTest, VisibleAssignmentsShowAFrozenStripsChannelOnEveryLayer)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* left = Bank(eBankLeft);
+    cProbeNetObject* visible = Watch(left, cBankSwitcher::M_VISIBLE_ASSIGNMENTS);
+    SendTo(left, cBankSwitcher::S_FROZEN, {1}); // strip 0 frozen on layer 0, input 1
+    ASSERT_EQ(1u, Got(visible).size());
+    const std::vector<UBYTE> shown = Got(visible)[0];
+    ASSERT_EQ(144u, shown.size());
+    for (int l = 0; l < 6; ++l) {
+        EXPECT_EQ(UBYTE(eInputChannelStrip), shown[2 * (12 * l)]) << "layer " << l;
+        EXPECT_EQ(0, shown[2 * (12 * l) + 1]) << "layer " << l;
+    }
+    EXPECT_EQ(13, shown[2 * (12 * 1 + 1) + 1]); // strip 1 is not frozen: layer 1's own input
+}
