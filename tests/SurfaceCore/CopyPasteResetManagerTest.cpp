@@ -225,6 +225,23 @@ TEST_F(CopyPasteResetManagerTest, NothingToPasteAndMissingChannels)
     EXPECT_EQ(Reports(), (std::vector<tBytes>{{3, 25, 13, 40}}));
 }
 
+TEST_F(CopyPasteResetManagerTest, RequestsWithoutAChannelNumberAreRefused)
+{
+    MakeObjects(CPRMKey(1, 0));
+    AllowError("Message too short");
+    // Target and strip type only: the channel number is missing.
+    for (UWORD method : {UWORD(0x1000), UWORD(0x1001), UWORD(0x1002)}) {
+        const int before = ErrorCount("Message too short");
+        mScreen->Send(0, mManager->GetHandle(), method, {1, 1});
+        Pump();
+        EXPECT_EQ(before + 1, ErrorCount("Message too short")) << std::hex << method;
+    }
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_TRUE(Statuses().empty());
+    for (const auto& o : mObjects)
+        EXPECT_TRUE(o.second->mReceived.empty()) << o.first;
+}
+
 TEST_F(CopyPasteResetManagerTest, StereoPairsWorkOnTheirLeftChannel)
 {
     MakeObjects(CPRMKey(1, 2));
