@@ -256,3 +256,12 @@ TEST_F(MIDIStripMatcherTest, ATriggerForAnIdentifierWithoutAPatternIsLoggedAndSe
     Pump();
     EXPECT_EQ(StripReceived(0x1000), (std::vector<tStripBytes>{{0x00}}));
 }
+
+TEST_F(MIDIStripMatcherTest, ASynchronisingLinkOnAValueParameterGetsNoValue)
+{
+    // A value exists only once a pattern matches: a strip linking its value
+    // with sync must not be moved to 0 by a made-up answer.
+    ExpectError("UpdateNewObject needs overloading");
+    LinkToStrip(0x1140, 0x1000, 1);
+    EXPECT_TRUE(StripReceived(0x1000).empty());
+}
