@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/Surface/Core/Settings/PreferencesManager.h"
+#include "support/FileSizeLimit.h"
 
 #include <QTextStream>
 
@@ -207,4 +208,22 @@ TEST_F(PreferencesManagerTest, UnreadableFilesAndFoldersThatCannotBeMadeAreLogge
     Pump();
     // Kept in memory though it could not be written.
     EXPECT_TRUE(Preference(0));
+}
+
+TEST_F(PreferencesManagerTest, AFileThatCannotBeWrittenWholeIsLoggedAndTheOldOneKept)
+{
+    Start();
+    const std::string before = FileText(Path());
+    ASSERT_EQ(before, PreferencesFile("2", kDefaultLines));
+    cProbeNetObject& client = Probe("Preferences Client");
+    {
+        // A drive with room for only part of the file.
+        cFileSizeLimit limit(20);
+        ASSERT_TRUE(limit.IsSet());
+        ExpectError("Error Writing Preferences File");
+        client.Send(0, mManager->GetHandle(), 0x1000, {1});
+        Pump();
+    }
+    EXPECT_TRUE(Preference(0));
+    EXPECT_EQ(FileText(Path()), before);
 }
