@@ -509,6 +509,20 @@ TEST_F(PanelBoardTest, RadioGroupSelectsByNumber)
     EXPECT_EQ(Heard().size(), 2u);
 }
 
+TEST_F(PanelBoardTest, APressPastTheLastMemberSelectsNothing)
+{
+    Build(eUnitTypeLindaroSurface);
+    const std::string group = "Control Surface View Switch Manager";
+    auto* manager = dynamic_cast<cRadioSwitchManager*>(Find(group));
+    ASSERT_NE(manager, nullptr);
+    Listen(group, 0x1000);
+    // Four members on 0x1004 to 0x1007: 0x1008 is none of them.
+    ExpectError("Unknown Method: 4104");
+    Write(group, 0x1008, {1});
+    EXPECT_EQ(manager->GetSelection(), 0);
+    EXPECT_TRUE(Heard().empty());
+}
+
 TEST_F(PanelBoardTest, TheOnlyChoiceCannotBeSwitchedOff)
 {
     Build(eUnitTypeKestrowSurface);
