@@ -318,6 +318,39 @@ TEST_F(cSoftControlManagerTest, SettingsForOneKeyArePassedOnAtOnceAndAppliedOneP
     LinkAll();
 }
 
+TEST_F(cSoftControlManagerTest, MessagesShortOfTheirFieldsOrPastTheLastLEDAreRefused)
+{
+    mInputs->SetParameter(0x3180 + 4, {0}, false);
+    mManager->NewSoftSetting(cChannelBasedSoftSetting(eSoftFunctionMute, {eInputChannelStrip, 4}, eRGBLEDRed), 3);
+    LinkAll();
+    const tBytes before = Status();
+    // A key event without its state byte presses nothing.
+    ExpectError("Message too short");
+    mReader->Send(0, mManager->GetHandle(), 0x1000 + 3, {});
+    Pump();
+    EXPECT_TRUE(mInputs->DataReceivedWithMethod(0x3180 + 4).empty());
+    VerifyAndClearErrors();
+
+    // A status block cut inside its key counts sets no key.
+    ExpectError("Message too short");
+    mReader->Send(0, mManager->GetHandle(), M_ALL_SET_CURRENT_STORE, {2, 0});
+    Pump();
+    Tick();
+    VerifyAndClearErrors();
+
+    // The parameter after the last LED's setting belongs to no key.
+    const cSceneRecallSoftSetting setting(7, eRGBLEDGreen);
+    cQZNetMessage message;
+    setting.SetLengthAndPackMessage(message);
+    ExpectError("Unknown Method: 4200");
+    mReader->Send(0, mManager->GetHandle(), 0x1068, BytesOf(message));
+    Pump();
+    Tick();
+    Tick();
+    VerifyAndClearErrors();
+    EXPECT_EQ(Status(), before);
+}
+
 TEST_F(cSoftControlManagerTest, NothingIsAppliedWhileTheBuilderIsBusy)
 {
     SendStatus(M_ALL_SET_CURRENT_STORE, StatusOf(2, 26, 26, Pointers(Assignments(52, 0))));

@@ -179,6 +179,19 @@ TEST_F(cSoftRotaryControlManagerTest, BadBlocksAndShortPagesChangeNothing)
     EXPECT_EQ(Status(), before);
 }
 
+TEST_F(cSoftRotaryControlManagerTest, APageAfterTheLastIsNoPage)
+{
+    LinkPanel();
+    const tBytes before = Status();
+    mPanel->ClearReceived();
+    // 0x1006 would wrap onto the first settings page.
+    ExpectError("Unknown Method: 4102");
+    mPanel->Send(0, mManager->GetHandle(), 0x1006, tBytes(sSoftPage::kMessageSize, 4));
+    Pump();
+    EXPECT_TRUE(Params(mPanel.get()).empty());
+    EXPECT_EQ(Status(), before);
+}
+
 TEST_F(cSoftRotaryControlManagerTest, MethodTwelveRestoresAndSendsAllSixPages)
 {
     mPanel->Send(0, mManager->GetHandle(), M_ALL_SET_CURRENT_STORE, Block());
