@@ -116,6 +116,7 @@ TEST_F(BankSwitcherManagerTest, CustomRotaryCountsAsChangedByItsMode)
         {"channel level compares the mode only", {5, 0, 0, 1}, {5, 3, 3, 7}, false},
         {"direct out follows the colour", {1, 0, 0, 2}, {1, 0, 0, 4}, true},
         {"HPF ignores the strip", {3, 0, 0, 2}, {3, 4, 4, 2}, false},
+        {"compressor threshold follows the colour", {4, 0, 0, 2}, {4, 0, 0, 6}, true},
         {"another mode", {3, 0, 0, 2}, {4, 0, 0, 2}, true},
     };
     for (const sCase& c : cases) {
@@ -176,6 +177,25 @@ TEST_F(BankSwitcherManagerTest, PAFLNumberMovesTheLEDAndMeterLinks)
     ExpectError("PAFL number 10 refused");
     SendTo(mManager.get(), cBankSwitcherManager::M_PAFL_NUMBER, {10});
     EXPECT_EQ(3, mManager->GetPAFLNumber());
+}
+
+TEST_F(BankSwitcherManagerTest, RecordsAndMessagesShortOfTheirFieldsAreRefused)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    WatchManager();
+    const std::vector<UBYTE> before = Status();
+    std::vector<UBYTE> record = before;
+    record[26] = 1; // No Sends On Faders, the byte cut off below
+    record[2] = 1;
+    record.resize(26);
+    AllowError("Message too short");
+    SendTo(mManager.get(), M_ALL_SET_CURRENT_STORE, record);
+    SendTo(mManager.get(), cBankSwitcherManager::M_LAYER_LINKS, {1, 1});
+    SendTo(mManager.get(), cBankSwitcherManager::M_MIX_TARGET, {eMonoAuxChannelStrip, 2});
+    EXPECT_EQ(3, ErrorCount("Message too short"));
+    EXPECT_TRUE(Params(mWatch.get()).empty());
+    EXPECT_EQ(before, Status());
+    EXPECT_EQ(eMainChannelStrip, mManager->GetMixTargetType());
 }
 
 TEST_F(BankSwitcherManagerTest, SelectedChannelMessageSelectsOrIsRefused)
