@@ -392,6 +392,21 @@ TEST_F(cStripMIDIControllerTest, CorruptMessageLengthsBecomeThree)
     EXPECT_EQ(Sent(), (std::vector<tMIDIBytes>{{0xB7, 0x03, 0x32}}));
 }
 
+// Fifteen bytes is the longest message a control keeps, and it is kept whole.
+TEST_F(cStripMIDIControllerTest, AMessageOfTheLongestLengthIsKeptWhole)
+{
+    BuildMIDI();
+    cStripMIDIController* strip = Strip(0);
+    const tMIDIBytes status = Status(strip);
+    tMIDIBytes block = {1, 15};
+    for (int i = 0; i < 15; ++i)
+        block.push_back(UBYTE(0xF0 + (i == 0 ? 0 : 1 + i % 7)));
+    block.insert(block.end(), status.begin() + 5, status.end());
+    SendTo(strip, M_ALL_SET_CURRENT_STORE, block);
+    EXPECT_EQ(15, strip->GetMessage(cStripMIDIController::eFader).mLength);
+    EXPECT_EQ(block, Status(strip));
+}
+
 // Loading defaults sends every key message with 63, even after 63, and the
 // other messages with 0 only where the value was not 0 already.
 TEST_F(cStripMIDIControllerTest, LoadingDefaultValues)
