@@ -165,6 +165,7 @@ TEST_F(CustomMeteringManagerTest, PagesShorterThanTheirCountsOrTooLargeAreRefuse
         {"no row count", {}},
         {"rows missing", {2, 1, 1, 0}},
         {"keys missing", {1, 3, 1, 0, 1, 1}},
+        {"the last key's number missing", {1, 2, 1, 0, 1}},
         {"more than 255 keys", tooManyKeys},
     };
     for (UWORD method : {UWORD(0x0100), UWORD(0x1000)}) {
@@ -265,4 +266,21 @@ TEST_F(CustomMeteringManagerTest, AFileBeyondWhatAMessageCountsIsCutAtTheBound)
     EXPECT_EQ(second[0].size(), 1u + 2u + 400u);
     EXPECT_EQ(second[0][0], 2);
     EXPECT_EQ(second[0][1], 100);
+}
+
+TEST_F(CustomMeteringManagerTest, AFileAtTheBoundIsReadWhole)
+{
+    // 255 empty rows, and 255 keys in three rows: both just fit a message.
+    WriteFileText(PagePath(0), "1\n" + std::string(255, '\n'));
+    auto keys = [](int count) {
+        std::string row;
+        for (int i = 0; i < count; ++i)
+            row += "1," + std::to_string(i) + ";";
+        return row;
+    };
+    WriteFileText(PagePath(1), "1\n" + keys(100) + "\n" + keys(100) + "\n" + keys(55) + "\n");
+    Start();
+    EXPECT_EQ(Page(0).size(), 255u);
+    ASSERT_EQ(Page(1).size(), 3u);
+    EXPECT_EQ(Page(1)[2].size(), 55u);
 }
