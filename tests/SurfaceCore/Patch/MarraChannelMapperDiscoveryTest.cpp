@@ -46,9 +46,12 @@ protected:
         // The strip surface already stands in for the rack's channel mapper.
         mRackMapper = Probe("Channel Mapper");
         ClearRackPatch(*mRackMapper);
-        for (const char* name : {"Surface Analogue Input, Number 04", "Surface Analogue Input, Number 05",
-                                 "Surface Analogue Input, Number 06", "Surface Analogue Input, Number 10",
-                                 "Surface Corvex Analogue Input, Number 09"})
+        for (const char* name :
+             {"Surface Analogue Input, Number 04", "Surface Analogue Input, Number 05",
+              "Surface Analogue Input, Number 06", "Surface Analogue Input, Number 08",
+              "Surface Analogue Input, Number 09", "Surface Analogue Input, Number 10",
+              "Surface Corvex Analogue Input, Number 01", "Surface Corvex Analogue Input, Number 09",
+              "Surface Corvex Analogue Input, Number 32", "Surface Corvex Analogue Input, Number 33"})
             mPreAmps[name] = std::make_unique<cProbeNetObject>(name, 8);
         mDiscovery = std::make_unique<cMarraChannelMapperDiscovery>(cMarraChannelMapperDiscovery::kObjectName, &mRack,
                                                                     &mExpanders, &mExpanders, mManager.get());
@@ -150,6 +153,12 @@ TEST_F(MarraChannelMapperDiscoveryTest, SurfaceSocketAsInsertReturnIsSetToZerodB
         {0x1002, 128, 7, {eAudioSourceNetworkPort, 3}, {"Surface Analogue Input, Number 04"}},
         {0x1003, 128, 7, {eAudioSourceNetworkPort, 20}, {"Surface Corvex Analogue Input, Number 09"}},
         {0x1002, 128, 8, {eAudioSourceNetworkPort, 9}, {}},  // a digital input
+        // The ends of both socket ranges: 0-7 on the surface, 12-43 on its expanders.
+        {0x1002, 128, 7, {eAudioSourceNetworkPort, 7}, {"Surface Analogue Input, Number 08"}},
+        {0x1002, 128, 7, {eAudioSourceNetworkPort, 8}, {}},
+        {0x1003, 128, 7, {eAudioSourceNetworkPort, 12}, {"Surface Corvex Analogue Input, Number 01"}},
+        {0x1003, 128, 7, {eAudioSourceNetworkPort, 43}, {"Surface Corvex Analogue Input, Number 32"}},
+        {0x1003, 128, 7, {eAudioSourceNetworkPort, 44}, {}},
         {0x1002, 128, 9, {eAudioSourceLocalSocket, 3}, {}},  // a rack socket
         {0x1012, 64, 0, {eAudioSourceNetworkPort, 3}, {"Surface Analogue Input, Number 04"}}, // mono group
         // The stereo group's insert return takes the socket pair.
