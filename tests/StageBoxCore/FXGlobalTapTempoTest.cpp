@@ -61,6 +61,9 @@ TEST_F(FXGlobalTapTempoTest, FreshStoreWritesTheDefaultPeriodAndClampsWhatItIsSe
     ExpectError("Message too short");
     Send(panel, mTap, 4096, {1});
     EXPECT_EQ(mTap->GetGlobalMs(), 800);
+    Send(panel, mTap, 4097, {});
+    EXPECT_TRUE(mTap->GetLock());
+    EXPECT_EQ(other->ReceivedWithMethod(4097).size(), 1u) << "a lock without its byte is not passed on";
 
     mTap->SetGlobalBPMFromMIDI(60);
     EXPECT_EQ(mTap->GetGlobalMs(), 800);
@@ -85,8 +88,10 @@ TEST_F(FXGlobalTapTempoTest, StatusIsTakenAsItIsAndRecallsHonourTheFilter)
     Send(scene, mTap, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {0x01, 0xF4, 0});
     EXPECT_EQ(mTap->GetGlobalMs(), 500);
     ExpectError("Message too short");
-    Send(scene, mTap, M_ALL_SET_CURRENT_STORE, {0x01});
-    EXPECT_EQ(mTap->GetGlobalMs(), 500);
+    for (const tBytes& cut : {tBytes{0x01}, tBytes{0x03, 0xE8}}) {
+        Send(scene, mTap, M_ALL_SET_CURRENT_STORE, cut);
+        EXPECT_EQ(mTap->GetGlobalMs(), 500) << cut.size();
+    }
 }
 
 TEST_F(FXGlobalTapTempoTest, LockedBeatDelayFollowsTheGlobalTimeOnItsNextTick)
@@ -189,4 +194,31 @@ TEST_F(FXGlobalTapTempoTest, EveryChangeOfTheGlobalTimeReachesALockedUnitOnItsNe
         EXPECT_EQ(unit->GetSlotValue(0), c.ms);
         EXPECT_EQ(unit->GetSlotValue(1), c.ms);
     }
+}
+
+// A recalled status that keeps the lock on takes the global time again, though
+// neither the lock nor the global time changed; a global time stored beyond
+// the delays' range reaches both sides within it.
+TEST_F(FXGlobalTapTempoTest, ARecalledLockTakesTheGlobalTimeAgainWithinTheDelaysRange)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* tapScene = Probe("Tap Scene", 0);
+    RunLoad(unit);
+    const std::vector<UWORD> locked = Slots({{0, 300}, {1, 300}, {10, StepValue(1)}, {11, StepValue(13)},
+                                             {12, StepValue(13)}, {13, StepValue(1)}});
+    LoadProgram(unit, 35, locked);
+    TickAfter(20, 6);
+    ASSERT_EQ(unit->GetSlotValue(0), 300) << "a load alone leaves the unit's own time";
+
+    Send(mScene, unit, M_ALL_SET_CURRENT_STORE, Status(4, 35, locked));
+    TickAfter(20);
+    EXPECT_EQ(unit->GetSlotValue(0), 500);
+    EXPECT_EQ(unit->GetSlotValue(1), 500);
+    TickAfter(20, 6);
+
+    Send(tapScene, mTap, M_ALL_SET_CURRENT_STORE, {0x0F, 0xA0, 1});
+    ASSERT_EQ(mTap->GetGlobalMs(), 4000);
+    TickAfter(20);
+    EXPECT_EQ(unit->GetSlotValue(0), 2700);
+    EXPECT_EQ(unit->GetSlotValue(1), 2700);
 }
