@@ -529,6 +529,8 @@ TEST_F(FXManagerTest, BeatDelayNotesAreCappedForTheLeftDelaysTempo)
     EXPECT_EQ(panel->ReceivedWithMethod(4098 + 11).size(), 1u);
     Send(panel, unit, 4098 + 12, Word(StepValue(9)));
     EXPECT_EQ(unit->GetSlotValue(12), StepValue(7));
+    Send(panel, unit, 4098 + 12, Word(StepValue(8)));
+    EXPECT_EQ(unit->GetSlotValue(12), StepValue(7)) << "one note too long is capped as well";
 
     // Milliseconds mode puts both notes back to a quarter.
     Send(panel, unit, 4098 + 0, Word(500));
@@ -593,6 +595,42 @@ TEST_F(FXManagerTest, StatusVersionsLengthsAndProgramNumbers)
     mDrivers[0]->SetRecallFilter(false);
     Send(scene, unit, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, Status(4, kTwoTapDelay, slotValues));
     EXPECT_EQ(unit->GetStoredProgType(), kTwoTapDelay);
+}
+
+// A block is taken only when it holds every field its version has: one byte
+// short is refused with the stored status kept, exactly that long is taken.
+TEST_F(FXManagerTest, EachStatusVersionIsTakenAtItsOwnLengthAndRefusedOneByteShort)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* scene = Probe("Scene", 0);
+    RunLoad(unit);
+    std::vector<UWORD> slotValues = TwoTapSlots(100, 100);
+    slotValues[47] = 0x4747;
+    struct sCase {
+        UBYTE version;
+        size_t length;
+        UWORD program;
+    };
+    const sCase cases[] = {{1, 70, kTwoTapDelay}, {2, 72, IFX_PROG_EMPTY_RACK}, {3, 120, kTwoTapDelay},
+                           {4, 124, IFX_PROG_EMPTY_RACK}};
+    ExpectError("Message too short");
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(int(c.version));
+        const eIFXDSPProgType before = unit->GetStoredProgType();
+        tBytes block = Status(c.version, c.program, slotValues, 10, 0x1111, 0x2222);
+        block.resize(c.length - 1);
+        Send(scene, unit, M_ALL_SET_CURRENT_STORE, block);
+        EXPECT_EQ(unit->GetStoredProgType(), before);
+        EXPECT_FALSE(unit->IsReloadPending());
+
+        block = Status(c.version, c.program, slotValues, 10, 0x1111, 0x2222);
+        block.resize(c.length);
+        Send(scene, unit, M_ALL_SET_CURRENT_STORE, block);
+        EXPECT_EQ(unit->GetStoredProgType(), c.program);
+        EXPECT_EQ(unit->GetSlotValue(47), c.version >= 3 ? 0x4747 : 0);
+        EXPECT_EQ(unit->GetStoredVersion(), 4);
+        RunLoad(unit);
+    }
 }
 
 TEST_F(FXManagerTest, StatusIsPassedOnFromItsSenderWithEveryValue)
@@ -803,6 +841,12 @@ TEST_F(FXManagerTest, AListenChosenWhileALoadWaitsIsDroppedOnTheNextTick)
 
 TEST_F(FXManagerTest, UnitsWaitWhileTheOtherPairOfTheirGroupHoldsScrubbingAccess)
 {
+    // Either unit of the other pair keeps a unit out.
+    EXPECT_TRUE(cFXManagerNetObject::RequestScrubbingAccess(3));
+    EXPECT_FALSE(cFXManagerNetObject::RequestScrubbingAccess(0));
+    EXPECT_FALSE(cFXManagerNetObject::RequestScrubbingAccess(1));
+    cFXManagerNetObject::ReleaseScrubbingAccess(3);
+
     EXPECT_TRUE(cFXManagerNetObject::RequestScrubbingAccess(2));
     EXPECT_FALSE(cFXManagerNetObject::RequestScrubbingAccess(0));
     EXPECT_FALSE(cFXManagerNetObject::RequestScrubbingAccess(1));
@@ -1016,4 +1060,105 @@ TEST_F(FXManagerTest, MemoryTestV4BeyondUnitEightUsesTheFirstRegion)
     ExpectError("invalid fx num, 9");
     LoadProgram(unit, 24, Slots({}));
     EXPECT_EQ(unit->GetProgType(), IFX_PROG_SDRAM_TEST_V4);
+}
+
+// The return stays muted for the whole of both waits of a load even when the
+// unit is ticked within them (a listen chosen meanwhile asks for a tick).
+TEST_F(FXManagerTest, ALoadsWaitsHoldWhenTheUnitIsTickedWithinThem)
+{
+    cFXManagerNetObject* unit = MakeUnit(1);
+    cProbeNetObject* panel = Probe("Panel", 0);
+    mSink.Clear();
+    Tick();
+    ASSERT_EQ(unit->GetCodeLoadState(), cFXManagerNetObject::eCodeLoadBeforeUpdate);
+    for (int elapsed = 20; elapsed < 120; elapsed += 20) {
+        Send(panel, unit, 4197, {3});
+        TickAfter(20);
+        EXPECT_EQ(unit->GetCodeLoadState(), cFXManagerNetObject::eCodeLoadBeforeUpdate) << elapsed;
+    }
+    EXPECT_EQ(Words(1), (std::vector<tWord>{{1541 | Y, 0}})) << "only the mute before 120 ms";
+    TickAfter(20);
+    ASSERT_EQ(unit->GetCodeLoadState(), cFXManagerNetObject::eCodeLoadBeforeCompletion);
+
+    const size_t cleared = Words(1).size();
+    for (int elapsed = 20; elapsed < 80; elapsed += 20) {
+        Send(panel, unit, 4197, {3});
+        TickAfter(20);
+        EXPECT_EQ(unit->GetCodeLoadState(), cFXManagerNetObject::eCodeLoadBeforeCompletion) << elapsed;
+    }
+    EXPECT_EQ(Words(1).size(), cleared) << "no image before 80 ms more";
+    TickAfter(20);
+    EXPECT_EQ(unit->GetIFXProgramState(), cFXManagerNetObject::PROGRAM_IDLE);
+    EXPECT_EQ(Last(Words(1), 1541 | Y), U);
+}
+
+// The envelope ends at exactly 500 ms: a slot that only just fits is cut to
+// what is left, without a log; one that fits is kept.
+TEST_F(FXManagerTest, GatedReverbEnvelopeIsCutToExactly500msWithoutALogWhereItFits)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* panel = Probe("Panel", 0);
+    struct sCase {
+        int attack;
+        int hold;
+        int sent;
+        int kept;
+    };
+    const sCase cases[] = {{200, 300, 100, 0}, {200, 200, 101, 100}, {100, 100, 300, 300}, {0, 0, 500, 500}};
+    for (const sCase& c : cases) {
+        Send(panel, unit, M_ALL_SET_CURRENT_STORE,
+             Status(4, 14, Slots({{2, StepValue(c.attack)}, {3, StepValue(c.hold)}})));
+        Send(panel, unit, 4098 + 4, Word(StepValue(c.sent)));
+        EXPECT_EQ(unit->GetSlotValue(4), StepValue(c.kept)) << c.attack << "+" << c.hold << "+" << c.sent;
+    }
+}
+
+// A crossover pushed towards its limit stops there, and the changed one then
+// keeps its spacing from it; a push that cascades keeps every spacing.
+TEST_F(FXManagerTest, MultibandCrossoversStopAtTheirLimitsAndKeepTheirSpacingInACascade)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    cProbeNetObject* panel = Probe("Panel", 0);
+    const double lo = UWORDToFreq(0x29CB);
+    const double hi = UWORDToFreq(0xDA71);
+
+    // Three bands: "Freq 1" stops at its top, "Freq 0" comes back below it.
+    Send(panel, unit, M_ALL_SET_CURRENT_STORE,
+         Status(4, 30, Slots({{20, FreqToUWORD(100.0)}, {21, FreqToUWORD(1000.0)}})));
+    const UWORD sent = FreqToUWORD(10000.0);
+    const double f = UWORDToFreq(sent);
+    ASSERT_LT(hi, 2.414 * f);
+    Send(panel, unit, 4098 + 20, Word(sent));
+    EXPECT_EQ(unit->GetSlotValue(21), FreqToUWORD(hi));
+    EXPECT_EQ(unit->GetSlotValue(20), FreqToUWORD(std::min(0.414 * hi, f)));
+
+    // Four bands: lowering "Freq 2" pushes "Freq 1" down and "Freq 0" to its
+    // bottom; "Freq 1" and "Freq 2" then keep their spacing above it.
+    Send(panel, unit, M_ALL_SET_CURRENT_STORE,
+         Status(4, 29, Slots({{20, FreqToUWORD(100.0)}, {21, FreqToUWORD(1000.0)}, {22, FreqToUWORD(5000.0)}})));
+    const UWORD low = FreqToUWORD(60.0);
+    const double f2 = UWORDToFreq(low);
+    const double f0 = std::max(lo, 0.414 * std::max(lo, 0.414 * f2));
+    ASSERT_EQ(f0, lo);
+    const double f1 = std::max(2.414 * f0, std::max(lo, 0.414 * f2));
+    Send(panel, unit, 4098 + 22, Word(low));
+    EXPECT_EQ(unit->GetSlotValue(20), FreqToUWORD(f0));
+    EXPECT_EQ(unit->GetSlotValue(21), FreqToUWORD(f1));
+    EXPECT_EQ(unit->GetSlotValue(22), FreqToUWORD(std::max(2.414 * f1, f2)));
+}
+
+TEST_F(FXManagerTest, SizeLimitedLoadWritesZerosFrom8190AndTheReleaseLawHolds)
+{
+    MakeUnit(0);
+    mSink.Clear();
+    mDrivers[0]->SizeLimitedLoad(600, 601, 8189, 77);
+    mDrivers[0]->SizeLimitedLoad(600, 601, 8190, 77);
+    EXPECT_EQ(Words(0), (std::vector<tWord>{{600 | Y, 8189}, {601 | Y, 77}, {600 | Y, 0}, {601 | Y, 0}}));
+
+    // The release step over the time, as a fraction of unity.
+    for (UWORD code : {UWORD(TimeToUWORD(0.001)), UWORD(TimeToUWORD(0.1)), UWORD(TimeToUWORD(2.0))}) {
+        const double x = 5.996315346338659e-06 / UWORDToTime(code);
+        ASSERT_LT(x, 1.0);
+        EXPECT_EQ(ConvertTimeToLinReleaseCoeff(code), ULONG(x * 8388608.0)) << code;
+    }
 }
