@@ -79,6 +79,8 @@ TEST_F(FXProgramSlotIndexTest, MissesAndProgramsBeyondTheTableAreLoggedAsTheTabl
     // Types beyond the type table.
     EXPECT_EQ(index.FirstOfType(eIFXDSPParamType(-3)), cFXProgramDefine::kNumberOfSlots);
     EXPECT_EQ(index.FirstOfType(eIFXDSPParamType(900)), cFXProgramDefine::kNumberOfSlots);
+    EXPECT_EQ(index.FirstOfType(eIFXDSPParamType(cFXProgramDefine::kNumberOfParameterTypes)),
+              cFXProgramDefine::kNumberOfSlots);
     VerifyAndClearErrors();
 
     for (int p : {-1, int(cFXProgramDefine::kNumberOfPrograms)}) {

@@ -129,6 +129,7 @@ TEST_F(TapTempoTest, SwitchesAreOnAwayFromTheirMinimum)
 {
     EXPECT_FALSE(cFXTapUtility::IsTapDelayLinked(TapTempoProgram(6), 0x8000));
     EXPECT_TRUE(cFXTapUtility::IsTapDelayLinked(TapTempoProgram(6), 0x8010));
+    EXPECT_TRUE(cFXTapUtility::IsTapDelayLinked(TapTempoProgram(6), 0x8001)) << "any value off the minimum is on";
     EXPECT_TRUE(cFXTapUtility::IsTapDelayLockedToGlobal(TapTempoProgram(35), 0x8010));
     EXPECT_FALSE(cFXTapUtility::IsTapDelayLockedToGlobal(TapTempoProgram(6), 0x8010)); // no lock parameter
     EXPECT_TRUE(cFXTapUtility::IsTapDelayInBPMMode(TapTempoProgram(34), 0x8010));
