@@ -119,6 +119,23 @@ TEST_F(FXEchoTest, EchoSlotsToWords)
     EXPECT_EQ(unit->GetPEQ(6).mGain, 0x8100);
 }
 
+// A recalled status is stored as it comes: a rate, intensity or tone past the
+// end of its table is held to the table's last row, never read beyond it.
+TEST_F(FXEchoTest, EchoValuesPastTheirTablesFromAStatusAreHeldToTheLastRow)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    RunLoad(unit);
+    std::vector<UWORD> values = EchoSlots();
+    values[1] = StepValue(110);
+    values[3] = StepValue(0);
+    values[4] = StepValue(11);
+    LoadProgram(unit, kEcho, values);
+    EXPECT_EQ(Last(Words(0), (kRamp + 3) | Y), 66) << "intensity 0 is held to row 1";
+    EXPECT_EQ(unit->GetPEQ(1).mGain, 0x8A00) << "bass 11 is held to 10";
+    EXPECT_EQ(unit->GetPEQ(4).mGain, 0x8300) << "rate 110 is held to the last boost";
+    EXPECT_EQ(unit->GetPEQ(6).mGain, 0x8300);
+}
+
 TEST_F(FXEchoTest, EchoConstantsOnAnOddUnit)
 {
     cFXManagerNetObject* unit = MakeUnit(1);

@@ -1162,3 +1162,33 @@ TEST_F(FXManagerTest, SizeLimitedLoadWritesZerosFrom8190AndTheReleaseLawHolds)
         EXPECT_EQ(ConvertTimeToLinReleaseCoeff(code), ULONG(x * 8388608.0)) << code;
     }
 }
+
+// Regen and width steps past the ends of their laws (a recalled status is not
+// ranged) take the first or last row.
+TEST_F(FXManagerTest, DelayLawsHoldStepsPastTheirEndsToTheFirstOrLastRow)
+{
+    MakeUnit(0);
+    cFXManagerDriver* driver = mDrivers[0];
+    EXPECT_EQ(driver->DelayRegenGain(StepValue(21)), driver->DelayRegenGain(StepValue(20)));
+    EXPECT_EQ(driver->DelayRegenGain(StepValue(20)), -256);
+    EXPECT_EQ(driver->DelayRegenGain(StepValue(0)), -32767);
+    const GAIN* last = driver->DelayWidthGains(StepValue(20));
+    const GAIN* past = driver->DelayWidthGains(StepValue(21));
+    EXPECT_EQ(past[0], last[0]);
+    EXPECT_EQ(past[1], last[1]);
+}
+
+// A beat delay side of exactly 2700 ms (129600 samples) still fits the delay memory.
+TEST_F(FXManagerTest, BeatDelayWritesASideOfExactly2700ms)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    RunLoad(unit);
+    mSink.Clear();
+    // Program 35 in milliseconds mode, unlinked (as in the tempo test above).
+    LoadProgram(unit, 35,
+                Slots({{0, 2700}, {1, 300}, {2, StepValue(0)}, {3, StepValue(1)}, {4, StepValue(1)}, {5, 0x29CB},
+                       {6, 0xDD2E}, {7, 0xDD2E}, {8, StepValue(2)}, {9, StepValue(0)}, {10, StepValue(0)},
+                       {11, StepValue(7)}, {12, StepValue(7)}, {13, StepValue(0)}, {14, StepValue(0)}}));
+    EXPECT_EQ(Last(Words(0), 513 | Y), 129600);
+    EXPECT_EQ(Last(Words(0), 516 | Y), 14400);
+}

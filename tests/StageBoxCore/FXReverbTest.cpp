@@ -375,3 +375,26 @@ TEST_F(FXReverbTest, SizeChangeMutesWaitsThenRewritesTheBlock)
     // words, 1 zero, 5 output words; unmute, status.
     EXPECT_EQ(words.size(), 1u + 2u + 4u + 5u + 56u + 1u + 5u + 1u + 2u);
 }
+
+// A shape stored past the end of its table (a recalled status is not ranged)
+// writes the words of the table's last row.
+TEST_F(FXReverbTest, AShapePastItsTableWritesTheLastRow)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    RunLoad(unit);
+    const int shape = cFXProgramDefine::GetParameterIndex(eIFXDSPProgType(kClassic), eIFXDSPParamType(8), IFX_SUBTYPE_NONE);
+    std::vector<std::vector<long long>> written;
+    for (int step : {20, 25}) {
+        LoadProgram(unit, step == 20 ? kHall : kClassic, RevSlots());
+        std::vector<UWORD> values = RevSlots();
+        values[size_t(shape)] = StepValue(step);
+        mSink.Clear();
+        LoadProgram(unit, kClassic, values);
+        const auto words = Words(0);
+        written.push_back({});
+        for (ULONG k : {15u, 27u, 35u, 16u, 28u, 36u})
+            written.back().push_back(Last(words, (kRamp + k) | Y));
+    }
+    EXPECT_EQ(written[1], written[0]);
+    EXPECT_NE(written[0][0], -1);
+}
