@@ -1,3 +1,4 @@
+#include "KRX/StageBox/Core/FX/FXEffectLaws.h"
 #include "KRX/StageBox/Core/FX/FXProgramImages.h"
 
 #include "FXTestSupport.h"
@@ -1191,4 +1192,15 @@ TEST_F(FXManagerTest, BeatDelayWritesASideOfExactly2700ms)
                        {11, StepValue(7)}, {12, StepValue(7)}, {13, StepValue(0)}, {14, StepValue(0)}}));
     EXPECT_EQ(Last(Words(0), 513 | Y), 129600);
     EXPECT_EQ(Last(Words(0), 516 | Y), 14400);
+}
+
+// The table lookup the effects share holds a step past either end to that end.
+TEST_F(FXManagerTest, SharedStepLookupNeverIndexesPastItsTable)
+{
+    struct sCase {
+        int step;
+        int index;
+    };
+    for (const sCase& c : {sCase{-5, 0}, sCase{0, 0}, sCase{1, 0}, sCase{20, 19}, sCase{21, 19}, sCase{900, 19}})
+        EXPECT_EQ(FXEffectLaws::StepIndex(c.step, 1, 20), c.index) << c.step;
 }

@@ -213,6 +213,23 @@ TEST_F(FXMultiBCompTest, SlopeSetsTheCrossoverDesigns)
     }
 }
 
+// A ratio stored past the end of the ratio list (a recalled status is not
+// ranged) is logged and takes the last ratio.
+TEST_F(FXMultiBCompTest, ARatioPastTheListTakesTheLastRatio)
+{
+    cFXManagerNetObject* unit = MakeUnit(0);
+    RunLoad(unit);
+    std::vector<UWORD> values = CompSlots();
+    values[12] = StepValue(53);
+    values[13] = StepValue(52);
+    ExpectError("Ratio index 53 beyond the ratio list, 52 used");
+    mSink.Clear();
+    LoadProgram(unit, kFour, values);
+    const auto words = Words(0);
+    EXPECT_NE(Last(words, BandWord(1, 7)), -1);
+    EXPECT_EQ(Last(words, BandWord(0, 7)), Last(words, BandWord(1, 7)));
+}
+
 TEST_F(FXMultiBCompTest, ConstantsOnAnOddUnit)
 {
     cFXManagerNetObject* unit = MakeUnit(1);
