@@ -1204,3 +1204,20 @@ TEST_F(FXManagerTest, SharedStepLookupNeverIndexesPastItsTable)
     for (const sCase& c : {sCase{-5, 0}, sCase{0, 0}, sCase{1, 0}, sCase{20, 19}, sCase{21, 19}, sCase{900, 19}})
         EXPECT_EQ(FXEffectLaws::StepIndex(c.step, 1, 20), c.index) << c.step;
 }
+
+// Offset-16 values: a step is the offset over 16 cut toward zero, and a
+// two-state slot is off within 15 either side of 0x8000.
+TEST_F(FXManagerTest, OffsetStepsCutTowardZeroAndSwitchesAreOffWithin15)
+{
+    struct sCase {
+        UWORD value;
+        int step;
+        bool on;
+    };
+    const sCase cases[] = {{0x8000, 0, false}, {0x800F, 0, false}, {0x8010, 1, true},  {0x7FF8, 0, false},
+                           {0x7FF1, 0, false}, {0x7FF0, -1, true}, {0x7FE1, -1, true}, {0x7FE0, -2, true}};
+    for (const sCase& c : cases) {
+        EXPECT_EQ(cFXManagerNetObject::OffsetStep(c.value), c.step) << std::hex << c.value;
+        EXPECT_EQ(cFXManagerNetObject::IsSwitchOn(c.value), c.on) << std::hex << c.value;
+    }
+}
