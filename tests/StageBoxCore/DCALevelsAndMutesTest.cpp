@@ -268,3 +268,28 @@ TEST_F(DCALevelsAndMutesTest, RecallUnderTheFilterAndUpdateMerge)
     EXPECT_EQ(merged[1 + 4 * 2], 1);        // not selected: the block's mute
     EXPECT_EQ(mDCA->GetDCA(2).mMute, 0);    // nothing live changed
 }
+
+TEST_F(DCALevelsAndMutesTest, GainOrBlockOneByteShortIsRefusedAndChangesNothing)
+{
+    mMixer->SetMainGain(4, 0);
+    mMixer->SetDCAGroupAssign(6, 4, true);
+    SendDCA(D::M_DCA_GAIN + 6, Code(-512));
+    ASSERT_EQ(mMixer->GetRawGain(4, 12), -512 - 1024);
+
+    // A gain of one byte has no code to read.
+    ExpectError("Message too short: \"DCA Levels and Mutes\"");
+    SendDCA(D::M_DCA_GAIN + 6, {0x80});
+    EXPECT_EQ(mDCA->GetDCA(6).mGain.mCurrent, -512);
+    EXPECT_EQ(mMixer->GetRawGain(4, 12), -512 - 1024);
+
+    // A block that ends one byte before DCA 31's gain is complete.
+    tBytes block(128, 0);
+    block[0] = 1;
+    block[1 + 4 * 2] = 1;        // DCA 2 mute
+    block[1 + 4 * 6 + 2] = 0xF0; // DCA 6 -16 dB
+    ExpectError("Message too short: \"DCA Levels and Mutes\"");
+    Send(mDesk, mDCA.get(), M_ALL_SET_CURRENT_STORE, block);
+    EXPECT_EQ(mDCA->GetDCA(2).mMute, 0);
+    EXPECT_EQ(mDCA->GetDCA(6).mGain.mCurrent, -512);
+    EXPECT_EQ(mMixer->GetRawGain(4, 12), -512 - 1024);
+}
