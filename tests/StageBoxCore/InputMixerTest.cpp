@@ -315,6 +315,9 @@ TEST_F(InputMixerTest, BadInputIsLoggedAndChangesNothing)
     SendParam(surface, cInputMixer::M_MUTE + 1, {2});
     ExpectError("Message too short: \"Input Mixer\" Method: 12288");
     SendParam(surface, cInputMixer::M_MAIN_GAIN, {0x80});
+    // A position is a word: one byte of it is no position.
+    ExpectError("Message too short: \"Input Mixer\" Method: " + std::to_string(cInputMixer::M_IMAGE_CONTROL_1 + 1));
+    SendParam(surface, cInputMixer::M_IMAGE_CONTROL_1 + 1, {0});
     // PAFL bus 1 does not exist in a one-PAFL configuration.
     SendParam(surface, cInputMixer::M_PAFL_STATE + 10 + 1, {1});
     ExpectError("Unknown LCR Mode = 3");

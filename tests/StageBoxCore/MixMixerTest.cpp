@@ -618,6 +618,12 @@ TEST_F(MixMixerTest, MainPAFLGainsStoreAndStatus)
     bad[0] = 2;
     Send(ui, mPAFLGains.get(), M_ALL_SET_CURRENT_STORE, bad);
     EXPECT_EQ(mPAFLGains->GetRightGain(0, 1), 0x7000);
+    // A block that ends inside the last right gain is not read at all.
+    ExpectError("Message too short: \"Main PAFL Gains\"");
+    tBytes shortBlock(status.begin(), status.end() - 1);
+    shortBlock[1 + 24 + 2] = 0x10;
+    Send(ui, mPAFLGains.get(), M_ALL_SET_CURRENT_STORE, shortBlock);
+    EXPECT_EQ(mPAFLGains->GetRightGain(0, 1), 0x7000);
     page->ClearReceived();
     Send(ui, mPAFLGains.get(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
     EXPECT_EQ(Params(page).size(), 1u); // all 120 informed, one of them linked here
