@@ -152,6 +152,33 @@ TEST_F(PanLookupTest, FadeStepsAreWorkedInThirtyTwoBitsAndNeverOvershoot)
     gCrossFadeTimeInFrames = 0;
 }
 
+TEST_F(PanLookupTest, FadesStopAtTheFloorAndAtTheTargetNeverBeyond)
+{
+    // A fade out that creeps one unit a step drops to off the first step
+    // below -72 dB, never lingering under it.
+    gCrossFadeTimeInFrames = 100;
+    sGainXFade out{-18430, MINUS_INFINITY, 0};
+    out.CalculateFrameDelta();
+    EXPECT_EQ(out.mStep, -1);
+    std::vector<GAIN> trace;
+    while (out.mCurrent != out.mTarget && trace.size() < 10)
+        trace.push_back(out.RampGain());
+    EXPECT_EQ(trace, (std::vector<GAIN>{-18431, -18432, MINUS_INFINITY}));
+
+    // A pan whose last step would pass the target by one lands on it.
+    gCrossFadeTimeInFrames = 4;
+    sPanXFade pan{0, 7, 0};
+    pan.CalculateFrameDelta();
+    EXPECT_EQ(pan.mStep, 4);
+    std::vector<UWORD> positions;
+    while (pan.mCurrent != pan.mTarget && positions.size() < 10) {
+        pan.RampPan();
+        positions.push_back(pan.mCurrent);
+    }
+    EXPECT_EQ(positions, (std::vector<UWORD>{4, 7}));
+    gCrossFadeTimeInFrames = 0;
+}
+
 TEST_F(MixerGainLawTest, BusMapOfTheConfiguration)
 {
     Build();
@@ -296,6 +323,14 @@ TEST_F(MixerGainLawTest, PAFLAndDCAGainLaw)
         {"AFL, centred, trim -2 dB", afl(-512), 0, kPAFLL, -1024 - 512},
         {"AFL with the trim off", afl(OFF), 0, kPAFLR, OFF},
         {"PAFL bus held off", [&](cInputMixer& m) { pfl(m); m.MutePAFLBuss(true, 0); }, 0, kPAFLL, OFF},
+        // A later edit of the input recomputes its buses: the PAFL bus stays held off.
+        {"PAFL bus held off through a fader move and a new selection",
+         [&](cInputMixer& m) {
+             m.MutePAFLBuss(true, 0);
+             pfl(m);
+             m.SetMainGain(0, -512);
+         },
+         0, kPAFLR, OFF},
         {"selected through a DCA", [](cInputMixer& m) { m.SetDCAGroupAssign(5, 0, true); m.SetDCAGroupPAFLState(5, 0, true); }, 0, kPAFLL, 0},
         {"DCA adds to the fader", dca(-1024, false, false), 0, kMainL, -512 - 1024 - 1024},
         {"DCA off takes the main off", dca(OFF, false, false), 0, kMainL, OFF},
