@@ -249,6 +249,27 @@ TEST_F(InputMixerTest, RawGainMessageAndNewSendSourcePoint)
         EXPECT_EQ(words[input], std::make_pair(Address(input, 12), FPGAWord(MINUS_INFINITY, eInputSendPostPEQ)));
 }
 
+// A stereo send of a pair feeds each side into its own bus only: a gain a
+// peer left on the crossed buses is taken off by the next switch.
+TEST_F(InputMixerTest, AStereoSendOfAPairTakesTheCrossedBusesOff)
+{
+    MakeStereo(4);
+    Build();
+    const UBYTE left = 10, right = 11; // the stereo aux of the worked configuration
+    mMixer->SetAuxGain(8, left, -256);
+    mMixer->SetAuxPreSwitch(8, left, true);
+    cProbeNetObject* remote = Probe("Remote", 0);
+    SendParam(remote, UWORD(cInputMixer::M_RAW_GAIN + 64 * 9 + left), Code(-2000));
+    SendParam(remote, UWORD(cInputMixer::M_RAW_GAIN + 64 * 8 + right), Code(-2000));
+    ASSERT_EQ(mMixer->GetRawGain(9, left), -2000);
+
+    SendParam(remote, UWORD(cInputMixer::M_AUX_ON + 64 * 8 + left), {1});
+    EXPECT_EQ(mMixer->GetRawGain(8, left), -256);
+    EXPECT_EQ(mMixer->GetRawGain(9, right), -256);
+    EXPECT_EQ(mMixer->GetRawGain(9, left), MINUS_INFINITY);
+    EXPECT_EQ(mMixer->GetRawGain(8, right), MINUS_INFINITY);
+}
+
 TEST_F(InputMixerTest, StereoPairingResetsAPairOnceAndRecomputes)
 {
     Build();
