@@ -174,6 +174,14 @@ TEST_F(MeteringRepeaterTest, RawBlocksAreForwardedAndShortOnesRefused)
     VerifyAndClearErrors();
     EXPECT_EQ(Got(0x1017).size(), 1u);
     EXPECT_EQ(Got(0x1000).size(), 2u);
+    // One byte short of the last value: the block is not read at all.
+    tBytes cut = RepeaterBlock(std::vector<SWORD>(128, -256));
+    cut.pop_back();
+    ExpectError("Message too short");
+    mSources->SetParameter(0x1001, cut, true);
+    Pump();
+    VerifyAndClearErrors();
+    EXPECT_EQ(Got(0x1017).size(), 1u);
 }
 
 TEST_F(MeteringRepeaterTest, StatusReplyAndRefusedVersion)
@@ -191,6 +199,11 @@ TEST_F(MeteringRepeaterTest, StatusReplyAndRefusedVersion)
     mClient->Send(LOCAL_CONNECTION, mRepeater->GetHandle(), M_ALL_SET_CURRENT_STORE, {2, 0x80, 1, 0x80, 2, 0, 3});
     ExpectError(kMeteringRepeaterName);
     mClient->Send(LOCAL_CONNECTION, mRepeater->GetHandle(), M_ALL_SET_CURRENT_STORE, {1, 0x80, 1});
+    // Version 0 is no more version 1 than version 2 is, and six bytes are one short.
+    ExpectError("Surface Metering Repeater - Mismatch version numbers");
+    mClient->Send(LOCAL_CONNECTION, mRepeater->GetHandle(), M_ALL_SET_CURRENT_STORE, {0, 0x80, 1, 0x80, 2, 0, 3});
+    ExpectError("status of 6 bytes, 7 needed");
+    mClient->Send(LOCAL_CONNECTION, mRepeater->GetHandle(), M_ALL_SET_CURRENT_STORE, {1, 0x80, 1, 0x80, 2, 0});
     Pump();
     VerifyAndClearErrors();
     EXPECT_EQ(mRepeater->GetRise(), 10240);
@@ -358,6 +371,11 @@ TEST_F(MeteringRepeaterTest, SelectedStereoInputMetersAndIndicators)
     gateGr[10] = -1234;
     Publish(0x1007, gateGr);
     EXPECT_EQ(Got(0x1858), (std::vector<tBytes>{{0xFB, 0x2E, 0}}));
+    // A selection past the last input has no value in the block to send.
+    mRepeater->SelectInput(128, false);
+    Publish(0x1007, gateGr);
+    EXPECT_EQ(Got(0x1858).size(), 1u);
+    mRepeater->SelectInput(10, true);
     PublishAll(0x1011, 64, 0);
     EXPECT_EQ(Got(0x194D), std::vector<tBytes>{RepeaterPair(-32767, -32767)});
     EXPECT_EQ(Got(0x194E), std::vector<tBytes>{{0}});
