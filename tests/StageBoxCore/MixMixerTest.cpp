@@ -162,6 +162,8 @@ TEST_F(MixMixerTest, RoutesByDestinationAndSourceType)
         {"stereo group left never to main right", groupsToMains, kSG, kMR, OFF},
         {"stereo group right to main right", groupsToMains, kSG + 1, kMR, 0},
         {"main routing off", fader, kMG, kML, OFF},
+        {"a muted mono group reaches no main", [&](cMixMixer& m) { groupsToMains(m); m.SetMixMute(kMG, true); }, kMG, kML, OFF},
+        {"a muted stereo group reaches no main", [&](cMixMixer& m) { groupsToMains(m); m.SetMixMute(kSG, true); }, kSG + 1, kMR, OFF},
         {"an aux never reaches the mains", [&](cMixMixer& m) { groupsToMains(m); m.SetMainOnSwitch(kMA, true); }, kMA, kML, OFF},
         {"mono group post send", sends(false), kMG, kMA, -512},
         {"stereo group into a mono aux loses 6 dB", sends(false), kSG, kMA, -512 - 1536},
@@ -179,6 +181,7 @@ TEST_F(MixMixerTest, RoutesByDestinationAndSourceType)
         {"stereo aux left to the matrix left", matrices, kSA, kSM, -256},
         {"stereo aux left never to the matrix right", matrices, kSA, kSM + 1, OFF},
         {"main left to matrix right without stereo mains", matrices, kML, kSM + 1, -256 - 1024},
+        {"main right to matrix left without stereo mains", matrices, kMR, kSM, -256 - 1024},
         {"muted source, post matrix send", [&](cMixMixer& m) { matrices(m); m.SetMixMute(kMA, true); }, kMA, kMM, OFF},
         {"mono level from a mono group", groupsToMains, kMG, 20, OFF}, // no such bus in LR mode
     };
@@ -267,6 +270,14 @@ TEST_F(MixMixerTest, PAFLDefaultMainsAndOutputBalance)
     EXPECT_EQ(mMixMixer->GetRawGain(kMA, kPL), OFF);
     mMixMixer->SetMixMute(kMA, false);
     EXPECT_EQ(mMixMixer->GetRawGain(kMA, kPR), -256);
+    // While a listen holds the PAFL bus off nothing reaches it, and afterwards the selection does again.
+    mMixMixer->MutePAFLBuss(true, 0);
+    EXPECT_EQ(mMixMixer->GetRawGain(kMA, kPL), OFF);
+    mMixMixer->SetMixGain(kMA, -300);
+    EXPECT_EQ(mMixMixer->GetRawGain(kMA, kPR), OFF);
+    mMixMixer->MutePAFLBuss(false, 0);
+    EXPECT_EQ(mMixMixer->GetRawGain(kMA, kPR), -300);
+    mMixMixer->SetMixGain(kMA, -256);
 
     // Default mains: only the mains feed PAFL, with the main PAFL gain and the balance.
     cProbeNetObject* ui = Probe("UI", 0);
@@ -299,6 +310,18 @@ TEST_F(MixMixerTest, OutputGainOfADeepCutWithBalanceStaysOff)
     const auto words = mSink.FDSPWrites(eFPGAMixProcessor);
     ASSERT_EQ(words.size(), 1u);
     EXPECT_EQ(words[0].mData[0], 0u);
+}
+
+// A route from or to a bus past the last one has no place in the matrix.
+TEST_F(MixMixerTest, RawGainPastTheLastBusIsRefused)
+{
+    ExpectError("Out of range! MixNumber = 64, MixOutputNumber= 0, Gain = FE00");
+    mMixMixer->SetRawGain(64, 0, -512);
+    ExpectError("Out of range! MixNumber = 0, MixOutputNumber= 64, Gain = FE00");
+    mMixMixer->SetRawGain(0, 64, -512);
+    VerifyAndClearErrors();
+    mMixMixer->SetRawGain(63, 63, -512);
+    EXPECT_EQ(mMixMixer->GetRawGain(63, 63), -512);
 }
 
 TEST_F(MixMixerTest, MessagesGangsAndMIDI)
