@@ -265,6 +265,13 @@ TEST_F(ChannelMapperTest, OutputPolarityReroutesTheOutputWithTheNegatedCoefficie
     EXPECT_EQ(polarity->GetLocalFlags()[7], 0);
     ExpectError("Message too short: \"Output Socket Polarity\" Method: 10");
     Send(sender, polarity, M_ALL_SET_CURRENT_STORE, tBytes(block.begin(), block.end() - 1));
+    // The method after expander 2's last output is no output of this object.
+    other->ClearReceived();
+    ExpectError("Unknown Method: 4192");
+    Send(sender, polarity, M_OUTPUT_POLARITY_EXPANDER_2 + 32, {1});
+    VerifyAndClearErrors();
+    EXPECT_TRUE(other->Received().empty());
+    EXPECT_EQ(polarity->GetExpander2Flags()[31], 0);
 
     // A recall under the filter is ignored; without it the changes go out as received.
     tBytes recall = block;
