@@ -290,6 +290,8 @@ TEST_F(MixerStatusTest, RefusedBlocksChangeNothing)
         {"status block of 9734 bytes where its header needs 9735", [](tBytes& b) { b.pop_back(); }},
         {"where its header needs", [](tBytes& b) { b[5] = 9; }},
         {"Message too short", [](tBytes& b) { b.resize(4); }},
+        // The last count of the header missing: refused before any count is read.
+        {"Length: 6, Needed: 7", [](tBytes& b) { b.resize(6); }},
         {"Value Out of Range = 75", [](tBytes& b) { b[At(127, kChannel + 5)] = 75; }},
         {"Value Out of Range = 200", [](tBytes& b) { b[At(3, kStereoAux0 + 4)] = 200; }},
         {"Bad conversion to boolean for UBYTE with value 0x2", [](tBytes& b) { b[At(127, kChannel + 15 + 31)] = 2; }},
