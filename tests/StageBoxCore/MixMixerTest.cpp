@@ -517,6 +517,32 @@ TEST_F(MixMixerTest, StatusBlockLengthsVersionsAndRefusals)
     EXPECT_EQ(ErrorCount("where its header needs"), 2);
 }
 
+// A 5.1 block recalled into LR mains: main left and right take their strips,
+// the centre, LFE and surround strips have no bus here and touch none.
+TEST_F(MixMixerTest, MainsOfABlockBeyondThisConfigurationsMainsAreSkipped)
+{
+    cProbeNetObject* scene = Probe("Scene", 0);
+    // Version 1: one mono group, no auxes, no matrices, six mains, no stereo mains.
+    tBytes block = {1, 1, 0, 0, 0, 0, 0, 6, 0};
+    for (GAIN fader : {GAIN(-100), GAIN(-500), GAIN(-600), GAIN(-700), GAIN(-800), GAIN(-900), GAIN(-1000)}) {
+        tBytes strip(41, 0);
+        strip[3] = UBYTE(UWORD(fader) >> 8);
+        strip[4] = UBYTE(fader);
+        strip[5] = 37;
+        strip[6] = 37;
+        block.insert(block.end(), strip.begin(), strip.end());
+    }
+    std::vector<GAIN> before;
+    for (UBYTE bus = kPL; bus < 16; ++bus)
+        before.push_back(mMixMixer->GetMixAttributes(bus).mMainGain.mCurrent);
+    Send(scene, mMixMixer, M_ALL_SET_CURRENT_STORE, block);
+    EXPECT_EQ(mMixMixer->GetMixAttributes(kMG).mMainGain.mCurrent, -100);
+    EXPECT_EQ(mMixMixer->GetMixAttributes(kML).mMainGain.mCurrent, -500);
+    EXPECT_EQ(mMixMixer->GetMixAttributes(kMR).mMainGain.mCurrent, -600);
+    for (UBYTE bus = kPL; bus < 16; ++bus)
+        EXPECT_EQ(mMixMixer->GetMixAttributes(bus).mMainGain.mCurrent, before[bus - kPL]) << int(bus);
+}
+
 TEST_F(MixMixerTest, VersionOneBlockAndAnotherConfiguration)
 {
     cProbeNetObject* scene = Probe("Scene", 0);
