@@ -176,6 +176,20 @@ TEST_F(DCALevelsAndMutesTest, DCAPAFLSelectionAndCancellingOneBusOnly)
     EXPECT_EQ(mMixer->GetRawGain(7, 16), 0);
     EXPECT_TRUE(mMixer->IsPAFLActive(3, 0));
 
+    // A DCA with members selected on bus 0 replaces the channel selection there
+    // unless add mode is on.
+    SendDCA(D::M_DCA_PAFL + 10 * 9, {1});
+    EXPECT_FALSE(mMixer->IsPAFLActive(3, 0));
+    EXPECT_EQ(mMixer->GetRawGain(8, 14), 0);
+    SendDCA(D::M_DCA_PAFL + 10 * 9, {0});
+    SendDCA(D::M_DCA_PAFL_ADD_MODE, {1});
+    SendParam(mDesk, cInputMixer::M_PAFL_STATE + 10 * 3, {1});
+    SendDCA(D::M_DCA_PAFL + 10 * 9, {1});
+    EXPECT_TRUE(mMixer->IsPAFLActive(3, 0));
+    EXPECT_EQ(mMixer->GetRawGain(8, 14), 0);
+    SendDCA(D::M_DCA_PAFL + 10 * 9, {0});
+    SendDCA(D::M_DCA_PAFL_ADD_MODE, {0});
+
     // A PAFL number at or above the configured count changes nothing.
     SendDCA(D::M_DCA_PAFL + 10 * 9 + 2, {1});
     EXPECT_EQ(mDCA->GetDCA(9).mPAFLState[2], 0);

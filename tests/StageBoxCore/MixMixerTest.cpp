@@ -770,4 +770,15 @@ TEST_F(MixMixerTest, DCAListenSetsMixSelectionsAsideAndBringsThemBack)
     mMixMixer->SetMixGain(kML, 0);
     Send(desk, mPAFLGains.get(), cMainPAFLGains::M_LEFT_GAIN, Code(0));
     EXPECT_EQ(mMixMixer->GetRawGain(kML, kPL), 0);
+
+    // A DCA without members sets nothing aside: the aux's selection is cleared
+    // for good, and while the DCA is selected the mains stay off the PAFL bus.
+    mMixMixer->SetPAFLState(kMA, 0, true);
+    Send(desk, mDCA.get(), cDCALevelsAndMutes::M_DCA_PAFL + 10 * 7, {1});
+    EXPECT_FALSE(mDCA->IsPAFLOverridden(0));
+    EXPECT_FALSE(mMixMixer->IsPAFLActive(kMA, 0));
+    EXPECT_EQ(mMixMixer->GetRawGain(kML, kPL), OFF);
+    Send(desk, mDCA.get(), cDCALevelsAndMutes::M_DCA_PAFL + 10 * 7, {0});
+    EXPECT_FALSE(mMixMixer->IsPAFLActive(kMA, 0));
+    EXPECT_EQ(mMixMixer->GetRawGain(kML, kPL), 0);
 }
