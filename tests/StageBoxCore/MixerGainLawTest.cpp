@@ -212,6 +212,14 @@ TEST_F(MixerGainLawTest, BusMapOfTheConfiguration)
         EXPECT_EQ(mMixer->GetMixType(UBYTE(12 + m.mMains.size())), eMixPAFLLeft);
         EXPECT_EQ(mMixer->GetFirstPAFLBus(), 12 + m.mMains.size());
     }
+    // No more than ten PAFL buses, whatever the configuration asks for.
+    sMixerConfigurationSettings many = mConfiguration;
+    many.mNumberOfPAFLs = 11;
+    mMixer->NewMixerConfiguration(many);
+    EXPECT_EQ(mMixer->GetMixType(14 + 2 * 9), eMixPAFLLeft);
+    EXPECT_EQ(mMixer->GetMixType(14 + 2 * 9 + 1), eMixPAFLRight);
+    EXPECT_EQ(mMixer->GetMixType(14 + 2 * 10), eMixUnused);
+    EXPECT_EQ(mMixer->GetMixType(14 + 2 * 10 + 1), eMixUnused);
     sMixerConfigurationSettings bad = mConfiguration;
     bad.mMainMixMode = 6;
     ExpectError("Unknown Main Mix Mode");
