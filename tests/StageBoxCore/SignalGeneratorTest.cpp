@@ -204,6 +204,23 @@ TEST_F(SignalGeneratorTest, AnUnknownTypeIsStoredAndLoggedAndFeedsTheNoiseGain)
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(SignalGeneratorTest, AFrequencyOrGainOfOneByteIsRefusedAndWritesNothing)
+{
+    cSignalGeneratorManager* generator = Make();
+    cProbeNetObject* ui = Probe("UI", 4);
+    const UWORD frequency = generator->GetFrequencyCode();
+    const GAIN gain = generator->GetStoredGain();
+    mSink.Clear();
+    ExpectError("Message too short: \"Signal Generator Manager\" Method: 4097");
+    Send(ui, generator, M_SIGGEN_FREQUENCY, {0x40});
+    ExpectError("Message too short: \"Signal Generator Manager\" Method: 4098");
+    Send(ui, generator, M_SIGGEN_GAIN, {0x80});
+    VerifyAndClearErrors();
+    EXPECT_EQ(generator->GetFrequencyCode(), frequency);
+    EXPECT_EQ(generator->GetStoredGain(), gain);
+    EXPECT_TRUE(Take().empty());
+}
+
 TEST_F(SignalGeneratorTest, StatusIsAppliedAndInformedButASceneRecallNeverStartsTheGenerator)
 {
     cSignalGeneratorManager* generator = Make();
