@@ -312,6 +312,17 @@ TEST_F(MixMixerTest, OutputGainOfADeepCutWithBalanceStaysOff)
     EXPECT_EQ(words[0].mData[0], 0u);
 }
 
+// Ten PAFL buses at most: the matrices follow the tenth, whatever the configuration asks.
+TEST_F(MixMixerTest, NoMoreThanTenPAFLBuses)
+{
+    sMixerConfigurationSettings many = mConfiguration;
+    many.mNumberOfPAFLs = 11;
+    mMixMixer->NewMixerConfiguration(many);
+    EXPECT_EQ(mMixMixer->GetMixAttributes(kPL + 18).mMixType, eMixPAFLLeft);
+    EXPECT_EQ(mMixMixer->GetMixAttributes(kPL + 19).mMixType, eMixPAFLRight);
+    EXPECT_EQ(mMixMixer->GetMixAttributes(kPL + 20).mMixType, eMixMonoMatrix);
+}
+
 // A route from or to a bus past the last one has no place in the matrix.
 TEST_F(MixMixerTest, RawGainPastTheLastBusIsRefused)
 {
