@@ -190,6 +190,8 @@ TEST_F(ApplicationStatesTest, SurfaceReportsMapOntoTheTouchScreenMachine)
         {SAS_CONNECTED_OK, 0, TSAS_CONNECTING_TO_STAGEBOX, 0, nullptr},
         {SAS_CONNECTION_FAILED, 3, TSAS_CONNECTION_FAILED, TSCFST_SURFACE_REPORTS_STAGEBOX_FIRMWARE_VERSION_MISMATCH,
          "ConnectionFailed - TSCFST_SURFACE_REPORTS_STAGEBOX_FIRMWARE_VERSION_MISMATCH"},
+        // The first subtype past the table, and one further on.
+        {SAS_CONNECTION_FAILED, 5, TSAS_SURFACE_CONNECTED, 0, "Unhandled ConnectionFailedSubType: 5"},
         {SAS_CONNECTION_FAILED, 7, TSAS_SURFACE_CONNECTED, 0, "Unhandled ConnectionFailedSubType: 7"},
         {SAS_LOST_COMMS, 0, TSAS_LOST_COMMS, 0, nullptr},
         {SAS_CONNECTION_CANCELED, 0, TSAS_SURFACE_CONNECTED, 0, nullptr},
