@@ -145,6 +145,44 @@ TEST_F(RemoteSynchronisationTest, ConfigurationConnectionLinksTheIdentitiesAndRe
     }
 }
 
+TEST_F(RemoteSynchronisationTest, ConfigurationLinkPathsAreCutToTheirFields)
+{
+    // The unit's identity is the source when pulling, cut to 127 characters,
+    // and the destination when pushing, cut to the 63 of an object name.
+    struct sCase {
+        size_t mRemoteLength;
+        bool mLocalIsMaster;
+        size_t mExpectedLength;
+        bool mLogged;
+    };
+    const std::string local = "Nolba Box Identification";
+    const sCase cases[] = {
+        {63, true, 63, false},   // fits
+        {64, true, 63, true},    // one over: logged and cut
+        {127, false, 127, true}, // whole, but at the builder's threshold
+        {128, false, 127, true}, // one over: logged and cut
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mRemoteLength) + (c.mLocalIsMaster ? " pushing" : " pulling"));
+        auto* object = new cMixerConfigurationRemoteConnection;
+        mObject.reset(object);
+        const std::string host(c.mRemoteLength - local.size() - 1, 'h');
+        const std::string remote = host + "/" + local;
+        if (c.mLogged)
+            ExpectError(c.mRemoteLength > 127 || c.mLocalIsMaster ? "Configuration link path too long, cut"
+                                                                  : "Source Path name truncated");
+        AllowError("Source Path name truncated");
+        object->SetRemoteHost(host, c.mLocalIsMaster);
+        const std::vector<sParameterLinkingCommand> commands = TakeSyncObjectCommands();
+        ASSERT_EQ(commands.size(), 2u); // queued all the same
+        const std::string path = c.mLocalIsMaster ? commands[1].mDestinationPath : commands[1].mSourcePath;
+        EXPECT_EQ(path, remote.substr(0, c.mExpectedLength));
+        EXPECT_EQ(c.mLocalIsMaster ? commands[1].mSourcePath : commands[1].mDestinationPath, local);
+        mObject.reset();
+        VerifyAndClearErrors();
+    }
+}
+
 TEST_F(RemoteSynchronisationTest, ConfigurationChangeWithoutApplicationIsHarmless)
 {
     // The change slot reaches the connection manager through the application;
