@@ -325,6 +325,34 @@ protected:
         message.SetData(name.constData(), UWORD(name.size() + 1));
         mManager->GetSurfaceDiscoveryObject()->EntrypointMessage(message);
     }
+    // Both units have answered, the surface reporting `surfaceType` and the
+    // rack the offline model; the manager now waits for their cards.
+    void ReachBothUnitsCards(eUnitType surfaceType)
+    {
+        ReachStageBoxStep();
+        ReportRackName("10.1.1.1");
+        FireNext(200);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        ReportType(mManager->GetSurfaceDiscoveryObject(), surfaceType);
+        ReportOfflineRackType();
+        emit mManager->StageBoxConnectionCompleteSignal();
+        Settle();
+        ASSERT_EQ(Innermost(), "GettingOptionCards");
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    // One report of the cards in all five ports.
+    void ReportAllCards(const QList<UBYTE>& cards)
+    {
+        cQZNetMessage message(11);
+        message.mMethod = cRemoteOptionCardManager::kCardsParameter;
+        message.GetDataBuffer()[0] = 5;
+        for (int port = 0; port < 5; ++port) {
+            message.GetDataBuffer()[1 + 2 * port] = UBYTE(port);
+            message.GetDataBuffer()[2 + 2 * port] = cards.value(port);
+        }
+        mManager->GetOptionCardManager()->EntrypointMessage(message);
+        Settle();
+    }
 };
 
 TEST_F(SurfaceHostNameTest, ASurfaceWithItsRackSynchronisesBothScenesManagers)
@@ -369,6 +397,45 @@ TEST_F(SurfaceHostNameTest, ASurfaceWithItsRackSynchronisesBothScenesManagers)
     Settle();
     EXPECT_EQ(remaining, (QList<int>{1000, 500, 0}));
     EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+}
+
+TEST_F(SurfaceHostNameTest, ASurfaceOfAnotherModelOrWithOtherCardsAsksToReconfigure)
+{
+    // With a surface every unit and all five ports count: the surface's own
+    // model and its two ports must also match the offline system.
+    const eUnitType offlineSurface = cOfflineSystemManager().GetSurfaceUnitType();
+    const eUnitType otherSurface =
+        offlineSurface == eUnitTypeKestrowSurface ? eUnitTypeLindaroSurface : eUnitTypeKestrowSurface;
+    const QList<UBYTE> offline = cOfflineSystemManager().GetIOPortCardIdents();
+    struct sCase {
+        const char* mName;
+        eUnitType mSurfaceType;
+        int mPort; // a port whose card differs, or -1
+    };
+    for (const sCase& c : {sCase{"surface model", otherSurface, -1}, sCase{"surface port 4", offlineSurface, 3},
+                           sCase{"surface port 5", offlineSurface, 4}}) {
+        SCOPED_TRACE(c.mName);
+        int asked = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            mManager.get(), &tRCM::RequestingPermissionToReconfigureSignal, [&asked] { ++asked; });
+        ReachBothUnitsCards(c.mSurfaceType);
+        QList<UBYTE> cards = offline;
+        while (cards.size() < 5)
+            cards.append(0);
+        if (c.mPort >= 0)
+            cards[c.mPort] = UBYTE(cards[c.mPort] == 7 ? 8 : 7);
+        ReportAllCards(cards);
+        EXPECT_EQ(Innermost(), "RequestingPermissionToReconfigure");
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(mManager->GetPendingSurfaceType(), c.mSurfaceType);
+        EXPECT_EQ(mManager->GetPendingOptionCards(), cards);
+        QObject::disconnect(counting);
+        emit mManager->PermissionRefused();
+        Settle();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        Settle();
+        ExpectUnconnected();
+    }
 }
 
 TEST_F(SurfaceHostNameTest, TheFiftiethRetryStillConnects)
