@@ -603,10 +603,49 @@ TEST_F(RemoteConnectionManagerTest, CleanUpWaitsForTheBuilderInSteps)
     EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
     FireNext(200);
     EXPECT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"});
+    // The unit's objects stay until the builder has let go of them.
+    EXPECT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr);
+    EXPECT_EQ(mAllDisconnected, 0);
     gSystemBuilder->AbortAllLinksAndExitbusy();
     FireNext(200);
     ExpectUnconnected();
     EXPECT_EQ(mAllDisconnected, 1);
+}
+
+TEST_F(RemoteConnectionManagerTest, LocalLinksComeBackOnlyOnceTheBuilderIsIdle)
+{
+    int reEnabled = 0;
+    QObject::connect(mManager.get(), &tRCM::SurpressedLocalLinksReEnabled, [&reEnabled] { ++reEnabled; });
+    gSystemBuilder->AddLinkCommandToList(
+        CreateLinkingCommand("10.1.1.1/Missing", 0x1000, "Missing", 0x1000, false, 0, 1), false);
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    // The last host has gone while the builder still works.
+    emit mManager->AllDisconnected();
+    Settle();
+    EXPECT_EQ(reEnabled, 0);
+    FireNext(200);
+    EXPECT_EQ(reEnabled, 0);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    FireNext(200);
+    EXPECT_EQ(reEnabled, 1);
+    EXPECT_TRUE(mPending.empty());
+}
+
+TEST_F(RemoteConnectionManagerTest, LossReportsWithoutAHostNameAreIgnored)
+{
+    // A mix rack alone has no surface host name: a report without a name
+    // must not pass for the surface's loss and end the attempt.
+    Connect(tRCM::StageBoxOnly);
+    const QStringList connecting = mManager->GetActiveStateNames();
+    ASSERT_TRUE(connecting.contains("Connecting"));
+    mManager->HostLostComms(3, "");
+    mManager->HostDisconnected(3, "");
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), connecting);
+    EXPECT_EQ(mManager->GetUnitName(), "Desk");
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "10.1.1.1");
+    EXPECT_EQ(mAllDisconnected, 0);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
 }
 
 TEST_F(RemoteConnectionManagerTest, OnlyTheUnitsOwnConnectionDropsTheBuildersQueue)
