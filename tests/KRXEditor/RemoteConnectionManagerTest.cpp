@@ -24,6 +24,8 @@
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/KRXEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "QZNet/QT/ConnectionThread.h"
+#include "QZNet/QT/NetworkConnection.h"
 #include "QZNet/QT/TCPConnection.h"
 
 #include <QCoreApplication>
@@ -629,6 +631,28 @@ TEST_F(RemoteConnectionManagerTest, LocalLinksComeBackOnlyOnceTheBuilderIsIdle)
     FireNext(200);
     EXPECT_EQ(reEnabled, 1);
     EXPECT_TRUE(mPending.empty());
+}
+
+TEST_F(RemoteConnectionManagerTest, CleanUpThatDisconnectsTheUnitEndsWhenTheUnitHasGone)
+{
+    // The mix rack's connection, entered by hand and never started: nothing
+    // is sent to 10.1.1.1.
+    cNetworkConnection* table = cNetworkConnection::Instance();
+    mManager->ConnectNetworkConnectionSignals();
+    const UWORD id = table->AcquireNextAvaiableConnectionID();
+    ASSERT_NE(id, 0xFFFF);
+    auto* thread = new cClientConnectionThread(id, "10.1.1.1");
+    table->SetConnectionThreadAtIndex(thread, UWORD(id - 1));
+    Connect(tRCM::StageBoxOnly);
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    // The unit is asked to disconnect; clean-up ends when it has gone, and
+    // only then: once, not at the request and again at the report.
+    emit mManager->UserCancelledConnectionAttemptSignal();
+    Settle();
+    Settle();
+    EXPECT_EQ(table->GetConnectionIDFromHostName("10.1.1.1"), 0xFFFF);
+    ExpectUnconnected();
+    EXPECT_EQ(mAllDisconnected, 1);
 }
 
 TEST_F(RemoteConnectionManagerTest, LossReportsWithoutAHostNameAreIgnored)
