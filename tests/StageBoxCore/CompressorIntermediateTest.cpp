@@ -211,3 +211,35 @@ TEST_F(CompressorIntermediateTest, SideChainBlocksAreReportedToTheInterfaceBandB
     EXPECT_EQ(methods, (std::vector<UWORD>{f, b, M_COMPRESSOR_SIDE_CHAIN_BAND_SET}));
     EXPECT_EQ(intermediate->GetBandFrequency(0), 0x5000);
 }
+
+TEST_F(CompressorIntermediateTest, NoSideChainEditFromTheInterfaceIsTakenBeforeTheBypassHasArrived)
+{
+    // No compressor answers yet: the intermediate is not synchronised.
+    AllowError("Compressor, Input Channel 01");
+    AllowError("SourceParam: 4104");
+    auto* intermediate = Own(std::make_unique<cCompressorIntermediate>(
+        "Compressor, Input Channel 01 - Intermediate", "Compressor, Input Channel 01", nullptr));
+    cProbeNetObject* ui = Probe("UI", 36);
+    ASSERT_FALSE(intermediate->IsSynchronised());
+
+    struct sEdit {
+        UWORD mMethod;
+        tBytes mData;
+    };
+    for (int band = 0; band < 2; ++band) {
+        const UWORD b = UWORD(band);
+        for (const sEdit& edit : {sEdit{UWORD(M_COMPRESSOR_SIDE_CHAIN_GAIN + b), Word(0x8000 + 1280)},
+                                  sEdit{UWORD(M_COMPRESSOR_SIDE_CHAIN_FREQ + b), Word(30000)},
+                                  sEdit{UWORD(M_COMPRESSOR_SIDE_CHAIN_Q + b), Word(512)},
+                                  sEdit{UWORD(M_COMPRESSOR_SIDE_CHAIN_TYPE + b), {UBYTE(1 - band)}},
+                                  sEdit{UWORD(M_COMPRESSOR_SIDE_CHAIN_CONSTANT_Q + b), {1}},
+                                  sEdit{UWORD(M_COMPRESSOR_SIDE_CHAIN_BAND_BYPASS + b), {1}},
+                                  sEdit{M_COMPRESSOR_SIDE_CHAIN_FRONT_END_BYPASS, {1}}})
+            Send(ui, intermediate, edit.mMethod, edit.mData);
+        EXPECT_EQ(intermediate->GetBandGain(band), 0) << "band " << band;
+        EXPECT_EQ(intermediate->GetBandFrequency(band), 0) << "band " << band;
+        EXPECT_EQ(intermediate->GetBandType(band), band == 0 ? 1 : 0) << "band " << band;
+    }
+    EXPECT_EQ(intermediate->GetSideChainBypass(), 0);
+    EXPECT_FALSE(intermediate->IsSynchronised());
+}

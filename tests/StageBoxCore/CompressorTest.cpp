@@ -77,6 +77,12 @@ TEST_F(CompressorTest, DriverConversionsMatchTheirDefinitions)
     EXPECT_STREQ(cCompressorDriver::GetRatioLabel(0, 0), "1  : 1");
     EXPECT_STREQ(cCompressorDriver::GetRatioLabel(2, 20), "3 : 1");
     EXPECT_EQ(cCompressorDriver::RatioFloorWord(40, 2), -38630967);
+    // Past the 41 entries of every table the default entry is taken, never a word beyond it.
+    for (ULONG type = 0; type <= 4; ++type) {
+        EXPECT_STREQ(cCompressorDriver::GetRatioLabel(type, 41), cCompressorDriver::GetRatioLabel(type, 20)) << type;
+        EXPECT_EQ(cCompressorDriver::RatioWord(41, type), cCompressorDriver::RatioWord(20, type)) << type;
+        EXPECT_EQ(cCompressorDriver::RatioFloorWord(41, type), cCompressorDriver::RatioFloorWord(20, type)) << type;
+    }
 }
 
 TEST_F(CompressorTest, FreshCompressorIsManualRmsOffAndWritesEveryWord)
@@ -432,4 +438,138 @@ TEST_F(CompressorTest, StatusReportsEachChangedGroupInItsOrder)
     EXPECT_EQ(Last(11), LinCode(30000));
     EXPECT_EQ(Last(9), ExpCode(20000));
     EXPECT_EQ(Last(13), C(512 - 4623));
+}
+
+TEST_F(CompressorTest, StoredIndexesAtTheEndsOfTheirTablesAreKeptAndOnePastIsReset)
+{
+    // Ratio at 40 and type at 64 in the image, as above.
+    struct sCase {
+        UWORD ratio;
+        ULONG type;
+        UWORD expectedRatio;
+        ULONG expectedType;
+    };
+    for (const sCase c : {sCase{40, 4, 40, 4}, sCase{41, 5, 20, 1}}) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", type " << c.type);
+        mOwned.clear();
+        OpenStorage();
+        Make();
+        mOwned.clear();
+        OpenStorage();
+        UBYTE* image = mStorage->GetStartAddress();
+        std::memcpy(image + 40, &c.ratio, 2);
+        std::memcpy(image + 64, &c.type, 4);
+        if (c.expectedRatio != c.ratio) {
+            ExpectError("Stored compressor ratio out of range = 41");
+            ExpectError("mCompressType out of range = 5");
+        }
+        cCompressor* comp = Make();
+        EXPECT_EQ(comp->GetRatio(), c.expectedRatio);
+        EXPECT_EQ(comp->GetType(), c.expectedType);
+        VerifyAndClearErrors();
+    }
+}
+
+TEST_F(CompressorTest, MakeupGainClampsAtTheExactEndsOfEachTypesRange)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* ui = Probe("UI", 19);
+    Listen(comp->GetObjectName(), ui, M_COMPRESSOR_MAKEUP_GAIN, 1);
+    struct sCase {
+        UBYTE type;
+        GAIN sent;
+        GAIN stored;
+    };
+    // One step past either end is clamped and the sender is told; the ends themselves are kept.
+    for (const sCase c : {sCase{0, -1, 0}, sCase{0, 0, 0}, sCase{0, 4609, 4608}, sCase{0, 4608, 4608},
+                          sCase{1, -1, 0}, sCase{2, -4609, -4608}, sCase{2, -4608, -4608},
+                          sCase{3, -4609, -4608}, sCase{4, 4609, 4608}}) {
+        SCOPED_TRACE(testing::Message() << "type " << int(c.type) << ", make-up " << c.sent);
+        Send(ui, comp, M_COMPRESSOR_TYPE, {c.type});
+        Send(ui, comp, M_COMPRESSOR_MAKEUP_GAIN, Word(UWORD(0x8000 + 2048)));
+        ui->ClearReceived();
+        mSink.Clear();
+        Send(ui, comp, M_COMPRESSOR_MAKEUP_GAIN, Word(UWORD(0x8000 + c.sent)));
+        EXPECT_EQ(comp->GetMakeupGain(), c.stored);
+        EXPECT_EQ(Last(13), C(c.stored - 4623));
+        if (c.sent == c.stored) {
+            EXPECT_TRUE(Params(ui).empty());
+        } else {
+            ASSERT_EQ(Params(ui).size(), 1u);
+            EXPECT_EQ(cProbeNetObject::Bytes(Params(ui)[0]), Word(UWORD(0x8000 + c.stored)));
+        }
+    }
+}
+
+TEST_F(CompressorTest, TypesStatesAndSideChainsOutOfRangeAreRefused)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* ui = Probe("UI", 19);
+    cProbeNetObject* screen = Probe("Screen", 19);
+    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    Send(ui, comp, M_COMPRESSOR_TYPE, {2});
+    Send(ui, comp, M_COMPRESSOR_ATTACK_STATE, {1});
+    Send(ui, comp, M_COMPRESSOR_RECOVERY_STATE, {2});
+    screen->ClearReceived();
+    mSink.Clear();
+
+    // The first type past the last one is an edit like any other bad type.
+    ExpectError("mCompressType out of range = 5");
+    Send(ui, comp, M_COMPRESSOR_TYPE, {5});
+    EXPECT_EQ(comp->GetType(), 2u);
+
+    // A recall naming the first type and states past their ends keeps the stored ones.
+    tBytes status = Status(comp);
+    status[1] = 5;
+    status[19] = 3;
+    status[20] = 3;
+    ExpectError("mCompressType out of range = 5");
+    ExpectError("mAttackState out of range = 3");
+    ExpectError("mRecoveryState out of range = 3");
+    Send(screen, comp, M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(comp->GetType(), 2u);
+    EXPECT_EQ(comp->GetAttackState(), 1);
+    EXPECT_EQ(comp->GetRecoveryState(), 2);
+
+    // Both side-chain bands and the bypass come as 59 bytes: 58 are refused whole.
+    tBytes all(59, 0x11);
+    all[58] = 0;
+    ExpectError("Message too short");
+    Send(ui, comp, M_COMPRESSOR_SIDE_CHAIN_ALL_SET, tBytes(all.begin(), all.end() - 1));
+    // One band comes as 31 bytes: 30 are refused as well.
+    tBytes band(31, 0x22);
+    band[0] = 0;
+    Send(ui, comp, M_COMPRESSOR_SIDE_CHAIN_BAND_SET, tBytes(band.begin(), band.end() - 1));
+    EXPECT_TRUE(comp->GetSideChainBypass());
+    EXPECT_EQ(comp->GetSideChainBand(0).mFrequency, 16791);
+    VerifyAndClearErrors();
+    EXPECT_TRUE(Words().empty());
+    EXPECT_EQ(MethodsOf(Params(screen)), std::vector<UWORD>{M_COMPRESSOR_MAKEUP_GAIN_RANGE});
+}
+
+TEST_F(CompressorTest, ATypeSetByARecallTellsOnlyTheOverwrittenTimes)
+{
+    cCompressor* comp = Make();
+    cProbeNetObject* ui = Probe("UI", 19);
+    cProbeNetObject* screen = Probe("Screen", 19);
+    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    Send(ui, comp, M_COMPRESSOR_TYPE, {2});
+    Send(ui, comp, M_COMPRESSOR_MAKEUP_GAIN, Word(0x8000 - 1536));
+    Send(ui, comp, M_COMPRESSOR_KNEE, {1});
+    screen->ClearReceived();
+
+    // A second byte 1 marks the type as sent by a status: the make-up is clamped and
+    // written but neither the range nor the clamped value is told.
+    Send(ui, comp, M_COMPRESSOR_TYPE, {0, 1});
+    EXPECT_EQ(comp->GetMakeupGain(), 0);
+    EXPECT_EQ(Last(13), C(-4623));
+    EXPECT_EQ(MethodsOf(Params(screen)), std::vector<UWORD>{M_COMPRESSOR_TYPE});
+
+    // Into 16 VU the knee goes off without being told; the times are told in any case.
+    screen->ClearReceived();
+    Send(ui, comp, M_COMPRESSOR_TYPE, {4, 1});
+    EXPECT_FALSE(comp->GetKnee());
+    EXPECT_EQ(Last(4), 268435456u);
+    EXPECT_EQ(MethodsOf(Params(screen)),
+              (std::vector<UWORD>{M_COMPRESSOR_ATTACK, M_COMPRESSOR_RELEASE, M_COMPRESSOR_TYPE}));
 }
