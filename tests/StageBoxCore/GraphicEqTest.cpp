@@ -162,3 +162,23 @@ TEST_F(GraphicEqTest, OnlyTwentyEightBandsAreHandled)
     sGraphicEQBiquadCalculationConsts normal(28);
     EXPECT_EQ(ErrorCount("Unhandled number of bands"), 0);
 }
+
+TEST_F(GraphicEqTest, SetsCutShortAreRefusedWhole)
+{
+    cGraphicEq* geq = Make();
+    cProbeNetObject* ui = Probe("UI", 35);
+    cProbeNetObject* screen = Probe("Screen", 35);
+    Listen(geq->GetObjectName(), screen, M_GEQ_BYPASS, 35);
+    mSink.Clear();
+
+    // A band is 22 bytes, the graphic set 28 of them and two bytes more: one byte fewer is refused.
+    ExpectError("Message too short: \"Graphic EQ, Mono Aux Channel 01 \" Method: 4130");
+    Send(ui, geq, M_GEQ_BAND_SET + 27, tBytes(21, 0x83));
+    ExpectError("Message too short: \"Graphic EQ, Mono Aux Channel 01 \" Method: 4098");
+    Send(ui, geq, M_GEQ_GRAPHIC_SET, tBytes(28 * 22 + 1, 0x83));
+    for (int band = 0; band < 28; ++band)
+        EXPECT_EQ(geq->GetBandGain(band), 0x8000) << band;
+    EXPECT_FALSE(geq->GetBypass());
+    EXPECT_TRUE(Writes(eFPGAMixProcessor).empty());
+    EXPECT_TRUE(Params(screen).empty());
+}

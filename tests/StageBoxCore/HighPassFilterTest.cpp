@@ -129,9 +129,20 @@ TEST_F(HighPassFilterTest, BadValuesAreLoggedOrHeldInRange)
     const SLONG before = mFilter->GetWord(0);
     mUI->ClearReceived();
     ExpectError("Unknown filter type!!");
-    Send(mUI, mIntermediate, cHighPassFilterIntermediate::kType, {7});
-    EXPECT_EQ(mFilter->GetType(), 0);
+    for (UBYTE type : {4, 7}) {
+        Send(mUI, mIntermediate, cHighPassFilterIntermediate::kType, {type});
+        EXPECT_EQ(mFilter->GetType(), 0) << int(type);
+        EXPECT_EQ(mFilter->GetWord(0), before) << int(type);
+    }
+    EXPECT_TRUE(mUI->ReceivedWithMethod(cHighPassFilterIntermediate::kHPFSet).empty());
+    // A set one byte short is refused by the filter and by the intermediate alike.
+    ExpectError("Message too short: \"Highpass Filter Input Channel 01\" Method: 4096");
+    ExpectError("Message too short: \"Highpass Filter Input Channel 01 - Intermediate\" Method: 4096");
+    Send(mUI, mFilter, cHighPassFilterIntermediate::kHPFSet, tBytes(43, 0x11));
+    Send(mUI, mIntermediate, cHighPassFilterIntermediate::kHPFSet, tBytes(43, 0x11));
     EXPECT_EQ(mFilter->GetWord(0), before);
+    EXPECT_EQ(mFilter->GetFrequency(), 0xFFFF);
+    EXPECT_EQ(mIntermediate->GetFrequency(), 0xFFFF);
     ExpectError("Message too short: \"Highpass Filter Input Channel 01 - Intermediate\" Method: 4098");
     Send(mUI, mIntermediate, cHighPassFilterIntermediate::kFrequency, {1});
 }

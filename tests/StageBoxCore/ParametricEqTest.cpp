@@ -425,4 +425,23 @@ TEST_F(ParametricEqTest, ADSPIntermediateSendsWordsWithoutTheRoundingOffset)
     EXPECT_NEAR(MagnitudeDb(band.mWords, 8388607.0, 8.0, UWORDToFreq(18327), 48000.0), 6.0, 0.1);
 }
 
+TEST_F(ParametricEqTest, AParametricSetCutShortIsRefusedWhole)
+{
+    mEQ = MakeInputEQ()->GetParametricEQ();
+    cProbeNetObject* ui = Probe("EQ Listener", 3);
+    Listen("Parametric EQ, Input Channel 01", ui, 4096, 3);
+    const SLONG word = mEQ->GetBand(0).mWords[0];
+    const bool bypassed = mEQ->IsBypassed();
+    mSink.Clear();
+    // Four bands of 29 bytes behind the bypass byte: 117 bytes, and 116 are too few.
+    tBytes set(29 * 4 + 1, 0x12);
+    set.pop_back();
+    ExpectError("Message too short: \"Parametric EQ, Input Channel 01\" Method: 4097");
+    Send(ui, mEQ, M_EQ_PARAMETRIC_SET, set);
+    EXPECT_EQ(mEQ->GetBand(0).mWords[0], word);
+    EXPECT_EQ(mEQ->IsBypassed(), bypassed);
+    EXPECT_TRUE(Writes(eFPGAInputProcessor).empty());
+    EXPECT_TRUE(Params(ui).empty());
+}
+
 } // namespace

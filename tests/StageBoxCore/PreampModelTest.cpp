@@ -123,4 +123,16 @@ TEST_F(PreampModelTest, StatusBlocksAndThePairIntermediate)
     (void)intermediate;
 }
 
+TEST_F(PreampModelTest, AMethodPastTheNineSettingsChangesNone)
+{
+    cPreampModel* model = Make();
+    cProbeNetObject* ui = Probe("Preamp UI", 0);
+    const UWORD outTrim = model->Get(sPreampModelSettings::eOutTrim);
+    mSink.Clear();
+    ExpectError("Unknown Method: 4105");
+    Send(ui, model, UWORD(4096 + sPreampModelSettings::kFields), Word(0x8100));
+    EXPECT_EQ(model->Get(sPreampModelSettings::eOutTrim), outTrim);
+    EXPECT_TRUE(Writes(eFPGAInputProcessor).empty());
+}
+
 } // namespace

@@ -102,6 +102,8 @@ TEST_F(StereoImageTest, StatusDefaultsAndPairingChanges)
     EXPECT_EQ(cProbeNetObject::Bytes(Params(ui)[1]), tBytes{7});
     ExpectError("Invalid version 3");
     Send(ui, image, M_ALL_SET_CURRENT_STORE, {3, 0, 10, 1});
+    ExpectError("Invalid version 0");
+    Send(ui, image, M_ALL_SET_CURRENT_STORE, {0, 0, 10, 1});
     driver->SetRecallFilter(true);
     Send(ui, image, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {1, 0, 10, 1});
     EXPECT_EQ(image->GetWidth(), 40);
