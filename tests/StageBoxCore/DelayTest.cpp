@@ -274,3 +274,35 @@ TEST_F(DelayTest, DefaultsReportBypassThenDelayAndApplyOnTheTick)
     EXPECT_EQ(mDriver->Take(), (tCalls{"delay 0", "unmute"}));
     EXPECT_EQ(delay->GetDelay(), 50);
 }
+
+TEST_F(DelayTest, ParametersCutShortAreRefusedAndNothingChanges)
+{
+    cDelay* delay = Make();
+    auto* settings = Own(std::make_unique<cDelaySettings>(*mStorage));
+    cProbeNetObject* ui = Probe("UI", 7);
+    cProbeNetObject* screen = Probe("Screen", 7);
+    Listen(delay->GetObjectName(), screen, M_DELAY_AMOUNT, 3);
+    Listen("Delay Settings", screen, M_DELAY_SETTINGS_INPUT_UNITS, 7);
+    Send(ui, delay, M_DELAY_AMOUNT, Word(480));
+    Tick(2);
+    mDriver->Take();
+    screen->ClearReceived();
+
+    AllowError("Message too short");
+    Send(ui, delay, M_DELAY_AMOUNT, {0x01});
+    Send(ui, delay, M_DELAY_BYPASS, {});
+    Send(ui, delay, M_DELAY_MUTE_ON_CHANGE, {});
+    Send(ui, settings, M_DELAY_SETTINGS_TEMPERATURE, {0x95});
+    Send(ui, settings, M_DELAY_SETTINGS_MIX_UNITS, {});
+    Send(ui, settings, M_DELAY_SETTINGS_MIX_MUTE_ON_DELAY_CHANGE, {});
+    Tick(5);
+    EXPECT_EQ(ErrorCount("Message too short"), 6);
+    EXPECT_EQ(delay->GetDelay(), 480);
+    EXPECT_FALSE(delay->GetBypass());
+    EXPECT_FALSE(delay->GetMuteOnChange());
+    EXPECT_EQ(settings->GetTemperature(), 0x9400);
+    EXPECT_EQ(settings->GetMixUnits(), eDelayUnitsMilliseconds);
+    EXPECT_FALSE(settings->GetMixMuteOnDelayChange());
+    EXPECT_TRUE(mDriver->Take().empty());
+    EXPECT_TRUE(Params(screen).empty());
+}

@@ -261,6 +261,8 @@ TEST_F(FPGAProcessorsTest, PAFLAndDirectOutCoefficients)
     mix.SetMixDirectOutCoefficient(5, 0x1234);
     ExpectError("PAFL mix channel 64 out of range");
     mix.SetPAFLMixChannelsOn(3, 63);
+    ExpectError("Mix direct output channel 64 out of range");
+    mix.SetMixDirectOutCoefficient(64, 0x1234);
     ExpectWords(Singles(eFPGAMixProcessor, from),
                 {{16066, 0x4000000}, {16322, 0x4000000}, {5 * 256 + 194, 0x1234}, {16322, 0x4000000}});
 }
