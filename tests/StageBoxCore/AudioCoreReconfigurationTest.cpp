@@ -9,6 +9,7 @@
 #include "KRX/StageBox/Core/Mixers/ChannelGangingMaster.h"
 #include "KRX/StageBox/Core/Mixers/SendSourceSelect.h"
 #include "KRX/StageBox/Core/Mixers/SendSourceSelectDriver.h"
+#include "KRX/StageBox/Core/Processing/Compressor.h"
 #include "KRX/StageBox/Core/Processing/DigitalAttenuator.h"
 #include "KRX/StageBox/Core/Processing/SideChainSelect.h"
 #include "KRX/StageBox/Core/Processing/SideChainSelectDriver.h"
@@ -432,4 +433,28 @@ TEST_F(AudioCoreReconfigurationTest, EveryAcceptedConfigurationIsBuiltAndLinkedW
                 EXPECT_EQ(m.GetChannelStripStereoSideNameFromMixNumber(UBYTE(left + 1)).toStdString(), "Right") << int(left);
             }
     }
+}
+
+TEST_F(AudioCoreReconfigurationTest, APairAlreadyStereoKeepsItsSettingsWhenAnotherPairTurnsStereo)
+{
+    BuildWithHolder(WorkedExampleMixerConfiguration());
+    const GAIN defaultGain = Trim("Digital Attenuator Input Channel 08")->GetGain();
+    StoreInputPairs({2});
+    const GAIN moved = MoveTrim("Digital Attenuator Input Channel 05");
+    ASSERT_NE(moved, defaultGain);
+    ASSERT_EQ(MoveTrim("Digital Attenuator Input Channel 07"), moved);
+    // The right compressor of a pair is driven one way only, so only a reset brings it back.
+    auto* rightCompressor =
+        static_cast<cCompressor*>(gRegistryRouter->FindObjectByName("Compressor, Input Channel 08"));
+    ASSERT_NE(rightCompressor, nullptr);
+    mMover->Send(0, rightCompressor->GetHandle(), M_COMPRESSOR_THRESHOLD, {0x7A, 0x00});
+    Pump();
+    ASSERT_EQ(rightCompressor->GetThreshold(), -1536);
+
+    StoreInputPairs({2, 3});
+    ASSERT_FALSE(gSystemBuilder->IsBusy());
+    EXPECT_EQ(Trim("Digital Attenuator Input Channel 05")->GetGain(), moved);
+    EXPECT_EQ(Trim("Digital Attenuator Input Channel 06")->GetGain(), moved);
+    EXPECT_EQ(Trim("Digital Attenuator Input Channel 07")->GetGain(), defaultGain) << "the new pair starts afresh";
+    EXPECT_EQ(rightCompressor->GetThreshold(), 0) << "both halves of the new pair";
 }

@@ -150,6 +150,12 @@ TEST_F(ChannelContainersTest, InputChannelOperationsReachTheRightBlocks)
     channel->SetAudioObjectsAllowInformOtherObjects(false);
     EXPECT_FALSE(trim->mAllowInformOtherObjects);
     EXPECT_FALSE(static_cast<cAudioObject*>(channel->GetParametricEQDriver()->GetAudioObject())->mAllowInformOtherObjects);
+    for (const cAudioDriver* driver :
+         std::initializer_list<const cAudioDriver*>{channel->GetHighPassFilterDriver(), channel->GetLowPassFilterDriver(),
+                                                    channel->GetGateSideChainFilterDriver(), channel->GetGateDriver(),
+                                                    channel->GetCompressorDriver(), channel->GetDelayDriver()})
+        EXPECT_FALSE(static_cast<cAudioObject*>(driver->GetAudioObject())->mAllowInformOtherObjects)
+            << driver->GetAudioObject()->GetObjectName();
 
     channel->AssignInsert2(true);
     EXPECT_TRUE(static_cast<cInsertNetObject*>(channel->GetInsert2Driver()->GetAudioObject())->IsAssigned());
@@ -270,6 +276,86 @@ TEST_F(ChannelContainersTest, EveryObjectRegistersItsParameters)
     for (const auto& c : counts)
         EXPECT_EQ(c.first->GetNumberOfParameters(), c.second) << c.first->GetObjectName();
     LinkAll();
+}
+
+
+struct sFilterRow
+{
+    const char* mBlock;
+    std::function<const cNetObject*()> mObject;
+    int mFlag;
+};
+
+
+// A block under its recall filter ignores a scene recall (method 14) altogether: an empty
+// block, which it would otherwise refuse as too short, leaves no trace.
+class ChannelRecallFilterTest : public ChannelContainersTest
+{
+protected:
+    bool IgnoresRecall(const cNetObject* object)
+    {
+        const std::string fragment = std::string("Message too short: \"") + object->GetObjectName() + "\"";
+        const int before = ErrorCount(fragment);
+        Send(mUI, object, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {});
+        return ErrorCount(fragment) == before;
+    }
+    template <typename tFilter, typename tChannel>
+    void ExpectEachFlagProtectsItsBlocks(tChannel* channel, const std::vector<sFilterRow>& rows)
+    {
+        AllowError("Message too short");
+        for (const char* refusal : {"Mismatched version numbers", "PEQ - Mismatch version numbers", "Unknown version",
+                                    "insert version mismatch", "Invalid version number", "Version number mismatch",
+                                    "Direct output version mismatch", "Processing Order Select Version Mismatch"})
+            AllowError(refusal);
+        mUI = Probe("Recall", 0);
+        for (int flag = 0; flag < tFilter::eCount; ++flag) {
+            tFilter filter;
+            filter.mFlag[flag] = true;
+            channel->RecallFilterChanged(filter);
+            for (const sFilterRow& row : rows)
+                EXPECT_EQ(IgnoresRecall(row.mObject()), row.mFlag == flag) << row.mBlock << ", flag " << flag;
+        }
+    }
+    cProbeNetObject* mUI = nullptr;
+};
+
+TEST_F(ChannelRecallFilterTest, EachInputFlagProtectsItsOwnBlocksAndNoOthers)
+{
+    using F = sInputSceneSafeRecallFilter;
+    cInputChannel* c = Input(3);
+    auto of = [](const cAudioDriver* driver) { return [driver] { return static_cast<const cNetObject*>(driver->GetAudioObject()); }; };
+    ExpectEachFlagProtectsItsBlocks<F>(
+        c, {{"parametric EQ", of(c->GetParametricEQDriver()), F::ePEQ},
+            {"stereo image", of(c->GetStereoImageDriver()), F::eStereoImage},
+            {"preamp model", of(c->GetPreampModelDriver()), F::ePreampModel},
+            {"trim", of(c->GetTrimDriver()), F::eTrim},
+            {"high-pass filter", of(c->GetHighPassFilterDriver()), F::eHPF},
+            {"low-pass filter", of(c->GetLowPassFilterDriver()), F::eHPF},
+            {"gate side-chain filter", of(c->GetGateSideChainFilterDriver()), F::eDynamics},
+            {"gate", of(c->GetGateDriver()), F::eDynamics},
+            {"compressor", of(c->GetCompressorDriver()), F::eDynamics},
+            {"direct output", of(c->GetDirectOutputDriver()), F::eDirectOut},
+            {"gate side-chain source", of(c->GetGateSideChainSourceDriver()), F::eDynamics},
+            {"compressor side-chain source", of(c->GetCompressorSideChainSourceDriver()), F::eDynamics},
+            {"insert 1", of(c->GetInsert1Driver()), F::eInsert},
+            {"insert 2", of(c->GetInsert2Driver()), F::eInsert},
+            {"delay", of(c->GetDelayDriver()), F::eDelay},
+            {"processing ordering", of(c->GetProcessingOrderingDriver()), -1}});
+}
+
+TEST_F(ChannelRecallFilterTest, EachMixFlagProtectsItsOwnBlocksAndNoOthers)
+{
+    using F = sMixSceneSafeRecallFilter;
+    auto* c = Own(std::make_unique<cMixChannel>(6, nullptr, *mStorage, 0, "Mono Aux", mMix.get(), mDelayUnit.get(),
+                                                mMapper, 64, ""));
+    auto of = [](const cAudioDriver* driver) { return [driver] { return static_cast<const cNetObject*>(driver->GetAudioObject()); }; };
+    ExpectEachFlagProtectsItsBlocks<F>(c, {{"parametric EQ", of(c->GetParametricEQDriver()), F::ePEQ},
+                                           {"trim", of(c->GetTrimDriver()), F::eExternalInputTrim},
+                                           {"graphic EQ", of(c->GetGraphicEqDriver()), F::eGEQ},
+                                           {"compressor", of(c->GetCompressorDriver()), F::eDynamics},
+                                           {"side-chain source", of(c->GetSideChainSourceDriver()), F::eDynamics},
+                                           {"insert", of(c->GetInsertDriver()), F::eInsert},
+                                           {"delay", of(c->GetDelayDriver()), F::eDelay}});
 }
 
 } // namespace

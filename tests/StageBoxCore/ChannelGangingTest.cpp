@@ -218,6 +218,7 @@ TEST_F(ChannelGangingTest, AStatusReplacesOnlyTheGangsThatDifferAndIsCheckedFirs
         const char* mError;
     } refused[] = {
         {[] { tBytes s = StatusOf({}); s[0] = 2; return s; }(), "Mismatched version numbers, V: 2 != CHANNEL_GANGING_VERSION: 1"},
+        {[] { tBytes s = StatusOf({}); s[0] = 0; return s; }(), "Mismatched version numbers, V: 0 != CHANNEL_GANGING_VERSION: 1"},
         {[] { tBytes s = StatusOf({}); s.pop_back(); return s; }(), "Channel Ganging"},
         {{}, "Channel Ganging"},
     };
