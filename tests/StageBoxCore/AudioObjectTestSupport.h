@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using tBytes = std::vector<UBYTE>;
@@ -83,6 +84,25 @@ protected:
     static std::vector<cQZNetMessage> Params(const cProbeNetObject* probe) { return ::Params(probe); }
 
     static tBytes Word(UWORD w) { return ::Word(w); }
+
+    // Each parameter one byte short of its length must be refused by the object's own
+    // length check, before any field is read (a one-byte parameter arrives empty).
+    struct sLength
+    {
+        UWORD mMethod;
+        UWORD mLength;
+    };
+    void ExpectRefusedWhenShort(cProbeNetObject* from, const cNetObject* to, const std::vector<sLength>& lengths)
+    {
+        for (const sLength& l : lengths) {
+            const std::string fragment = std::string("Message too short: \"") + to->GetObjectName() +
+                                         "\" Method: " + std::to_string(l.mMethod) + ",";
+            AllowError(fragment);
+            const int before = ErrorCount(fragment);
+            Send(from, to, l.mMethod, tBytes(size_t(l.mLength - 1), 0x5A));
+            EXPECT_EQ(ErrorCount(fragment), before + 1) << to->GetObjectName() << ", method " << l.mMethod;
+        }
+    }
 
     // FPGA entries of a processor as (address, words).
     std::vector<cUSBRecordingSink::sFDSPWrite> Writes(eFPGAProcessors processor) const

@@ -243,3 +243,32 @@ TEST_F(CompressorIntermediateTest, NoSideChainEditFromTheInterfaceIsTakenBeforeT
     EXPECT_EQ(intermediate->GetSideChainBypass(), 0);
     EXPECT_FALSE(intermediate->IsSynchronised());
 }
+
+TEST_F(CompressorIntermediateTest, EveryMessageCutShortIsRefusedAndABandPastTheSecondIsDropped)
+{
+    Build();
+    LinkAll();
+    ASSERT_TRUE(mIntermediate->IsSynchronised());
+    cProbeNetObject* screen = Probe("Screen", 36);
+    Listen(mIntermediate->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 36);
+    LinkAll();
+    const UWORD frequency = mIntermediate->GetBandFrequency(1);
+    screen->ClearReceived();
+    mSink.Clear();
+    ExpectRefusedWhenShort(mUI, mIntermediate,
+                           {{M_COMPRESSOR_THRESHOLD, 2}, {M_COMPRESSOR_KNEE, 1}, {M_COMPRESSOR_TYPE, 1},
+                            {M_COMPRESSOR_WET_GAIN, 2}, {M_COMPRESSOR_PARALLEL, 1},
+                            {M_COMPRESSOR_SIDE_CHAIN_BYPASS, 1}, {M_COMPRESSOR_SIDE_CHAIN_ALL_SET, 59},
+                            {M_COMPRESSOR_SIDE_CHAIN_BAND_SET, 31}, {M_COMPRESSOR_SIDE_CHAIN_FRONT_END_BYPASS, 1},
+                            {M_COMPRESSOR_SIDE_CHAIN_GAIN, 2}, {M_COMPRESSOR_SIDE_CHAIN_FREQ + 1, 2},
+                            {M_COMPRESSOR_SIDE_CHAIN_TYPE, 1}});
+    tBytes band(31, 0);
+    band[0] = 2;
+    band[22] = 0x30;
+    ExpectError("Compressor SC Band number out-of-range = 2");
+    Send(mUI, mIntermediate, M_COMPRESSOR_SIDE_CHAIN_BAND_SET, band);
+    EXPECT_EQ(mIntermediate->GetBandFrequency(1), frequency);
+    EXPECT_TRUE(Params(screen).empty());
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
+    EXPECT_EQ(mLeft->GetThreshold(), 0);
+}

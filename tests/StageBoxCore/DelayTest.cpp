@@ -306,3 +306,16 @@ TEST_F(DelayTest, ParametersCutShortAreRefusedAndNothingChanges)
     EXPECT_TRUE(mDriver->Take().empty());
     EXPECT_TRUE(Params(screen).empty());
 }
+
+TEST_F(DelayTest, TheIntermediateRefusesParametersCutShort)
+{
+    cDelay* delay = Make("Delay, Input Channel 01");
+    auto* intermediate = Own(std::make_unique<cDelayIntermediate>("Delay, Input Channel 01 - Intermediate",
+                                                                  "Delay, Input Channel 01", nullptr));
+    LinkAll();
+    cProbeNetObject* ui = Probe("UI", 2);
+    ExpectRefusedWhenShort(ui, intermediate, {{M_DELAY_AMOUNT, 2}, {M_DELAY_BYPASS, 1}});
+    Tick(5);
+    EXPECT_EQ(delay->GetDelay(), 0);
+    EXPECT_FALSE(delay->GetBypass());
+}

@@ -198,3 +198,28 @@ TEST_F(DirectOutputTest, GlobalSettingsReachEveryDirectOutputAndStatusReportsCha
     Send(scene, global, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
     EXPECT_TRUE(global->GetFollowFader()) << "there are no defaults to load";
 }
+
+TEST_F(DirectOutputTest, ParametersCutShortAreRefusedByEachDirectOutputAndTheGlobalSettings)
+{
+    Mixer(0, 0x8000, 0);
+    cDirectOutput* out = Make(0);
+    AllowError("Direct Output, Input Channel 02");
+    AllowError("SourceParam: 4096");
+    auto* global = Own(std::make_unique<cDirectOutputGlobal>(*mStorage));
+    Pump();
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    Pump();
+    cProbeNetObject* ui = Probe("Direct UI", 5);
+    const GAIN trim = out->GetTrim();
+    mSink.Clear();
+    ExpectRefusedWhenShort(ui, out,
+                           {{M_DIRECT_OUTPUT_PREAMP_GAIN, 2}, {M_DIRECT_OUTPUT_SOURCE, 1}, {M_DIRECT_OUTPUT_TRIM, 2},
+                            {M_DIRECT_OUTPUT_FOLLOW_FADER, 1}, {M_DIRECT_OUTPUT_FOLLOW_MUTE, 1},
+                            {M_DIRECT_OUTPUT_GAIN_COMPENSATION, 1}, {M_DIRECT_OUTPUT_FADER_LEVEL, 2},
+                            {M_DIRECT_OUTPUT_CHANNEL_MUTE, 1}});
+    ExpectRefusedWhenShort(ui, global,
+                           {{M_GLOBAL_DIRECT_OUTPUTS_SOURCE, 1}, {M_GLOBAL_DIRECT_OUTPUTS_FOLLOW_FADER, 1},
+                            {M_GLOBAL_DIRECT_OUTPUTS_FOLLOW_MUTE, 1}, {M_GLOBAL_DIRECT_OUTPUTS_GAIN_COMPENSATION, 1}});
+    EXPECT_EQ(out->GetTrim(), trim);
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
+}

@@ -196,3 +196,24 @@ TEST_F(GateTest, DefaultsAreReportedThenWrittenAndResetClearsTheRecallFilter)
     Send(scene, gate, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
     EXPECT_EQ(gate->GetDepth(), 0x1000);
 }
+
+TEST_F(GateTest, ParametersCutShortAreRefusedByTheGateAndItsIntermediate)
+{
+    cGate* gate = Make("Gate, Input Channel 01", 0);
+    auto* intermediate = Own(
+        std::make_unique<cGateIntermediate>("Gate, Input Channel 01 - Intermediate", "Gate, Input Channel 01", nullptr));
+    LinkAll();
+    cProbeNetObject* ui = Probe("Gate UI", 6);
+    Listen(intermediate->GetObjectName(), ui, M_GATE_THRESHOLD, 6);
+    LinkAll();
+    const GAIN threshold = gate->GetThreshold();
+    mSink.Clear();
+    ui->ClearReceived();
+    const std::vector<sLength> lengths = {{M_GATE_THRESHOLD, 2}, {M_GATE_ATTACK, 2}, {M_GATE_HOLD, 2},
+                                          {M_GATE_DEPTH, 2},     {M_GATE_RELEASE, 2}, {M_GATE_ENABLE, 1}};
+    ExpectRefusedWhenShort(ui, gate, lengths);
+    ExpectRefusedWhenShort(ui, intermediate, lengths);
+    EXPECT_EQ(gate->GetThreshold(), threshold);
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
+    EXPECT_TRUE(Params(ui).empty());
+}

@@ -63,6 +63,21 @@ protected:
     cProbeNetObject* mNet = nullptr;
 };
 
+TEST_F(GraphicEqIntermediateTest, EveryMessageCutShortIsRefused)
+{
+    MakeLinked();
+    const UWORD fader = mIntermediate->FaderParameter(3);
+    ExpectRefusedWhenShort(mUI, mIntermediate,
+                           {{fader, 2}, {UWORD(cGraphicEqIntermediate::kFirstFader + 28 + 3), 22},
+                            {cGraphicEqIntermediate::kBypass, 1}, {cGraphicEqIntermediate::kFlatten, 1},
+                            {cGraphicEqIntermediate::kGraphicSet, 2 + 22 * 28}, {cGraphicEqIntermediate::kType, 1},
+                            {cGraphicEqIntermediate::kNarrowCut, 1}});
+    Tick(8);
+    EXPECT_EQ(BandMessagesToNetObject(), 0);
+    EXPECT_EQ(mEQ->GetBandGain(3), 0x8000);
+    EXPECT_FALSE(mEQ->GetBypass());
+}
+
 TEST_F(GraphicEqIntermediateTest, TheDriverWritesBandsAndSwitchesTheDryPathFirst)
 {
     mDriver = Own(std::make_unique<cGraphicEqDriver>("Graphic EQ, Stereo Aux Channel 01 Left", 28, mMix.get(),

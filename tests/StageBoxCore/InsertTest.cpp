@@ -158,6 +158,7 @@ TEST_F(InsertTest, TheIntermediateRelaysToBothHalvesButNotTheAssignment)
                                                                    "Insert 1, Input Channel 04"));
     LinkAll();
     cProbeNetObject* selector = Probe("Selector", 3);
+    ExpectRefusedWhenShort(selector, intermediate, {{0x1000, 1}, {0x1001, 1}, {0x1002, 1}});
     Send(selector, intermediate, cInsertNetObject::kBypass, {1});
     EXPECT_TRUE(left->IsBypassed());
     EXPECT_TRUE(right->GetInsert()->IsBypassed());

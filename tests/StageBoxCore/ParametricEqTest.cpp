@@ -83,6 +83,8 @@ TEST_F(ParametricEqTest, AttributesKeepTheFullRangeSettingOfAClass)
     EXPECT_TRUE(Params(eq).empty()) << "an unchanged value sends nothing";
     ExpectError("PEQ - Mismatch version numbers");
     Send(eq, attributes, M_ALL_SET_CURRENT_STORE, {2, 0});
+    ExpectRefusedWhenShort(eq, attributes, {{4096, 1}});
+    EXPECT_TRUE(attributes->GetAllowFullFreqRange());
     EXPECT_TRUE(attributes->GetAllowFullFreqRange());
     cProbeNetObject* ui = Probe("Options Page", 0);
     Send(ui, attributes, 4096, {2});
@@ -442,6 +444,20 @@ TEST_F(ParametricEqTest, AParametricSetCutShortIsRefusedWhole)
     EXPECT_EQ(mEQ->IsBypassed(), bypassed);
     EXPECT_TRUE(Writes(eFPGAInputProcessor).empty());
     EXPECT_TRUE(Params(ui).empty());
+}
+
+TEST_F(ParametricEqTest, TheIntermediateRefusesEveryMessageCutShort)
+{
+    MakeLinkedInputEQ();
+    ASSERT_TRUE(mIntermediate->IsSynchronised());
+    const std::vector<SLONG> words = Words(0);
+    mUI->ClearReceived();
+    ExpectRefusedWhenShort(mUI, mIntermediate,
+                           {{M_EQ_BAND_SET, 30}, {M_EQ_PARAMETRIC_SET, 117}, {M_EQ_BYPASS, 1}, {0x1003, 1},
+                            {0x1006, 2}});
+    EXPECT_EQ(Words(0), words);
+    EXPECT_TRUE(mUI->ReceivedWithMethod(M_EQ_BAND_SET).empty());
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
 }
 
 } // namespace

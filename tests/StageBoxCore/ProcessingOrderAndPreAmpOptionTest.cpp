@@ -90,3 +90,13 @@ TEST_F(ProcessingOrderTest, PreAmpOptionsAreSetClearedAndResetPerPair)
 }
 
 } // namespace
+
+TEST_F(ProcessingOrderTest, AnOrderFlagArrivingEmptyIsRefused)
+{
+    auto* driver = Own(std::make_unique<cProcessingOrderingSelectDriver>(
+        "Processing Ordering Select, Input Channel 01", *mStorage, mInput.get(), UWORD(mInput->GetCompSideChainFlagBase(0) + 2)));
+    mSink.Clear();
+    ExpectRefusedWhenShort(Probe("Order UI", 1), driver->GetSelect(), {{4096, 1}});
+    EXPECT_TRUE(driver->GetSelect()->GetPEQComp());
+    EXPECT_TRUE(mSink.FDSPWrites().empty());
+}

@@ -116,6 +116,13 @@ TEST_F(SideChainSelectTest, StatusRecallAndDefaults)
     EXPECT_TRUE(Params(ui).empty()) << "unchanged";
     Send(ui, gate, M_ALL_SET_CURRENT_STORE, {1, 1, 9});
     EXPECT_EQ(cProbeNetObject::Bytes(Params(ui).at(0)), (tBytes{1, 9}));
+    // A source cut short and a status of version 0 leave the source alone.
+    ui->ClearReceived();
+    ExpectRefusedWhenShort(ui, gate, {{cSideChainSelect::kSource, 2}});
+    ExpectError("Side chain select version mismatch: 0");
+    Send(ui, gate, M_ALL_SET_CURRENT_STORE, {0, 1, 20});
+    EXPECT_EQ(gate->GetSource().mNumber, 9);
+    EXPECT_TRUE(Params(ui).empty());
     gate->SetRecallFilter(true);
     Send(ui, gate, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, {1, 1, 10});
     EXPECT_EQ(gate->GetSource().mNumber, 9);

@@ -128,6 +128,9 @@ TEST_F(StereoImageTest, TheSecondChannelFollowsTheFirstThroughTheIntermediate)
     auto* intermediate = Own(std::make_unique<cStereoImageIntermediate>("Stereo Image Input Channel 05 - Intermediate", 4));
     LinkAll();
     cProbeNetObject* selector = Probe("Selector", 0);
+    ExpectRefusedWhenShort(selector, intermediate,
+                           {{0x1001, 2}, {0x1002, 1}, {0x1003, 2}, {0x1004, 1}, {0x1005, 2}, {0x1006, 1}});
+    EXPECT_EQ(first->GetStereoImage()->GetWidth(), 100);
     Send(selector, intermediate, 0x1001, Word(30));
     Send(selector, intermediate, 0x1002, {2});
     EXPECT_EQ(first->GetStereoImage()->GetWidth(), 30);
