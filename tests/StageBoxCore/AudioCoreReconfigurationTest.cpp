@@ -458,3 +458,19 @@ TEST_F(AudioCoreReconfigurationTest, APairAlreadyStereoKeepsItsSettingsWhenAnoth
     EXPECT_EQ(Trim("Digital Attenuator Input Channel 07")->GetGain(), defaultGain) << "the new pair starts afresh";
     EXPECT_EQ(rightCompressor->GetThreshold(), 0) << "both halves of the new pair";
 }
+
+TEST_F(AudioCoreReconfigurationTest, EveryMainModeBuildsAsManyMainChannelsAsItCounts)
+{
+    BuildWithHolder(WorkedExampleMixerConfiguration());
+    for (UBYTE mode = eMainMixLR; mode <= eMainMix51Surround; ++mode) {
+        SCOPED_TRACE(testing::Message() << "main mode " << int(mode));
+        sMixerConfigurationSettings configuration = WorkedExampleMixerConfiguration();
+        configuration.mMainMixMode = mode;
+        StoreMixerConfiguration(configuration);
+        ASSERT_FALSE(gSystemBuilder->IsBusy());
+        int mains = 0;
+        for (int number = 1; number <= 6; ++number)
+            mains += Exists(MixTrim("Main", number).c_str()) ? 1 : 0;
+        EXPECT_EQ(mains, configuration.GetNumberOfMainMixChannels());
+    }
+}
