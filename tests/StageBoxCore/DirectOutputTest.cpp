@@ -113,6 +113,27 @@ TEST_F(DirectOutputTest, GainCompensationFollowsThePreampFromItsSecondMessage)
     EXPECT_EQ(out->GetTrim(), -25600) << "no lower than -100 dB";
 }
 
+TEST_F(DirectOutputTest, GainCompensationClampsAtTheExactEndsOfItsRange)
+{
+    Mixer(2, 0x8000, 0);
+    cDirectOutput* out = Make(2);
+    LinkAll();
+    cProbeNetObject* ui = Probe("UI", 5);
+    Send(ui, out, M_DIRECT_OUTPUT_GAIN_COMPENSATION, {1});
+    cProbeNetObject* preamp = Probe("Preamp", 2);
+    Send(preamp, out, M_DIRECT_OUTPUT_PREAMP_GAIN, Word(0x8000));
+    // Each gain moves the trim by the step from the last one: trim = last + trim - gain.
+    const struct {
+        GAIN mGain;
+        GAIN mTrim;
+    } steps[] = {{25601, -25600}, {-2560, 2560}, {-2559, 2559}, {25600, -25600}, {-2561, 2560}};
+    for (const auto& step : steps) {
+        Send(preamp, out, M_DIRECT_OUTPUT_PREAMP_GAIN, Word(UWORD(0x8000 + step.mGain)));
+        EXPECT_EQ(out->GetTrim(), step.mTrim) << "preamp " << step.mGain;
+        EXPECT_EQ(TrimWords(2).back(), Word4(step.mTrim)) << "preamp " << step.mGain;
+    }
+}
+
 TEST_F(DirectOutputTest, StereoPairingMovesTheLinksToTheEvenChannel)
 {
     Mixer(2, 0x8000, 0);
