@@ -332,6 +332,7 @@ TEST_F(AudioCoreReconfigurationTest, NamesAndColoursGoToTheManagerOfTheStripType
         {eMonoFXSendChannelStrip, 3, cAudioCoreSeld::eMonoFXSendNames},
         // FX send numbers run over the mono sends, then the stereo ones.
         {eMonoFXSendChannelStrip, 5, cAudioCoreSeld::eStereoFXSendNames},
+        {eMonoFXSendChannelStrip, 4, cAudioCoreSeld::eStereoFXSendNames}, // the first stereo send
         {eStereoFXSendChannelStrip, 5, cAudioCoreSeld::eStereoFXSendNames},
         {eStereoFXSendChannelStrip, 2, cAudioCoreSeld::eMonoFXSendNames},
         {eMainChannelStrip, 2, cAudioCoreSeld::eMainNames},
