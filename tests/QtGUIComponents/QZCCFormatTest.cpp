@@ -35,6 +35,7 @@ TEST_F(QZCCFormatTest, TextsOfEachFormat)
         {&FORMAT_GAIN_1DP, 0x8000, 1, "0.0", " dB"},
         {&FORMAT_GAIN_1DP, 0x8000 + 384, 1, "1.5", " dB"},
         {&FORMAT_GAIN_1DP, 0x8000 - 26, 1, "-0.1", " dB"},
+        {&FORMAT_GAIN_1DP, 0x8000 + 49, 1, "0.1", " dB"}, // 0.19 dB truncates
         {&FORMAT_GAIN_1DP, 0x8000 - 12, 1, "0.0", " dB"}, // -0.05 truncates to 0.0, not -0.0
         {&FORMAT_GAIN_2DP, 0x8000 - 26, 1, "-0.10", " dB"},
         {&FORMAT_GAIN_FORCE_ZERO, 0x8000 - 38, 1, "0.0", " dB"},
@@ -49,14 +50,30 @@ TEST_F(QZCCFormatTest, TextsOfEachFormat)
         {&FORMAT_TIME, 17874, 1, "1.00", " ms"},
         {&FORMAT_TIME, 35747, 1, "1.00", " s"},
         {&FORMAT_TIME, 29790, 1, "100", " ms"},
+        // Each unit shows three digits: the places change where 10 and 100
+        // of the unit begin, the unit where 1000 does.
+        {&FORMAT_TIME, 5957, 1, "9.99", " µs"},
+        {&FORMAT_TIME, 5958, 1, "10.0", " µs"},
+        {&FORMAT_TIME, 11915, 1, "99.9", " µs"},
+        {&FORMAT_TIME, 11916, 1, "100", " µs"},
+        {&FORMAT_TIME, 17873, 1, "999", " µs"},
+        {&FORMAT_TIME, 35746, 1, "999", " ms"},
+        {&FORMAT_TIME, 41704, 1, "9.99", " s"},
+        {&FORMAT_TIME, 41705, 1, "10.0", " s"},
+        {&FORMAT_TIME, 47662, 1, "99.9", " s"},
+        {&FORMAT_TIME, 47663, 1, "100", " s"},
+        {&FORMAT_TIME, 65535, 1, "99923", " s"},
         {&FORMAT_FREQUENCY, 0, 1, "4.0", " Hz"},
         {&FORMAT_FREQUENCY, 4608 * 8, 1, "1.02", " kHz"},
         {&FORMAT_FREQUENCY_COMPACT, 4608 * 8, 1, "1.0", "k"},
         {&FORMAT_SAMPLES, 480, 1, "480", " S"},
         {&FORMAT_TEMP_C, 0x8000 + 6400, 1, "25", " °C"},
+        {&FORMAT_TEMP_C, 0x8000 + 255, 1, "0", " °C"}, // 0.996 degrees truncates
         {&FORMAT_TEMP_F, 0x8000, 1, "32", " °F"},
+        {&FORMAT_TEMP_F, 0x8000 + 100 * 256, 1, "212", " °F"},
         {&FORMAT_DOUBLED_VALUE, 40000, 1, "80000", ""},
         {&FORMAT_TIME_8_DOT_8, 640, 1, "2.5", " s"},
+        {&FORMAT_TIME_8_DOT_8, 255, 1, "0.9", " s"}, // 255/256 s truncates
         {&FORMAT_NO_UNITS, 65535, 1, "65535", ""},
         {&FORMAT_DONT_INTERPRET, 7, 1, "7", ""},
     };
@@ -97,6 +114,8 @@ TEST_F(QZCCFormatTest, RoundingAndFrequencyHelpers)
     EXPECT_DOUBLE_EQ(RoundAndTruncate(cQZCCFormat::NO_DECIMAL_PLACES, -2.5), -3);
     EXPECT_DOUBLE_EQ(Truncate(cQZCCFormat::ONE_DECIMAL_PLACE, 0.19), 0.1);
     EXPECT_DOUBLE_EQ(Truncate(cQZCCFormat::TWO_DECIMAL_PLACES, -1.239), -1.23);
+    EXPECT_DOUBLE_EQ(RoundAndTruncate(cQZCCFormat::THREE_DECIMAL_PLACES, 1.23456), 1.235);
+    EXPECT_DOUBLE_EQ(Truncate(cQZCCFormat::THREE_DECIMAL_PLACES, 1.23456), 1.234);
     EXPECT_DOUBLE_EQ(Truncate(static_cast<cQZCCFormat::eQZCCTypeDecimalPlaces>(5), 1.23456), 1.23456);
 
     struct Case { double hz; bool compact; bool compress; const char* value; const char* units; };
@@ -104,6 +123,7 @@ TEST_F(QZCCFormatTest, RoundingAndFrequencyHelpers)
         {1000, false, false, "1.00", " kHz"},
         {999.6, false, false, "1000", " Hz"},
         {99.96, false, false, "100.0", " Hz"},
+        {100, false, false, "100", " Hz"},
         {12345, true, true, "12.3", "k"},
         {12345, true, false, "12.3", " k"},
         {440, false, true, "440", "Hz"},
@@ -178,6 +198,18 @@ TEST_F(QZCCFormatTest, InterpreterQueuesOnlyChangesAndBuildsTextsOnTheGuiThread)
     // Broadcast repeats the texts for a display connected late.
     interpreter.Broadcast();
     EXPECT_EQ(texts.mValues->size(), 5u);
+}
+
+TEST_F(QZCCFormatTest, AValueBackBeforeTheQueueIsServedChangesNothing)
+{
+    cQZCCValueInterpreterQObject interpreter(0x8000, &FORMAT_GAIN_1DP, nullptr);
+    sTexts texts(&interpreter);
+    interpreter.EmitInterpretedValue(5);
+    interpreter.EmitInterpretedValue(0x8000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(interpreter.GetCurrentValue(), 0x8000);
+    EXPECT_TRUE(texts.mValues->empty()) << "the shown value never changed";
+    EXPECT_TRUE(texts.mChanges->empty());
 }
 
 // Counts the texts it makes.
