@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -107,6 +108,33 @@ TEST_F(ListboxDriversTest, SwitchWayValuesFromTheNetworkAreLimitedToTheList)
     EXPECT_EQ(listbox->GetSelectedIndex(), -1);
     driver->WriteSwitchDelta(5);
     EXPECT_EQ(listbox->GetSelectedIndex(), -1);
+
+    // A step down in a list that was empty from the start names no entry
+    // either: the network learns 255, not entry 0.
+    cListboxWidget* empty = MakeListbox(0);
+    cListboxSwitchDriverQObject emptyDriver(empty, "Empty List", nullptr);
+    emptyDriver.WriteSwitchDelta(-1);
+    EXPECT_EQ(emptyDriver.ReadSwitch(), 255);
+    EXPECT_EQ(empty->GetSelectedIndex(), -1);
+}
+
+// Values arrive on the delivery thread, and the list box's own announcement
+// of what it selected reaches the driver only later, on the GUI thread: until
+// then the next tick reads the driver's index, which must already name an
+// entry of the list.
+TEST_F(ListboxDriversTest, SwitchWayIndexFromTheDeliveryThreadIsLimitedAtOnce)
+{
+    cListboxWidget* listbox = MakeListbox(5);
+    cListboxSwitchDriverQObject driver(listbox, "Threaded List", nullptr);
+    for (UBYTE value : {UBYTE(5), UBYTE(200)}) {
+        std::thread network([&driver, value] { driver.WriteSwitch(value); });
+        network.join();
+        EXPECT_EQ(driver.ReadSwitch(), 4) << int(value);
+        EXPECT_EQ(driver.GetScrollPosition(), 4 * 256) << int(value);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(listbox->GetSelectedIndex(), 4) << int(value);
+        EXPECT_EQ(driver.ReadSwitch(), 4) << int(value);
+    }
 }
 
 TEST_F(ListboxDriversTest, SwitchWayRotaryStepsKeepFractionsOfAnEntry)
@@ -172,6 +200,10 @@ TEST_F(ListboxDriversTest, ContinuousWaySmallListsCountTowardsEachEntry)
     EXPECT_EQ(driver->ReadControllerValue(), 65535);
     driver->WriteControllerDelta(-1);
     EXPECT_EQ(driver->ReadControllerValue(), 65535 - 21845);
+    // That step used the counts up: one more count down is not yet a step.
+    driver->WriteControllerDelta(-1);
+    EXPECT_EQ(driver->ReadControllerValue(), 65535 - 21845);
+    driver->WriteControllerDelta(1);
     EXPECT_EQ(driver->ReadControllerDelta(), 0);
 
     // Through the controller's delta parameter, reported on the next tick.
@@ -218,6 +250,12 @@ TEST_F(ListboxDriversTest, ContinuousWayLargeListsMoveAShareOfTheList)
         driver.WriteControllerDelta(SWORD(-c.delta));
         EXPECT_EQ(driver.ReadControllerValue(), 65 * 100) << "delta " << -c.delta;
     }
+    // 256 entries are a large list already: +8 moves 2% of it (5 entries), not 8.
+    cListboxWidget* threshold = MakeListbox(256);
+    cListboxCCDeltaDriverQObject atThreshold(threshold, "Threshold List", nullptr);
+    atThreshold.WriteControllerDelta(8);
+    EXPECT_EQ(atThreshold.ReadControllerValue(), 5 * (65535 / 256));
+
     cListboxWidget* empty = MakeListbox(0);
     cListboxCCDeltaDriverQObject driver(empty, "Empty List", nullptr);
     driver.WriteControllerDelta(8);
