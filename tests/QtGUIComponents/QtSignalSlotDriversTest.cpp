@@ -358,6 +358,18 @@ TEST_F(QtSignalSlotDriversTest, RotaryDeltasMoveThroughTheList)
     EXPECT_EQ(driver.GetIndexPosition(), 0);
     EXPECT_EQ(driver.GetCurrentIndex(), 0);
 
+    // From 87 entries on, one count is one whole entry.
+    QList<UBYTE> values;
+    for (int i = 0; i < 100; ++i)
+        values.append(UBYTE(i));
+    cQtSignalSlotListBoxDriver longList(nullptr, values);
+    longList.WriteSwitchDelta(1);
+    EXPECT_EQ(longList.GetIndexPosition(), 256);
+    EXPECT_EQ(longList.GetCurrentIndex(), 1);
+    longList.WriteSwitchDelta(2);
+    EXPECT_EQ(longList.GetIndexPosition(), 3 * 256);
+    EXPECT_EQ(longList.GetCurrentIndex(), 3);
+
     // A delta from the network on a named list goes out on the next tick.
     driver.setNetObjectName("QML List");
     cProbeNetObject* peer = Probe("List Peer", 1);
