@@ -145,7 +145,12 @@ TEST_F(MeterDriversTest, ANewLinkRemovesTheOldAndUnlinkShowsTheBackground)
     Pump();
     EXPECT_EQ(meter->GetMeterLevelProperty(), -4000);
 
+    // Removing the link resets the ballistics, so a later link starts from its
+    // first value rather than falling from this one.
+    cMeterNet* net = wrapper->GetDisplayDriver()->GetNetObject();
+    EXPECT_FALSE(net->IsResetBallisticsPending());
     wrapper->Unlink();
+    EXPECT_TRUE(net->IsResetBallisticsPending());
     LinkAll();
     EXPECT_FALSE(wrapper->GetLink().mLinked);
     EXPECT_TRUE(meter->GetBar()->IsBackgroundOnly());
@@ -221,6 +226,16 @@ TEST_F(MeterDriversTest, StereoWrapperNamesAndKeepsItsLinks)
     mEngine->SetParameter(0x1001, LevelAndPeak(-300, -300), true);
     Pump();
     EXPECT_EQ(container->GetFirstMeter()->GetMeterLevelProperty(), -100);
+
+    // A mono source names no right parameter: only the first meter is linked.
+    wrapper->Link("Engine", 0x1001, 0, 0, false);
+    LinkAll();
+    EXPECT_TRUE(wrapper->GetLeftLink().mLinked);
+    EXPECT_FALSE(wrapper->GetRightLink().mLinked);
+    EXPECT_FALSE(container->GetFirstMeter()->GetBar()->IsBackgroundOnly());
+    EXPECT_TRUE(container->GetSecondMeter()->GetBar()->IsBackgroundOnly());
+    wrapper->UnlinkMeters();
+    LinkAll();
 
     container.reset();
     EXPECT_EQ(Pump(), 0);
