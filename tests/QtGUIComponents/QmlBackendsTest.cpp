@@ -150,4 +150,20 @@ TEST_F(QmlBackendsTest, ListBackendAnnouncesIndexTextAndValueTogether)
     EXPECT_EQ(lists->size(), 1u);
 }
 
+// More values than texts: the index just past the texts is refused like any
+// other, never read past the list.
+TEST_F(QmlBackendsTest, ListBackendIndexPastItsTextsShowsNoText)
+{
+    cQMLListBoxBackend list(nullptr, {"Off", "On"}, {0, 1, 2}, nullptr);
+    auto texts = RecordSignal(&list, &cQMLListBoxBackend::currentDescriptionChanged);
+    ExpectError("List box index out of range");
+    list.setCurrentIndex(2);
+    EXPECT_EQ(list.currentIndex(), 2);
+    ASSERT_EQ(texts->size(), 1u);
+    EXPECT_EQ(std::get<0>(texts->back()), "");
+    EXPECT_EQ(ErrorCount("List box index out of range"), 1);
+    list.setCurrentIndex(1);
+    EXPECT_EQ(std::get<0>(texts->back()), "On");
+}
+
 } // namespace
