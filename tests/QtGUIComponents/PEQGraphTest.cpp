@@ -90,8 +90,27 @@ TEST_F(PEQGraphTest, EngineValuesReachTheBandsOnTheTickAndDragsGoBack)
     EXPECT_EQ(sent[1].mMethod, 4098);
     EXPECT_NEAR(UWORDToGain(sent[1].GetDataBufferUWORD(0)), -768, 32);
 
-    ExpectError("Band index out of range 5");
-    graph.SetBandGain(5, 100);
+    // A band index from the driver at or past the band count is refused, for
+    // every value; the first index past the bands as much as a far one.
+    ExpectError("Band index out of range");
+    const GAIN bellGain = bell.Gain();
+    for (uint index : {2u, 5u}) {
+        graph.SetBandGain(index, 100);
+        graph.SetBandFreq(index, FreqToUWORD(1000));
+        graph.SetBandWidth(index, 0x0A00);
+        graph.SetBandFreqRange(index, 0x29CB, 0xDD2E);
+        graph.SetBandType(index, cPEQQmlBand::LFSHELF);
+        graph.SetBypass(index, true);
+    }
+    EXPECT_EQ(ErrorCount("Band index out of range"), 12);
+    EXPECT_EQ(ErrorCount("Band index out of range 2"), 3) << "gain, frequency and type name the index";
+    EXPECT_EQ(bell.Gain(), bellGain);
+    EXPECT_FALSE(bell.bypassed());
+    // QML asking the band list past its end gets no band.
+    QQmlListProperty<cPEQQmlBandBase> bands = graph.bandList();
+    EXPECT_EQ(bands.count(&bands), 2);
+    EXPECT_EQ(bands.at(&bands, 1), &bell);
+    EXPECT_EQ(bands.at(&bands, 2), nullptr);
     graph.setDriver(nullptr);
 }
 
