@@ -158,6 +158,7 @@ TEST_F(UserControlDriversTest, DeltasFromARotary)
         {0, 65535, 1000, {1}, 1001},
         {0, 65535, 1000, {5}, 1066},
         {0, 65535, 1000, {-5}, 934},
+        {0, 65535, 1000, {8}, 1000 + 1311},      // 2% of the range
         {0, 1000, 500, {3}, 503},
         {0, 1000, 500, {-3}, 497},
         {5, 5, 5, {5, -5}, 5},                   // no range: ignored
@@ -172,6 +173,15 @@ TEST_F(UserControlDriversTest, DeltasFromARotary)
         EXPECT_EQ(driver.ReadControllerValue(), c.end) << c.lower << ".." << c.upper << " from " << c.start;
         EXPECT_EQ(driver.ReadControllerDelta(), 0);
     }
+    // The minimum fraction on each side of each border of its table.
+    struct Fraction { int counts; double fraction; };
+    const Fraction fractions[] = {
+        {2, 0},     {3, 0.0001}, {8, 0.02},  {9, 0.04},  {10, 0.04},
+        {11, 0.06}, {12, 0.06},  {13, 0.06 + 0.007 * 1}, {26, 0.06 + 0.007 * 14},
+        {27, 0.06 + 0.007 * 15 + 0.01 * 1},
+    };
+    for (const Fraction& f : fractions)
+        EXPECT_DOUBLE_EQ(cUserControlCCDeltaDriver::MinimumFraction(f.counts), f.fraction) << f.counts;
     EXPECT_DOUBLE_EQ(cUserControlCCDeltaDriver::MinimumFraction(20), 0.06 + 0.007 * 8);
     EXPECT_DOUBLE_EQ(cUserControlCCDeltaDriver::MinimumFraction(30), 0.06 + 0.007 * 18 + 0.01 * 4);
 }
