@@ -269,6 +269,10 @@ TEST_F(SwitchDriversTest, ComboBoxRowsFromTheNetworkAndTheUser)
     auto* driver = new cComboBoxSwitchDriverQObject(&combo, "Source Combo", nullptr);
     EXPECT_EQ(combo.objectName(), QString("Source Combo"));
     cNetObject* object = driver->GetAudioObject();
+    // The row count itself is past the last row, as far rows are.
+    Send(mPeer, object, 0x1000, Byte(4));
+    EXPECT_EQ(driver->ReadSwitch(), 3);
+    driver->SetValue(0);
     Send(mPeer, object, 0x1000, Byte(9));
     EXPECT_EQ(driver->ReadSwitch(), 3);
     EXPECT_EQ(combo.currentIndex(), 3);
