@@ -396,6 +396,14 @@ TEST_F(QtSignalSlotDriversTest, MeterReadingAndPeakAsPositions)
     EXPECT_FLOAT_EQ(meter.GetPeakPosition(), 0.75f);
     EXPECT_EQ(peaks->size(), 2u);
 
+    // A meter whose ends meet (QML may set them one at a time) shows the
+    // bottom, never a position that is not a number.
+    cQtSignalSlotMeterDriver closed;
+    closed.setTopOfMeter(closed.GetBottomOfMeter());
+    closed.NewMeterValueLog(-15360, -15360);
+    EXPECT_EQ(closed.GetValuePosition(), 0.0f);
+    EXPECT_EQ(closed.GetPeakPosition(), 0.0f);
+
     cQtSignalSlotMeterDriver reduction(nullptr, -7680, 0, 0x7FFF, -768, true);
     EXPECT_EQ(reduction.GetValue(), 0);
     EXPECT_FLOAT_EQ(reduction.GetValuePosition(), 1.0f);
@@ -498,6 +506,12 @@ TEST_F(QtSignalSlotDriversTest, TextTravelsOnceEachWay)
     // A text without its NUL is read only as far as the message goes.
     Send(peer, driver.GetNetObject(), 0x1000, {'H', 'a', 't'});
     EXPECT_EQ(driver.GetNetObject()->GetString(), "Hat");
+
+    // A new link learns the current text with its NUL.
+    cProbeNetObject* late = Probe("Late Name", 1);
+    CreateAssignmentsUtility("QML Name", 0x1000, "Late Name", 0x1000, false, 0, 1);
+    LinkAll();
+    EXPECT_EQ(late->DataReceivedWithMethod(0x1000), (tSent{{'H', 'a', 't', 0}}));
 
     ExpectError("Method undefined at this level");
     driver.GetNetObject()->UpdateNewObject(0, peer->GetHandle(), 0x1000, 0x1001);
