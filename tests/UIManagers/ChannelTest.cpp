@@ -48,6 +48,10 @@ TEST_F(ChannelTest, EveryChannelTakesItsKey)
             EXPECT_EQ(mix->GetChannelStripKey(), sChannelStripKey(type, number));
             EXPECT_TRUE(mix->IsValid());
             EXPECT_EQ(mix->IsStereo(), mixer.IsMixChannelStereo(n));
+            // The routing manager finds a bus by this number: groups, auxes,
+            // FX sends and mains have one, matrices none.
+            const bool bused = type >= eMonoGroupChannelStrip && type <= eMainChannelStrip;
+            EXPECT_EQ(mix->GetBusNumber(), bused ? mixer.GetBusNumberForMix(type, number) : 0);
         } else {
             // A bus the configuration does not have: no strip, no points.
             EXPECT_EQ(mix->GetChannelStripKey(), sChannelStripKey());
