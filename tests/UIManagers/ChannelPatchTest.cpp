@@ -74,6 +74,44 @@ TEST_F(ChannelPatchTest, ClaimsThePointsOfItsStrip)
     EXPECT_FALSE(Input(5)->HasInputAssigned());
 }
 
+// Every bus with inserts finds its own insert send and return, the right
+// side of a stereo bus included: a miss would patch an insert onto nothing.
+TEST_F(ChannelPatchTest, EveryMixWithInsertsFindsItsOwnInsertPoints)
+{
+    struct sRow {
+        eChannelStripType mType;
+        int mNumber;
+        bool mRight;
+        eAudioTargetType mReturn;
+        int mReturnNumber;
+        eAudioSourceType mSend;
+        int mSendNumber;
+    };
+    const sRow rows[] = {
+        {eMonoGroupChannelStrip, 1, false, TARGET_MONO_GROUP_INSERT_RETURN, 1, SOURCE_MONO_GROUP_INSERT_SEND, 1},
+        {eStereoGroupChannelStrip, 0, false, TARGET_STEREO_GROUP_INSERT_RETURN_LEFT, 0,
+         SOURCE_STEREO_GROUP_INSERT_SEND, 0},
+        {eMonoAuxChannelStrip, 0, false, TARGET_MONO_AUX_INSERT_RETURN, 0, SOURCE_MONO_AUX_INSERT_SEND, 0},
+        {eStereoAuxChannelStrip, 0, true, TARGET_STEREO_AUX_INSERT_RETURN_RIGHT, 0, SOURCE_STEREO_AUX_INSERT_SEND,
+         1},
+        {eMonoMatrixChannelStrip, 1, false, TARGET_MONO_MATRIX_INSERT_RETURN, 1, SOURCE_MONO_MATRIX_INSERT_SEND, 1},
+        {eStereoMatrixChannelStrip, 0, false, TARGET_STEREO_MATRIX_INSERT_RETURN_LEFT, 0,
+         SOURCE_STEREO_MATRIX_INSERT_SEND, 0},
+        {eStereoMatrixChannelStrip, 0, true, TARGET_STEREO_MATRIX_INSERT_RETURN_RIGHT, 0,
+         SOURCE_STEREO_MATRIX_INSERT_SEND, 1},
+    };
+    for (const sRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << int(row.mType) << ":" << row.mNumber << (row.mRight ? " right" : ""));
+        cChannel* channel = mChannels->GetChannel(row.mType, UBYTE(row.mNumber));
+        ASSERT_NE(channel, nullptr);
+        if (row.mRight)
+            channel = channel->GetPairedChannel();
+        ASSERT_NE(channel, nullptr);
+        EXPECT_EQ(channel->GetInsertReturnPoint(cChannel::eInsertA), Receive(row.mReturn, row.mReturnNumber));
+        EXPECT_EQ(channel->GetInsertSendPoint(cChannel::eInsertA), Send(row.mSend, row.mSendNumber));
+    }
+}
+
 TEST_F(ChannelPatchTest, StereoInputRightSideFollowsTheLeft)
 {
     struct sRow {
