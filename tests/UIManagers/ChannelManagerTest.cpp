@@ -103,6 +103,55 @@ TEST_F(ChannelManagerTest, SteppingBetweenChannels)
     }
 }
 
+// The last pair of a group is partnered as the first is: the right side of
+// input pair 64 and of the last FX return takes its texts from its left.
+TEST_F(ChannelManagerTest, TheLastPairsArePartnersToo)
+{
+    cQZNetMessage pairs(64);
+    std::vector<UBYTE> flags(64, 0);
+    flags[63] = 1;
+    pairs.SetData(flags.data(), 64);
+    cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&pairs);
+    mChannels->NewInputConfiguration();
+    EXPECT_EQ(Input(127)->GetPairedChannel(), Input(126));
+    EXPECT_EQ(Input(126)->GetPairedChannel(), Input(127));
+    EXPECT_EQ(Input(127)->ShortName(), "StIp127/128");
+    const QList<cChannel*> returns = mChannels->GetAllFXReturnChannels();
+    EXPECT_EQ(returns[31]->GetPairedChannel(), returns[30]);
+    EXPECT_EQ(returns[31]->reallyShortName(), "FXR16");
+}
+
+// A stereo bus that a new configuration brings in takes its right insert
+// return from the left one the engine patched while no channel owned it.
+TEST_F(ChannelManagerTest, ANewStereoBusDerivesItsRightReturnFromItsLeft)
+{
+    const eAudioTargetType left = TARGET_STEREO_AUX_INSERT_RETURN_LEFT;
+    const UWORD entries = cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_RECEIVE_POINTS[left];
+    std::vector<UBYTE> patch;
+    for (UWORD i = 0; i < entries; ++i) {
+        const sAudioSource source = SourceOf(mPoints->GetReceivePoint(left, i));
+        patch.push_back(UBYTE(source.meType));
+        patch.push_back(UBYTE(source.mNumber >> 8));
+        patch.push_back(UBYTE(source.mNumber));
+    }
+    patch[3] = UBYTE(SOURCE_FX_UNIT_OUTPUT); // stereo aux 2 returns from FX unit 2's first output
+    patch[4] = 0;
+    patch[5] = 2;
+    cQZNetMessage message(UWORD(patch.size()));
+    message.mMethod = cAudioSendReceivePointManager::GetParameterOfTargetType(left);
+    message.SetData(patch.data(), UWORD(patch.size()));
+    mPoints->EntrypointMessage(message);
+    ASSERT_EQ(mPoints->GetReceivePoint(left, 1)->GetParent(), nullptr);
+
+    sMixerConfigurationSettings mixer = Mixer();
+    mixer.mNumberOfStereoAuxes = 2;
+    ASSERT_TRUE(SetRackMixer(mixer));
+    mChannels->NewMixerConfiguration(false);
+    cAudioReceivePoint* right = mPoints->GetReceivePoint(TARGET_STEREO_AUX_INSERT_RETURN_RIGHT, 1);
+    ASSERT_EQ(right->GetParent(), mChannels->GetChannel(eStereoAuxChannelStrip, 1)->GetPairedChannel());
+    EXPECT_EQ(SourceOf(right), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 3));
+}
+
 TEST_F(ChannelManagerTest, AMixerConfigurationChangeResyncsTheMixes)
 {
     // Two more mono auxes: the mix numbers move, and every mix gives back
