@@ -332,6 +332,16 @@ TEST_F(PointManagerTest, AShortPatchMessageIsRefused)
     sender->Send(0, mPoints->GetHandle(), 4121, {2, 0, 128});
     Pump();
     EXPECT_EQ(SourceOf(mPoints->GetReceivePoint(TARGET_TALKBACK, 0)), sAudioSource(SOURCE_MUTED_CHANNEL, 0));
+    // The method just past the last patch parameter is no patch: it is an
+    // unknown method, never a look-up past the parameter table.
+    const UWORD pastLast = UWORD(4096 + cAudioSendReceivePointManager::kNumberOfParameters);
+    std::vector<UBYTE> bytes(384, 0);
+    cQZNetMessage past(UWORD(bytes.size()));
+    past.mMethod = pastLast;
+    past.SetData(bytes.data(), UWORD(bytes.size()));
+    ExpectError("Unknown Method: 4124");
+    mPoints->EntrypointMessage(past);
+    EXPECT_EQ(SourceOf(mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, 0)), before);
 }
 
 TEST_F(PointManagerTest, TheTickSendsThePatchAsItStoodAtTheHandOver)
