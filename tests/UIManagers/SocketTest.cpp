@@ -128,6 +128,13 @@ TEST_F(SocketTest, InventoryOfEveryLocation)
     EXPECT_EQ(RackInput(4)->GetName(), "MixRack Input 5");
     EXPECT_TRUE(mSockets->GetInputSockets(cSocket::LOC_SURFACE_USB)[1]->IsPaired());
     EXPECT_FALSE(RackInput(1)->IsPaired());
+    // The surface's own sockets are analogue up to the eighth, digital from the ninth.
+    for (bool input : {true, false}) {
+        const QList<cSocket*> local = input ? mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL)
+                                            : mSockets->GetOutputSockets(cSocket::LOC_SURFACE_LOCAL);
+        EXPECT_EQ(local[7]->GetSocketType(), cSocket::SOCKET_XLR) << input;
+        EXPECT_EQ(local[8]->GetSocketType(), cSocket::SOCKET_AES) << input;
+    }
     // Surface outputs 14 and 15 have no socket.
     EXPECT_EQ(mPoints->GetReceivePoint(TARGET_SURFACE_OUTPUT, 14)->GetParentType(), PARENT_NONE);
 
