@@ -70,6 +70,28 @@ TEST_F(FXUnitPatchRulesTest, AnInsertSendOnOneInputBecomesTheChannelsWholeInsert
     EXPECT_EQ(SourceOf(Receive(TARGET_INPUT_INSERT_RETURN_B, 5)).meType, SOURCE_MUTED_CHANNEL);
     EXPECT_EQ(SourceOf(unit->GetAudioReceivePoint(1)), sAudioSource(SOURCE_INPUT_INSERT_A_SEND, 8));
     EXPECT_EQ(SourceOf(Receive(TARGET_INPUT_INSERT_RETURN_A, 8)), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 4));
+
+    // The right insert send of the stereo matrix, the last kind of insert
+    // send, on input 2 alone makes the matrix's insert.
+    mPoints->PerformTasks(unit->CreateFullyUnassignTasks());
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, 5, SOURCE_STEREO_MATRIX_INSERT_SEND, 1);
+    EXPECT_EQ(SourceOf(unit->GetAudioReceivePoint(0)), sAudioSource(SOURCE_STEREO_MATRIX_INSERT_SEND, 0));
+    EXPECT_EQ(SourceOf(Receive(TARGET_STEREO_MATRIX_INSERT_RETURN_RIGHT, 0)), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 5));
+}
+
+// A stereo channel's insert moved onto the unit takes both its sends away
+// from what they fed before, so neither side feeds two places.
+TEST_F(FXUnitPatchRulesTest, AStereoInsertTakesBothItsSendsFromWhereTheyWent)
+{
+    cFXUnit* unit = mFX->GetFXUnit(2);
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_MIXRACK_LOCAL_OUTPUT, 0, SOURCE_INPUT_INSERT_A_SEND, 4);
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_MIXRACK_LOCAL_OUTPUT, 1, SOURCE_INPUT_INSERT_A_SEND, 5);
+    mPoints->PerformTasks(unit->CreateStandardChannelInsertTasks(Input(4), cChannel::eInsertA));
+    EXPECT_EQ(SourceOf(Receive(TARGET_MIXRACK_LOCAL_OUTPUT, 0)).meType, SOURCE_MUTED_CHANNEL);
+    EXPECT_EQ(SourceOf(Receive(TARGET_MIXRACK_LOCAL_OUTPUT, 1)).meType, SOURCE_MUTED_CHANNEL);
+    EXPECT_EQ(SourceOf(unit->GetAudioReceivePoint(0)), sAudioSource(SOURCE_INPUT_INSERT_A_SEND, 4));
+    EXPECT_EQ(SourceOf(unit->GetAudioReceivePoint(1)), sAudioSource(SOURCE_INPUT_INSERT_A_SEND, 5));
+    EXPECT_EQ(SourceOf(Receive(TARGET_INPUT_INSERT_RETURN_A, 5)), sAudioSource(SOURCE_FX_UNIT_OUTPUT, 5));
 }
 
 TEST_F(FXUnitPatchRulesTest, PatchingAnOutputToAnInsertReturnAloneMakesThatInsert)
@@ -134,6 +156,7 @@ TEST_F(FXUnitPatchRulesTest, TheFXReturnIsFedFromTheOutputsUntilOneFeedsAChannel
     // Socket and personal-monitoring outputs keep it; the return stays short.
     mPoints->PerformTaskSetTargetToHaveSource(TARGET_MIXRACK_LOCAL_OUTPUT, 2, SOURCE_FX_UNIT_OUTPUT, 7);
     mPoints->PerformTaskSetTargetToHaveSource(TARGET_MIXRACK_XQ_OUTPUT, 0, SOURCE_FX_UNIT_OUTPUT, 6);
+    mPoints->PerformTaskSetTargetToHaveSource(TARGET_MIXRACK_ZV_3_4_OUTPUT, 0, SOURCE_FX_UNIT_OUTPUT, 6);
     EXPECT_EQ(right->GetSendPoint(), unit->GetAudioSendPoint(1));
     EXPECT_TRUE(unit->IsFXReturnShort());
     EXPECT_TRUE(unit->CheckIfMultipleTargets());
