@@ -212,6 +212,19 @@ TEST_F(SocketTest, EngineNamesAndParameters)
     ExpectError("Can't GetSceneSafeParam for unhandled socket location");
     EXPECT_EQ(mSockets->GetInputSockets(cSocket::LOC_MIXRACK_IO_PORT_A)[0]->GetSceneSafeParam(), 0);
 
+    // The surface's eighth socket is its last analogue one: the ninth has no
+    // preamp, no polarity and no scene-safe flag of its own (4231 is the
+    // first expander input's).
+    const QList<cSocket*> surfaceOutputs = mSockets->GetOutputSockets(cSocket::LOC_SURFACE_LOCAL);
+    EXPECT_TRUE(surface[7]->CouldHavePreamp());
+    EXPECT_FALSE(surface[8]->CouldHavePreamp());
+    EXPECT_EQ(surface[7]->GetSceneSafeParam(), 4230);
+    ExpectError("Can't GetSceneSafeParam for unhandled socket location");
+    EXPECT_EQ(surface[8]->GetSceneSafeParam(), 0);
+    EXPECT_EQ(surfaceOutputs[7]->GetPolarityParam(), 4103);
+    EXPECT_FALSE(surfaceOutputs[8]->CouldHavePolSwitch());
+    EXPECT_EQ(surfaceOutputs[8]->GetPolarityParam(), 0);
+
     // Each switch's net object is named after its socket's location and index.
     const struct {
         const cQtSignalSlotSwitchDriver* mDriver;
