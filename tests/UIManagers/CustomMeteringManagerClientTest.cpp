@@ -82,6 +82,18 @@ TEST_F(CustomMeterReadTest, ReportsShorterThanTheirCountsAreRefused)
         EXPECT_TRUE(set.isEmpty());
     }
     EXPECT_EQ(ErrorCount("Custom meter set"), 5);
+    // The length decides, not what the buffer holds past it: a row count
+    // just past the end is never read.
+    {
+        const tBytes bytes{3, 0, 0, 0};
+        cQZNetMessage message;
+        message.SetData(bytes.data(), UWORD(bytes.size()));
+        message.SetLength(3);
+        tCustomMeterSet set{{Key(1, 1)}};
+        EXPECT_FALSE(cCustomMeteringManagerClient::ReadCustomMeters(message, set));
+        EXPECT_TRUE(set.isEmpty());
+        EXPECT_EQ(ErrorCount("Custom meter set ends at row 2 of 3"), 2);
+    }
     // Too many strips to count in a byte is not sent at all.
     ExpectError("Custom meter set of 2 rows and 256 strips is too large to send");
     QList<sChannelStripKey> row;
