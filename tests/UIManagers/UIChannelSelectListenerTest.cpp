@@ -95,12 +95,22 @@ TEST_F(UIChannelSelectListenerTest, StripsAndTalkbackAlwaysReachTheHolderAndShor
     EXPECT_EQ(mHolder->GetSelectedStripNumber(), 7);
     EXPECT_EQ(mHolder->GetSelectedStripBank(), eBankRight);
 
+    // A selection one byte short leaves the selected channel as it is.
+    cChannel dca(cChannel::eDCA, 0, nullptr);
+    mHolder->SetCurrentlySelectedChannel(&dca);
+    mHolder->SetCurrentMixChannel(&dca);
     mSignals.clear();
     ExpectError("UI Channel Select Listener");
     mSurface->mManager->SetParameter(cSelect::M_SURFACE_SELECTED_STRIP, {7, 2}, true);
     mSurface->mManager->SetParameter(cSelect::M_SURFACE_SELECTED_CHANNEL, {1}, true);
+    mSurface->mManager->SetParameter(cSelect::M_SURFACE_SELECTED_MIX_CHANNEL, {1}, true);
     Pump();
     EXPECT_TRUE(mSignals.empty());
+    EXPECT_EQ(ErrorCount("UI Channel Select Listener"), 3);
+    EXPECT_EQ(mHolder->GetCurrentlySelectedChannel(), &dca);
+    EXPECT_EQ(mHolder->GetCurrentMixChannel(), &dca);
+    mHolder->SetCurrentlySelectedChannel(nullptr);
+    mHolder->SetCurrentMixChannel(nullptr);
 }
 
 TEST_F(UIChannelSelectListenerTest, ATalkbackByteOtherThanZeroOrOneIsReportedAndTakenAsOn)
