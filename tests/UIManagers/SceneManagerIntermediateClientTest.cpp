@@ -337,6 +337,7 @@ TEST_F(SceneManagerIntermediateClientTest, ReportsBecomeStateAndSignals)
     AllowError("too short");
     ExpectError("holds no terminated");
     Report(4097, {0, 9, 0, 9});
+    Report(4097, {0, 9, 0, 9, 0, 9, 0});
     Report(4099, std::vector<UBYTE>(998, 0));
     Report(4098, {});
     Report(4096, {0, 4, 'N', 'o'});
