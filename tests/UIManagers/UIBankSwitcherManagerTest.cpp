@@ -274,6 +274,12 @@ TEST_F(UIBankSwitcherManagerTest, LayersAndLayerLinksGoBothWays)
     EXPECT_EQ(home, std::vector<int>{1});
     EXPECT_TRUE(mManager->GetBankLayerDeselected(eBankMiddle));
     EXPECT_FALSE(mManager->GetBankLayerDeselected(eBankLeft));
+    // A link report a bank short is refused whole.
+    ExpectError("Method: 4099, Length: 2, Needed: 3");
+    mSurface->mManager->SetParameter(0x1012, {0, 0}, true);
+    Pump();
+    EXPECT_EQ(links.size(), 2u);
+    EXPECT_TRUE(mManager->GetBankLayerLinked(1));
     // Links from the surface are not sent back.
     Tick();
     EXPECT_TRUE(mSurface->mManager->ReceivedWithMethod(0x1012).empty());
