@@ -300,8 +300,29 @@ TEST_F(ChannelTest, MuteParametersAndMeterPoints)
         {fxReturnRight->GetFXUnitPreEQMeterPoint(), 30, 3},
         {Monitor(0)->GetMainMeterPoint(), 21, 0},
         {Monitor(2)->GetPAFLChannelMeterPoint(), 20, 0},
+        // Every tap of an input and of a mix bus: a wrong type shows another
+        // stage's level on the strip.
+        {Input(9)->GetPostDelayMeterPoint(), 5, 9},
+        {Input(9)->GetPostDigitalAttenMeterPoint(), 1, 9},
+        {Input(9)->GetPostPEQMeterPoint(), 3, 9},
+        {Input(9)->GetPostCompMeterPoint(), 4, 9},
+        {Input(9)->GetPostGateSCMeterPoint(), 6, 9},
+        {Input(9)->GetPostCompSCMeterPoint(), 7, 9},
+        {Input(9)->GetCompGRMeterPoint(), 9, 9},
+        {auxMix->GetPostDigitalAttenMeterPoint(), 10, aux},
+        {auxMix->GetPostMixMatrixMeterPoint(), 11, aux},
+        {auxMix->GetPostPEQMeterPoint(), 12, aux},
+        {auxMix->GetPostCompMeterPoint(), 14, aux},
+        {auxMix->GetMixPostFaderMuteMeterPoint(), 15, aux},
+        {auxMix->GetMixPostInsertMeterPoint(), 16, aux},
+        {auxMix->GetPostCompSCMeterPoint(), 17, aux},
+        {stereoFX->GetPairedChannel()->GetFXSendMeterPoint(), 27, 2},
+        {mChannels->GetAllFXReturnChannels()[6]->GetFXUnitPreEQMeterPoint(), 29, 3},
+        {mChannels->GetAllFXReturnChannels()[6]->GetFXUnitPostEQMeterPoint(), 33, 3},
+        {Monitor(1)->GetMainMeterPoint(), 19, 0},
     };
     for (const sMeter& meter : meters) {
+        SCOPED_TRACE(testing::Message() << "meter " << (&meter - meters));
         EXPECT_EQ(int(meter.mActual.mType), meter.mType);
         EXPECT_EQ(int(meter.mActual.mNumber), meter.mNumber);
     }
