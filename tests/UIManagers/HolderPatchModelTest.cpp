@@ -32,4 +32,42 @@ TEST_F(HolderPatchModelTest, TheHolderMakesThePatchModelOnce)
     EXPECT_FALSE(cUIManagerHolder::HasInstance());
 }
 
+// A configuration change from the rack reaches every part of the model the
+// holder made: the points' keys and texts, the channels and the PAFL buses.
+TEST_F(HolderPatchModelTest, AConfigurationChangeReachesEveryPartOfTheModel)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cPAFLObject* thirdPAFL = holder->GetPAFLManager()->GetPAFLObject(2);
+    ASSERT_NE(thirdPAFL, nullptr);
+    EXPECT_FALSE(thirdPAFL->IsValid());
+    EXPECT_EQ(mPoints->GetSendPoint(SOURCE_FX_SEND, 2)->GetChannelStripKey(),
+              sChannelStripKey(eStereoFXSendChannelStrip, 0));
+
+    sMixerConfigurationSettings mixer = Mixer();
+    mixer.mNumberOfMonoFXSends = 4;
+    mixer.mNumberOfPAFLs = 2;
+    ASSERT_TRUE(SetRackMixer(mixer));
+    holder->NewMixerConfiguration(false);
+    EXPECT_EQ(mPoints->GetSendPoint(SOURCE_FX_SEND, 2)->GetChannelStripKey(),
+              sChannelStripKey(eMonoFXSendChannelStrip, 2));
+    cChannel* thirdFX = mChannels->GetChannel(eMonoFXSendChannelStrip, 2);
+    ASSERT_NE(thirdFX, nullptr);
+    EXPECT_EQ(thirdFX->GetChannelStripKey(), sChannelStripKey(eMonoFXSendChannelStrip, 2));
+    EXPECT_EQ(thirdFX->GetSendPoints(), QList<cAudioSendPoint*>{mPoints->GetSendPoint(SOURCE_FX_SEND, 2)});
+    EXPECT_TRUE(thirdPAFL->IsValid());
+
+    // Inputs 3 and 4 become a pair.
+    cAudioSendPoint* direct = mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUTPUT, 3);
+    const QString monoDescription = direct->GetDescription();
+    cQZNetMessage pairs(64);
+    std::vector<UBYTE> flags(64, 0);
+    flags[0] = flags[1] = 1;
+    pairs.SetData(flags.data(), 64);
+    cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&pairs);
+    holder->NewInputConfiguration();
+    EXPECT_TRUE(Input(3)->IsStereo());
+    EXPECT_FALSE(Input(3)->IsLeftHandSide());
+    EXPECT_NE(direct->GetDescription(), monoDescription);
+}
+
 } // namespace
