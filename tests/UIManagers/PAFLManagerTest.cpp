@@ -68,7 +68,8 @@ TEST_F(PAFLManagerTest, PatchingReachesTheObjects)
     EXPECT_TRUE(output);
     EXPECT_TRUE(seven->IsAssignedToOutput());
 
-    // Objects above 3 own no external input.
+    // The fourth object owns the last external input; objects above 3 own none.
+    EXPECT_EQ(mPoints->GetReceivePoint(TARGET_PAFL_EXTERNAL_INPUT, 3)->GetParent(), mPAFL->GetPAFLObject(3));
     ExpectError("no input source found");
     EXPECT_FALSE(seven->HasExtInputAssigned());
 }
