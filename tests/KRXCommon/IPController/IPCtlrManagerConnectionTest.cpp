@@ -102,6 +102,19 @@ TEST_F(IPCtlrManagerConnectionTest, FreshImageGetsTheDefaultsAndAKeptImageKeepsT
     EXPECT_EQ(again.GetDefaultMixChannelNumber(), 1);
 }
 
+// Every layer count in use, the highest included, comes back from a kept image.
+TEST_F(IPCtlrManagerConnectionTest, AKeptImageKeepsEveryLayerCountInUse)
+{
+    for (UBYTE layers = 1; layers <= 6; ++layers) {
+        OpenStorage(false);
+        Make(eIPControllerLumo8, "Lumo-1").SetAndInformNumberOfLayers(layers);
+        mManager.reset();
+        OpenStorage(false);
+        EXPECT_EQ(Make(eIPControllerLumo8).GetNumberOfLayers(), layers);
+        mManager.reset();
+    }
+}
+
 TEST_F(IPCtlrManagerConnectionTest, DamagedBlocksComeBackWithTheDefaults)
 {
     Make(eIPControllerLumo8, "Lumo-1").SetAndInformNumberOfLayers(3);
@@ -619,6 +632,33 @@ TEST_F(IPCtlrManagerConnectionTest, MalformedConnectionMessagesAreRefused)
     // A host name without its end is cut, not read past the data.
     FromWatcher(*mManager, cIPCtlrManagerBase::kTargetHostNameParameter, tBytes(3, 'h'));
     EXPECT_STREQ(mManager->GetTargetHostName(), "hhh");
+    // The first state past "connected" is no state at all: refused, the
+    // mirrored state kept.
+    FromWatcher(*mManager, kState, {eIPConnected});
+    ExpectError("connection state 4 out of range");
+    FromWatcher(*mManager, kState, {eIPConnected + 1});
+    EXPECT_EQ(mManager->GetConnectionState(), eIPConnected);
+}
+
+// A manager that mirrors another owns no controller: a disconnect leaves
+// what it mirrors alone and restarts nothing.
+TEST_F(IPCtlrManagerConnectionTest, WithLinkingOffADisconnectKeepsTheMirroredValues)
+{
+    ConnectLumo6();
+    mManager->SetLocalDeviceLinking(false);
+    Serve();
+    const size_t restarts = mController->IdentityRequests(0x1008).size();
+    FromWatcher(*mManager, kState, {eIPConnected});
+    FromWatcher(*mManager, kUnitName, Text("Lumo-2"));
+    Watch(kState);
+    Watch(kUnitName);
+    mManager->Disconnect();
+    Serve();
+    EXPECT_EQ(mManager->GetConnectionState(), eIPConnected);
+    EXPECT_STREQ(mManager->GetUnitName(), "Lumo-2");
+    EXPECT_TRUE(Seen(kState).empty());
+    EXPECT_TRUE(Seen(kUnitName).empty());
+    EXPECT_EQ(mController->IdentityRequests(0x1008).size(), restarts);
 }
 
 } // namespace
