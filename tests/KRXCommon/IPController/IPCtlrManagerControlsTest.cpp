@@ -127,6 +127,12 @@ TEST_F(IPCtlrManagerControlsTest, LayerRequestsOutsideTheLayersInUseAreAnsweredN
     Tick();
     EXPECT_EQ(mManager->GetCurrentLayer(), 1);
 
+    // The count itself is the first layer not in use.
+    mWatcher->ClearReceived();
+    FromWatcher(*mManager, kLayer, {2});
+    EXPECT_EQ(Seen(kLayer), std::vector<tBytes>{{1}});
+    EXPECT_EQ(mManager->GetPendingLayer(), 1);
+
     ExpectError("Message too short");
     FromWatcher(*mManager, kLayer, {});
     EXPECT_EQ(mManager->GetPendingLayer(), 1);
@@ -295,6 +301,60 @@ TEST_F(IPCtlrManagerControlsTest, StatusBlocksThatCannotBeUsedWhole)
     VerifyAndClearErrors();
     ExpectError("Message too short");
     FromWatcher(*mManager, M_ALL_SET_CURRENT_STORE, {1, 1});
+}
+
+// A recalled brightness index past the table, or a default mix channel this
+// mixer does not have, is replaced rather than kept and sent on.
+TEST_F(IPCtlrManagerControlsTest, StatusHeaderValuesTheSystemCannotUseAreReplaced)
+{
+    Make(eIPControllerLumo6);
+    const tBytes good = Status();
+    ASSERT_GE(good.size(), 6u);
+    const struct {
+        UWORD mBrightness;
+        UWORD mExpected;
+    } brightness[] = {{0, 0}, {4, 4}, {5, 2}, {0x0100, 2}, {0xFFFF, 2}};
+    for (const auto& c : brightness) {
+        tBytes block = good;
+        block[4] = static_cast<UBYTE>(c.mBrightness >> 8);
+        block[5] = static_cast<UBYTE>(c.mBrightness & 0xFF);
+        FromWatcher(*mManager, M_ALL_SET_CURRENT_STORE, block);
+        EXPECT_EQ(mManager->GetBrightnessIndex(), c.mExpected) << c.mBrightness;
+        EXPECT_EQ(Status()[5], c.mExpected) << c.mBrightness;
+    }
+
+    tBytes mix = good;
+    mix[2] = eMonoAuxChannelStrip;
+    mix[3] = 1;
+    FromWatcher(*mManager, M_ALL_SET_CURRENT_STORE, mix);
+    EXPECT_EQ(mManager->GetDefaultMixChannelType(), eMonoAuxChannelStrip);
+    EXPECT_EQ(mManager->GetDefaultMixChannelNumber(), 1);
+    mix[3] = 200;
+    FromWatcher(*mManager, M_ALL_SET_CURRENT_STORE, mix);
+    EXPECT_EQ(mManager->GetDefaultMixChannelType(), 0);
+    EXPECT_EQ(mManager->GetDefaultMixChannelNumber(), 0);
+}
+
+// A key or encoder value too short for its value is logged, and neither
+// moves anything nor reaches the manager's subscribers.
+TEST_F(IPCtlrManagerControlsTest, ControllerValuesTooShortAreNeitherUsedNorPassedOn)
+{
+    Make(eIPControllerLumo6);
+    const UWORD key = mManager->GetKeyStateBase();
+    const UWORD encoder = static_cast<UWORD>(mManager->GetEncoderValueBase() + 2);
+    Watch(key);
+    Watch(encoder);
+    FromController(encoder, {0x12, 0x34});
+    ASSERT_EQ(mManager->GetContinuousControllerValue(2), 0x1234);
+    mWatcher->ClearReceived();
+
+    ExpectError("Length: 0, Needed: 1");
+    FromController(key, {});
+    ExpectError("Length: 1, Needed: 2");
+    FromController(encoder, {0x56});
+    EXPECT_EQ(mManager->GetContinuousControllerValue(2), 0x1234);
+    EXPECT_TRUE(Seen(key).empty());
+    EXPECT_TRUE(Seen(encoder).empty());
 }
 
 TEST_F(IPCtlrManagerControlsTest, SceneSafeManagerIgnoresRecalls)
