@@ -247,6 +247,8 @@ TEST_F(IPCtlrManagerHolderTest, RequestsReachTheirManagerAndBadOnesAreRefused)
         {262, {0, 200}, "Index out of range", false},
         {261, {0}, "Message too short", true},
         {258, {0, 5, 1, 10}, "Message too short", false},
+        // Settings one byte short of their 13: the gateway would be read past the data.
+        {258, {0, 5, 1, 10, 0, 0, 8, 255, 255, 0, 0, 10, 0, 0}, "Message too short", false},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mMethod);
