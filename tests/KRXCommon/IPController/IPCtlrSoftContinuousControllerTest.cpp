@@ -296,6 +296,12 @@ TEST_F(IPCtlrEncoderWithManagerTest, InputLevelOnAMainEncoderBringsNameColourAnd
     EXPECT_EQ(TakeLinks(), (tLinks{LinkLine(Gain(input).c_str(), Helpers().GetGainParameter(input), kManagerName,
                                             kValueBase + 8, true, false, true)}));
     EXPECT_EQ(Ranges(8).size(), 1u);
+    // The first shift encoder shares screen 01 with encoder 0: no screen links either.
+    ListenToRange(6);
+    Make(level, 6);
+    EXPECT_EQ(TakeLinks(), (tLinks{LinkLine(Gain(input).c_str(), Helpers().GetGainParameter(input), kManagerName,
+                                            kValueBase + 6, true, false, true)}));
+    EXPECT_EQ(Ranges(6).size(), 1u);
 }
 
 TEST_F(IPCtlrEncoderWithManagerTest, GainTellsTheRangeButNoScreen)
