@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/IPController/IPCtlrManagerBase.h"
 #include "KRX/KRXCommon/SoftControls/IPCtlrSoftControls.h"
 #include "KRX/KRXCommon/SoftControls/SoftControlAssignmentHelpers.h"
+#include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
 #include "KRX/KRXCommon/SoftSettings/IPCtlrSoftSettings.h"
 #include "KRX/StageBox/Core/AudioCore/MixRackHost.h"
 #include "KRX/StageBox/Core/IPCtlrStageBoxManager.h"
@@ -114,6 +115,31 @@ TEST_F(IPCtlrStageBoxManagerTest, ALayerKeyWorksTheManagerOfItsOwnController)
     EXPECT_EQ(manager->GetCurrentLayer(), 1);
     EXPECT_EQ(Manager(eIPControllerLumo8, 1)->GetCurrentLayer(), 0);
     EXPECT_EQ(Manager(eIPControllerLumo6, 2)->GetCurrentLayer(), 0);
+}
+
+// A key on an FX return is usable only while that return is short; the
+// rack's manager hears its helpers' flag change and rebuilds the key.
+TEST_F(IPCtlrStageBoxManagerTest, AShortFXReturnFlagDecidesWhetherTheManagersKeyIsValid)
+{
+    BuildWithHolder(MakeMixerConfiguration(4, 2, 2, 0, 8, 0, eMainMixLR, 1, 0, 0));
+    cIPCtlrManagerBase* manager = Manager(eIPControllerLumo6, 0);
+    const cChannelBasedSoftSetting mute(eSoftFunctionMute, sChannelStripKey(eFXReturnChannelStrip, 0), eRGBLEDRed);
+    manager->NewSoftSwitchSetting(&mute, 0, 3);
+    Link();
+    Tick(2);
+    Link();
+    ASSERT_TRUE(manager->GetAssignmentHelpers()->IsFXReturnShort(0));
+    EXPECT_EQ(manager->GetSoftSwitchValidity(3), 1);
+
+    cProbeNetObject fx("FX Flags", 0);
+    for (const UBYTE shortFlag : {UBYTE(0), UBYTE(1)}) {
+        fx.Send(0, manager->GetAssignmentHelpers()->GetHandle(), 0x1000, {shortFlag});
+        Pump();
+        Tick(2);
+        Link();
+        ASSERT_EQ(manager->GetAssignmentHelpers()->IsFXReturnShort(0), shortFlag != 0);
+        EXPECT_EQ(manager->GetSoftSwitchValidity(3), shortFlag);
+    }
 }
 
 namespace {
