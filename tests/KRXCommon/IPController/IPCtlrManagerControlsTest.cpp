@@ -500,6 +500,30 @@ TEST_F(IPCtlrManagerControlsTest, SettingMessagesReplaceTheLayersSettingAndArePa
     screen.Unregister();
 }
 
+// The last encoder setting (layer 5, encoder 11 of a Lumo6) is the manager's
+// last parameter; the method after it is no setting of any layer.
+TEST_F(IPCtlrManagerControlsTest, EncoderSettingsEndWithTheLastParameter)
+{
+    Make(eIPControllerLumo6);
+    const cIPCtlrContinuousControllerSetting pan = Pan(5, 70);
+    cQZNetMessage packed;
+    pan.SetLengthAndPackMessage(packed);
+    const tBytes bytes = cProbeNetObject::Bytes(packed);
+    const UWORD last = static_cast<UWORD>(mManager->GetEncoderSettingBase() + 6 * 12 - 1);
+    ASSERT_EQ(last, 0x117A);
+    FromWatcher(*mManager, last, bytes);
+    EXPECT_TRUE(*mManager->GetLayer(5)->GetContinuousControllerSetting(11) == pan);
+
+    ExpectError("Unknown Method: 4475");
+    FromWatcher(*mManager, static_cast<UWORD>(last + 1), bytes);
+    for (UBYTE layer = 0; layer < 6; ++layer)
+        EXPECT_FALSE(*mManager->GetLayer(layer)->GetContinuousControllerSetting(0) == pan) << int(layer);
+
+    // A subscriber to the last one gets layer 5's setting of encoder 11.
+    Watch(last, true);
+    EXPECT_EQ(Seen(last), std::vector<tBytes>{bytes});
+}
+
 TEST_F(IPCtlrManagerControlsTest, ViewKeyAndRotaryPushesReachTheScreens)
 {
     Make(eIPControllerLumo6);
@@ -513,6 +537,10 @@ TEST_F(IPCtlrManagerControlsTest, ViewKeyAndRotaryPushesReachTheScreens)
     EXPECT_EQ(Seen(cIPCtlrManagerBase::kLCDViewParameter), std::vector<tBytes>{{1}});
     FromController(cIPCtlrManagerBase::kLCDViewParameter, {0});
     EXPECT_EQ(mManager->GetLCDScreenManager(5)->GetCurrentView(), eLCDViewChannel);
+    // Any other byte is the key held: the second view, never a view the screens lack.
+    FromController(cIPCtlrManagerBase::kLCDViewParameter, {2});
+    EXPECT_EQ(mManager->GetLCDView(), 1);
+    EXPECT_EQ(mManager->GetLCDScreenManager(5)->GetCurrentView(), eLCDViewChannelType);
     FromController(rotary, {1});
     EXPECT_TRUE(Seen(rotary).empty());
 }
