@@ -1,5 +1,6 @@
 #include "IPCtlrManagerTestSupport.h"
 
+#include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Storage/StorageGuards.h"
 #include "QZNet/Core/SystemBuilder.h"
 
@@ -19,6 +20,16 @@ constexpr UWORD kState = cIPCtlrManagerBase::kConnectionStateParameter;
 constexpr UWORD kError = cIPCtlrManagerBase::kErrorStateParameter;
 constexpr UWORD kUnitName = cIPCtlrManagerBase::kUnitNameParameter;
 constexpr UWORD kNetwork = cIPCtlrManagerBase::kNetworkSettingsParameter;
+
+// A test manager that also tells which firmware files the manager itself
+// would open for the unit type it was given.
+class cFirmwarePathsManager : public cTestManager
+{
+public:
+    using cTestManager::cTestManager;
+    QString OwnVersionPath() const { return cIPCtlrManagerBase::FirmwareVersionPath(); }
+    QString OwnBinaryPath() const { return cIPCtlrManagerBase::FirmwareBinaryPath(); }
+};
 
 class IPCtlrManagerConnectionTest : public cManagerTest
 {
@@ -358,6 +369,39 @@ TEST_F(IPCtlrManagerConnectionTest, MatchingVersionConnectsReadsNameAndSettingsA
     EXPECT_EQ(IdentityFinds(), 1);
 }
 
+// Each model's unit is checked against, and updated from, its own model's files.
+TEST_F(IPCtlrManagerConnectionTest, EachUnitTypeUsesItsOwnModelsFirmwareFiles)
+{
+    const struct {
+        eIPControllerManagerType mModel;
+        UBYTE mUnitType;
+        QString mVersion;
+        QString mBinary;
+    } cases[] = {
+        {eIPControllerLumo6, 3, cFileLocations::Lumo6FirmwareVersionPath(), cFileLocations::Lumo6FirmwarePath()},
+        {eIPControllerLumo8, 4, cFileLocations::Lumo8FirmwareVersionPath(), cFileLocations::Lumo8FirmwarePath()},
+    };
+    ASSERT_NE(cases[0].mVersion, cases[1].mVersion);
+    ASSERT_NE(cases[0].mBinary, cases[1].mBinary);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mUnitType);
+        OpenStorage(true);
+        auto manager = std::make_unique<cFirmwarePathsManager>("StageBox Lumo Manager 01", c.mModel, 0, *mStorage);
+        cFirmwarePathsManager& paths = *manager;
+        mManager = std::move(manager);
+        LinkAll();
+        mManager->SetTargetHostName("Lumo-1");
+        mController->mUnitType = {c.mUnitType};
+        ExpectError("Could not open Firmware Version file"); // none in the test's folder
+        FirstAttempt();
+        ASSERT_EQ(paths.GetUnitType(), c.mUnitType);
+        EXPECT_EQ(paths.OwnVersionPath(), c.mVersion);
+        EXPECT_EQ(paths.OwnBinaryPath(), c.mBinary);
+        VerifyAndClearErrors();
+        mManager.reset();
+    }
+}
+
 TEST_F(IPCtlrManagerConnectionTest, OlderFirmwareIsSentInChunksAfterItsHeader)
 {
     QByteArray binary(1025, '\0');
@@ -573,9 +617,14 @@ TEST_F(IPCtlrManagerConnectionTest, WithLinkingOffTheManagerMirrorsAnother)
     Make(eIPControllerLumo6, "Lumo-1");
     Watch(kState);
     Watch(kUnitName);
-    // Linking on: a connection state from outside is ignored and not passed on.
+    // Linking on: a connection state or error flag from outside is ignored
+    // and not passed on; the manager's own attempts go on.
     FromWatcher(*mManager, kState, {3});
     EXPECT_EQ(mManager->GetConnectionState(), eIPNotConnected);
+    Watch(kError);
+    FromWatcher(*mManager, kError, {1});
+    EXPECT_FALSE(mManager->GetErrorState());
+    EXPECT_TRUE(Seen(kError).empty());
     mManager->SetLocalDeviceLinking(false);
     mWatcher->ClearReceived();
     cProbeNetObject other("Other Watcher", kWatcherParameters);
@@ -638,6 +687,20 @@ TEST_F(IPCtlrManagerConnectionTest, MalformedConnectionMessagesAreRefused)
     ExpectError("connection state 4 out of range");
     FromWatcher(*mManager, kState, {eIPConnected + 1});
     EXPECT_EQ(mManager->GetConnectionState(), eIPConnected);
+}
+
+// Switching linking on when it is on already changes nothing: a connected
+// controller is neither restarted nor dropped.
+TEST_F(IPCtlrManagerConnectionTest, LinkingSwitchedToWhatItIsChangesNothing)
+{
+    ConnectLumo6();
+    Watch(kState);
+    mManager->SetLocalDeviceLinking(true);
+    Serve();
+    EXPECT_EQ(mManager->GetConnectionState(), eIPConnected);
+    EXPECT_TRUE(Seen(kState).empty());
+    EXPECT_TRUE(mController->IdentityRequests(0x1008).empty());
+    EXPECT_STREQ(mManager->GetUnitName(), "Lumo-1");
 }
 
 // A manager that mirrors another owns no controller: a disconnect leaves
