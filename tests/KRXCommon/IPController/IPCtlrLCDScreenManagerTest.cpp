@@ -206,6 +206,10 @@ TEST_F(IPCtlrLCDScreenManagerTest, ViewChangesSendTheWholeViewInOrder)
                                        {0x1002, AreaText(0, "")},
                                        {0x1009, AreaText(0, "")},
                                        {0x1006, {0}}}));
+    // A new mix name while view 0 is shown is kept for view 1, not drawn over view 0.
+    mManager->SetMixChannelName("Wedges");
+    EXPECT_TRUE(Take().empty());
+    EXPECT_STREQ(mManager->GetView(eLCDViewChannelType).GetSouthTextWidgetText(), "Wedges");
     const cIPCtlrLayerSoftSetting layer(eSoftFunctionLayerChange, 2, eRGBLEDGreen);
     mManager->LayerSwitchSoftControlFunctionChanged(Control(layer), 3);
     EXPECT_TRUE(Take().empty()); // view 2 is not shown
