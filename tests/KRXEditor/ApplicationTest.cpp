@@ -9,6 +9,7 @@
 #include "KRX/Surface/Core/Strips/ChannelListener.h"
 #include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "QtGUIComponents/qml/QmlSourcePreparation.h"
+#include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "QZNet/QT/NetworkConnection.h"
 #include "QZNet/QT/UnitFinder.h"
 #include "EditorQmlFixture.h"
@@ -20,11 +21,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLayout>
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <clocale>
@@ -161,6 +164,24 @@ TEST_F(ApplicationTest, APassEndedBeforeMainQmlsLoadLeavesNoPreparationBehind)
     EXPECT_NE(App()->GetMainQmlPreparation(), nullptr);
     App()->StopApplication();
     EXPECT_EQ(App()->GetMainQmlPreparation(), nullptr);
+}
+
+// Before main.qml loads, the pass's view is empty; a window composed then
+// (a first start with the touch screen left large shows it over the view)
+// shows the window's own background around it, never a white window.
+TEST_F(ApplicationTest, TheViewBeforeMainQmlsLoadDrawsTheWindowsBackground)
+{
+    App()->CreateQmlView();
+    cQQuickWidgetWithOwnContext* view = App()->GetQmlView();
+    ASSERT_NE(view, nullptr);
+    view->resize(96, 64);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view, 5000));
+    const QImage picture = view->grabFramebuffer();
+    ASSERT_EQ(picture.size(), QSize(96, 64));
+    const QRgb background = qRgb(19, 22, 28);
+    for (const QPoint& p : {QPoint(0, 0), QPoint(95, 0), QPoint(48, 32), QPoint(0, 63), QPoint(95, 63)})
+        EXPECT_EQ(QString::number(picture.pixel(p), 16), QString::number(background, 16)) << p.x() << "," << p.y();
 }
 
 TEST_F(ApplicationTest, ScalingFollowsThePrimaryScreenHeight)

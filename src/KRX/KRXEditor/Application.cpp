@@ -212,10 +212,24 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     CreateTouchScreen();
     mRemoteConnectionManager = manager;
 
+    CreateQmlView();
+    mQmlView->show();
+    if (mMainWindow)
+        mMainWindow->show();
+    PrepareMainQml();
+}
+
+void cApplication::CreateQmlView()
+{
     SyscallMessagesPollLock();
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     mQmlView = new cQQuickWidgetWithOwnContext(nullptr);
     mQmlView->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Until main.qml has loaded, the view is empty: a window composed before
+    // then (the large touch screen shown over it at a first start, a pass that
+    // fails before the load) shows the view's clear colour around the touch
+    // screen, which is the window's own background, not Qt's white.
+    mQmlView->setClearColor(QColor(kWindowBackground));
     // The touch screen's host is a native window in the same window, with
     // views of its own: the view's renders must reach the screen all the same.
     cComposeEachRender::Watch(mQmlView);
@@ -226,12 +240,7 @@ void cApplication::StartApplication(QWidget* mainWindow, cRemoteConnectionManage
     }
     mQmlView->GetOwnContext()->setContextProperty(kApplicationProperty, this);
     SyscallMessagesPollUnLock();
-
     mQmlView->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    mQmlView->show();
-    if (mMainWindow)
-        mMainWindow->show();
-    PrepareMainQml();
 }
 
 // A new pass in a window already on the screen (a restart) leaves the

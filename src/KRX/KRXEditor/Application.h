@@ -23,6 +23,7 @@
 
 #include <QAbstractSocket>
 #include <QPointer>
+#include <QRgb>
 
 #include <atomic>
 #include <mutex>
@@ -74,6 +75,8 @@ public:
     static constexpr int kHostNameLength = 16;
     static constexpr int kTouchScreenWidth = 1024;
     static constexpr int kTouchScreenHeight = 768;
+    // The window's background, as main.qml paints it once loaded.
+    static constexpr QRgb kWindowBackground = qRgb(19, 22, 28);
     static constexpr UWORD kInvalidConnection = 0xFFFF;
     // The longest a window already on the screen waits for main.qml's load
     // before it is repainted (a restart).
@@ -91,6 +94,9 @@ public:
     void InitialEnquiryComplete();
     void CheckFirmwareVersionCompatibility();
     void CreateTouchScreen();
+    // The pass's QML view, in the main window where there is one, empty until
+    // main.qml loads into it.
+    void CreateQmlView();
     // main.qml's compile started on the engine's loader thread; it is loaded
     // at the initial enquiry's completion.
     void PrepareMainQml();

@@ -18,15 +18,12 @@
 #include "QZNet/QT/NetworkConnection.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 
-#include <QColor>
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
 
 namespace ApplicationStatesLocal {
-// The window's background, as main.qml paints it once loaded.
-constexpr QRgb kWindowBackground = qRgb(19, 22, 28);
 // Allowed targets of each current state, one bit per target.
 constexpr UBYTE Bits(std::initializer_list<int> states)
 {
@@ -431,14 +428,12 @@ void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subtype
 // rack of a type the editor cannot be, a unit that does not answer) left the
 // user a blank window with the failure page hidden. The touch screen is
 // shown over the view instead, in the middle of the window, as the console
-// shows it on its own screen, and the view around it takes the colour the
-// window's background has once main.qml is loaded, not its own white.
+// shows it on its own screen, and the view around it shows its clear
+// colour, the window's background as main.qml paints it once loaded.
 void cApplication::ShowTouchScreenOverEmptyView()
 {
     if (!mUserInterfaceDialog || !mMainWindow)
         return;
-    if (mQmlView)
-        mQmlView->setClearColor(QColor(ApplicationStatesLocal::kWindowBackground));
     mUserInterfaceDialog->move(std::max(0, (mMainWindow->width() - mUserInterfaceDialog->width()) / 2),
                                std::max(0, (mMainWindow->height() - mUserInterfaceDialog->height()) / 2));
     mUserInterfaceDialog->raise();
