@@ -250,9 +250,11 @@ TEST_F(USBAudioTest, StopAndFormattingAndTheSameSelection)
     EXPECT_FALSE(Ui().mPlayPauseButton->isEnabled());
 
     Report(cObject::kPlayListParameter, {'A', 0});
+    Report(cObject::kRecordListParameter, {'R', 0});
     Report(cObject::kTrackSetParameter, TrackSet(96000, 96000, 96000, 24, ePlayFolder, 0));
     State(eUSBAudioStopped);
     EXPECT_EQ(mObject->GetPlayListCount(), 1);
+    EXPECT_EQ(mObject->GetRecordListCount(), 1);
     mManager->ClearReceived();
     mObject->SelectedItemChanged(0, ePlayFolder, false);
     EXPECT_TRUE(Sent(cObject::kSetupTrackParameter).empty()) << "the same track only refreshes the view";
@@ -260,11 +262,70 @@ TEST_F(USBAudioTest, StopAndFormattingAndTheSameSelection)
     State(eUSBAudioFormatting);
     EXPECT_TRUE(Ui().mPausedLabel->isHidden());
     EXPECT_EQ(mObject->GetPlayListCount(), 0);
+    EXPECT_EQ(mObject->GetRecordListCount(), 0);
     EXPECT_EQ(mObject->GetSelectedTrack(), cObject::kNoTrack);
     State(eUSBAudioStopped);
     mManager->ClearReceived();
     mObject->SelectedItemChanged(0, ePlayFolder, false);
     EXPECT_EQ(Sent(cObject::kSetupTrackParameter), (std::vector<tBytes>{{ePlayFolder, 0, 0}}));
+}
+
+// The stopped view holds the lists (false) while the player goes on by itself,
+// and frees them (true) once it has really stopped; the lists' state shows which.
+TEST_F(USBAudioTest, TheStoppedViewFollowsWhereThePlayerCameFrom)
+{
+    const auto listsFree = [this] { return mForm->GetPlayListBox()->isEnabled(); };
+
+    // A drive just plugged in: the track chosen before is not set up again.
+    State(eUSBAudioNoKey);
+    mObject->SelectedItemChanged(3, ePlayFolder, false);
+    EXPECT_EQ(Sent(cObject::kSetupTrackParameter).size(), 1u);
+    State(eUSBAudioStopped);
+    EXPECT_TRUE(Sent(cObject::kSetupTrackParameter).empty());
+    EXPECT_TRUE(listsFree());
+
+    // Play all, stopped by the user: stopped for good.
+    Report(cObject::kTrackSetParameter, TrackSet(96000, 96000, 96000, 24, ePlayFolder, 3));
+    mObject->SetPlaybackMode(ePlayAll);
+    State(eUSBAudioPlaying);
+    mObject->StopButtonPressed();
+    State(eUSBAudioStopped);
+    EXPECT_TRUE(listsFree());
+
+    // Play all between two tracks: the player goes on.
+    State(eUSBAudioPlaying);
+    mObject->PlayPauseButtonPressed();
+    State(eUSBAudioPlaying);
+    State(eUSBAudioStopped);
+    EXPECT_FALSE(listsFree());
+    EXPECT_TRUE(Sent(cObject::kSetupTrackParameter).empty()) << "its track is set up";
+
+    // A new selection while paused waits for play.
+    State(eUSBAudioPaused);
+    mManager->ClearReceived();
+    mObject->SelectedItemChanged(5, eRecordFolder, true);
+    Pump();
+    EXPECT_TRUE(Params(mManager.get()).empty()) << "neither a stop nor a track";
+    EXPECT_FALSE(mObject->IsResumePlayback());
+}
+
+TEST_F(USBAudioTest, ResumedPlaybackWaitsForTheNewTrackToBeSetUp)
+{
+    Report(cObject::kTrackSetParameter, TrackSet(96000, 96000, 96000, 24, ePlayFolder, 4));
+    State(eUSBAudioPlaying);
+    mObject->SelectedItemChanged(6, eRecordFolder, true);
+    State(eUSBAudioStopped);
+    State(eUSBAudioNoPlaybackFile);
+    mManager->ClearReceived();
+    // Stopped again before the manager has set the new track up: no play yet.
+    State(eUSBAudioStopped);
+    EXPECT_TRUE(Sent(cObject::kTransportParameter).empty());
+    EXPECT_TRUE(mObject->IsResumePlayback());
+    State(eUSBAudioNoPlaybackFile);
+    Report(cObject::kTrackSetParameter, TrackSet(96000, 96000, 96000, 24, eRecordFolder, 6));
+    mManager->ClearReceived();
+    State(eUSBAudioStopped);
+    EXPECT_EQ(Sent(cObject::kTransportParameter), std::vector<tBytes>{{cObject::ePlay}});
 }
 
 } // namespace
