@@ -46,6 +46,8 @@ protected:
         for (UWORD p = 0x1004; p < 0x1022; ++p)
             CreateAssignmentsUtility("East Block", p, mManager->GetObjectName(), p, true, 0, 0);
         LinkAll();
+        for (const char* ring : {"Soft Upper 1 Rotary LED", "Soft Upper 3 Rotary LED", "Soft Lower 2 Rotary LED"})
+            mRingsAtLink[ring] = Surface(ring)->DataReceivedWithMethod(0x1000);
         for (auto& entry : mSurface)
             entry.second->ClearReceived();
         mBlock->ClearReceived();
@@ -63,6 +65,8 @@ protected:
     std::unique_ptr<cTFTSoftRotaryManager> mManager;
     std::unique_ptr<cProbeNetObject> mBlock;
     std::vector<UBYTE> mPages;
+    // What some LED rings were given when their links were made.
+    std::map<std::string, std::vector<tBytes>> mRingsAtLink;
 };
 
 // Only the names: no surface objects exist, so the links stay unmade.
@@ -199,6 +203,12 @@ TEST_F(TFTSoftRotaryManagerTest, ColoursAreSentOnceAndGivenToNewSubscribers)
     mManager->SetRotaryLEDColour(false, 3, eRGBLEDRed);
     Pump();
     ring.Unregister();
+}
+
+TEST_F(TFTSoftRotaryManagerTest, EveryRingIsGivenItsColourWhenLinked)
+{
+    for (const auto& ring : mRingsAtLink)
+        EXPECT_EQ(ring.second, std::vector<tBytes>{{eRGBLEDOff}}) << ring.first;
 }
 
 TEST_F(TFTSoftRotaryManagerTest, ThePageChangesOnlyWhenItsMessageArrives)
