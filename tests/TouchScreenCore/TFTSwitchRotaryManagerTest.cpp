@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,6 +71,7 @@ TEST_F(TFTSwitchRotaryManagerTest, APressLightsItsKeyAndTheLitKeyPressedAgainGoe
         eTFTSwitchStates secondPressGoesTo;
     };
     for (const sCase c : {sCase{cTFTSwitchRotaryManager::APP_EDITOR, TFT_SWITCH_PROCESSING},
+                          sCase{cTFTSwitchRotaryManager::APP_UNIFIED_SCREEN, TFT_SWITCH_PROCESSING},
                           sCase{cTFTSwitchRotaryManager::APP_SETTINGS_SCREEN, TFT_SWITCH_HOME}}) {
         SCOPED_TRACE(c.appType);
         Make(c.appType);
@@ -149,6 +151,14 @@ TEST_F(TFTSwitchRotaryManagerTest, AnotherKeyDuringTheHoldCancelsIt)
     Pump();
     EXPECT_EQ(timers.count(), 1);
     EXPECT_EQ(mManager->GetTFTState(), TFT_SWITCH_SETUP_SURFACE);
+
+    // Let go on the screen before the second: no brightness page.
+    mManager->TFTSwitchChangedFromUI(TFT_SWITCH_SETUP_SURFACE, true);
+    Tick(30);
+    mManager->TFTSwitchChangedFromUI(TFT_SWITCH_SETUP_SURFACE, false);
+    Tick(60);
+    Pump();
+    EXPECT_EQ(timers.count(), 1);
 }
 
 TEST_F(TFTSwitchRotaryManagerTest, LinkRequestsAnswerTheCurrentState)
@@ -168,6 +178,50 @@ TEST_F(TFTSwitchRotaryManagerTest, LinkRequestsAnswerTheCurrentState)
                   (std::vector<std::vector<UBYTE>>{{UBYTE(p == 0x100F ? 1 : 0)}}));
     }
     EXPECT_EQ(mProbe->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{{4}}));
+
+    // At Home no LED is lit, the Processing one neither.
+    mManager->SetTFTState(TFT_SWITCH_SCENES);
+    Pump();
+    ASSERT_EQ(mManager->GetTFTState(), TFT_SWITCH_PROCESSING);
+    mManager.reset();
+    Make(cTFTSwitchRotaryManager::APP_SETTINGS_SCREEN);
+    mManager->SetTFTState(TFT_SWITCH_SCENES);
+    mManager->SetTFTState(TFT_SWITCH_SCENES);
+    Pump();
+    ASSERT_EQ(mManager->GetTFTState(), TFT_SWITCH_HOME);
+    mProbe->ClearReceived();
+    for (UWORD p = cTFTSwitchRotaryManager::kFirstLEDParameter; p < 0x1015; ++p)
+        CreateAssignmentsUtility(cTFTSwitchRotaryManager::kObjectName, p, "Probe", UWORD(p + 0x100), false, 0, 1);
+    LinkAll();
+    for (UWORD p = cTFTSwitchRotaryManager::kFirstLEDParameter; p < 0x1015; ++p)
+        EXPECT_EQ(mProbe->DataReceivedWithMethod(UWORD(p + 0x100)), (std::vector<std::vector<UBYTE>>{{0}})) << p;
+}
+
+// The surface's keys and LEDs are here: which keys the manager listens to.
+TEST_F(TFTSwitchRotaryManagerTest, TheSettingsScreenDoesNotListenToTheProcessingKey)
+{
+    std::vector<std::unique_ptr<cProbeNetObject>> surface;
+    for (const char* key : {"Processing", "Meters", "FX", "IO", "Scenes", "Ganging", "Setup MixRack", "Setup Surface",
+                            "Setup Utility", "Routing"})
+        for (const char* kind : {"Switch", "LED"})
+            surface.push_back(std::make_unique<cProbeNetObject>(
+                (std::string("Control Surface ") + key + " " + kind).c_str(), 1));
+    surface.push_back(std::make_unique<cProbeNetObject>("Bank Switcher Manager", 6));
+    for (int appType : {cTFTSwitchRotaryManager::APP_UNIFIED_SCREEN, cTFTSwitchRotaryManager::APP_SETTINGS_SCREEN}) {
+        SCOPED_TRACE(appType);
+        mManager = std::make_unique<cTFTSwitchRotaryManager>(nullptr, appType);
+        LinkAll();
+        const bool settings = appType == cTFTSwitchRotaryManager::APP_SETTINGS_SCREEN;
+        EXPECT_EQ(surface[0]->GetNumberOfInformListItems(0x1000), settings ? 0 : 1) << "the Processing key";
+        EXPECT_EQ(surface[2]->GetNumberOfInformListItems(0x1000), 1) << "the Meters key";
+        EXPECT_EQ(surface[19]->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{{0}}))
+            << "the Routing LED, given its state when linked";
+        mManager.reset();
+        Pump();
+        surface[19]->ClearReceived();
+    }
+    for (auto& object : surface)
+        object->Unregister();
 }
 
 TEST_F(TFTSwitchRotaryManagerTest, AShortKeyMessageIsRefusedAndDestructionSwitchesTheLEDOff)
