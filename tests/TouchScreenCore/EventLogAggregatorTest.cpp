@@ -315,6 +315,8 @@ TEST_F(EventLogAggregatorTest, ChunkLinesReadAsTheLogFilesReadThem)
         "Mon Mar 2 2026 10:00:01.000 :: :: :: ",
         "Mon Mar 2 2026 10:00:01.000 :: " + longText,
         "Mon Mar 2 2026 25:00:01.000 :: bad hour",
+        "Mon Mar 2 2026 24:00:00.000 :: hour after the last",
+        "Mon Mar 2 2026 10:00:01.000 :: t :: 12345678901 :: 99999999999",
         "Xyz Mar 2 2026 10:00:01.000 :: bad day name",
         "Mon Feb 30 2026 10:00:01.000 :: no such day",
         "Mon Mar 2 2026 10:00:01.000",
@@ -361,6 +363,17 @@ TEST_F(EventLogAggregatorTest, BadChunksAreLoggedAndTheirGoodEventsKept)
     // The chunk that was refused did not end the history.
     Send(0x1002, Chunk(true, 1, kLine2));
     EXPECT_EQ(historic.count(), 2);
+
+    // Any non-zero flag ends a history; a chunk reads only as many lines as it names.
+    QSignalSpy recent(mAggregator.get(), &cEventLogAggregator::RecentEventsOccurred);
+    std::vector<UBYTE> chunk = Chunk(false, 1, std::string(kLine1) + kLine2);
+    chunk[0] = 2;
+    Send(0x1001, chunk);
+    Send(0x1001, Chunk(true, 1, kLine3));
+    ASSERT_EQ(recent.count(), 1);
+    ASSERT_EQ(recent[0][0].value<tTraceEventList>().size(), 1);
+    EXPECT_STREQ(recent[0][0].value<tTraceEventList>()[0].mText, "Power on");
+    EXPECT_TRUE(recent[0][1].toBool());
 }
 
 TEST_F(EventLogAggregatorTest, TheRackArchiveIsUnpackedIntoTheExportFolder)
