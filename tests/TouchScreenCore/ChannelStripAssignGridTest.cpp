@@ -200,4 +200,69 @@ TEST_F(ChannelStripAssignGridTest, ANewMixerConfigurationRebuildsTheGrid)
     EXPECT_EQ(TileOf(eMonoAuxChannelStrip, 3), nullptr);
 }
 
+TEST_F(ChannelStripAssignGridTest, OtherTypesAndAStoredStripWidthTakeEffect)
+{
+    MakeGrid({eMonoAuxChannelStrip});
+    mGrid->SetChannelStripTypes({eMonoGroupChannelStrip});
+    ASSERT_EQ(mGrid->GetTiles().size(), 6);
+    for (cChannelStripAssignWidget* tile : mGrid->GetTiles())
+        EXPECT_EQ(tile->GetChannel()->GetChannelStripKey().mType, eMonoGroupChannelStrip);
+    // The width waits for the next rebuild.
+    mGrid->SetStripWidth(70);
+    EXPECT_EQ(mGrid->GetTiles().first()->width(), 89);
+    mGrid->SetNumberOfStripsPerRow(4);
+    EXPECT_EQ(mGrid->GetTiles().first()->width(), 70);
+    EXPECT_EQ(mGrid->CellOf(TileOf(eMonoGroupChannelStrip, 4)), QPoint(1, 0));
+    LinkAll();
+}
+
+// Read from what is drawn: the border's top edge, clear of the LED.
+QColor BorderOf(cChannelStripAssignWidget* tile)
+{
+    return tile->GetHighlight()->grab().toImage().pixelColor(tile->width() / 2, 0);
+}
+
+TEST_F(ChannelStripAssignGridTest, ALitMainHasARedBorderAndATileFollowsItsChannel)
+{
+    MakeGrid({eMonoAuxChannelStrip, eMainChannelStrip});
+    cChannelStripAssignWidget* aux = TileOf(eMonoAuxChannelStrip, 1);
+    cChannelStripAssignWidget* main = TileOf(eMainChannelStrip, 0);
+    ASSERT_NE(aux, nullptr);
+    ASSERT_NE(main, nullptr);
+    mTarget->SetParameter(ParameterOf(aux), {1}, true);
+    mTarget->SetParameter(ParameterOf(main), {1}, true);
+    Pump();
+    EXPECT_EQ(BorderOf(main), QColor(255, 0, 0));
+    EXPECT_EQ(BorderOf(aux), aux->GetChannel()->GetQColour());
+
+    cChannel* channel = aux->GetChannel();
+    emit channel->ChannelColourChanged(eLCDBacklightColours(3), QColor(10, 200, 30), channel);
+    EXPECT_EQ(BorderOf(aux), QColor(10, 200, 30));
+    EXPECT_EQ(aux->GetHighlight()->GetHighlightColour(), QColor(10, 200, 30, 102));
+    EXPECT_EQ(BorderOf(main), QColor(255, 0, 0));
+    channel->SetName("Wedges");
+    Tick(2);
+    Pump();
+    ASSERT_EQ(channel->GetName(), "Wedges");
+    EXPECT_EQ(aux->GetNameText()->GetText(), "Wedges");
+}
+
+TEST_F(ChannelStripAssignGridTest, UprightNamesShowOnlyTheNumberMarkedStereo)
+{
+    SetMixer(MakeMixerConfiguration(6, 0, 0, 0, 4, 2, eMainMixLR, 1, 0, 0));
+    mHolder->NewMixerConfiguration(false);
+    LinkAll();
+    Pump();
+    MakeGrid({eMonoAuxChannelStrip, eStereoAuxChannelStrip});
+    mGrid->SetNameTextOrientation(Qt::Vertical);
+    cChannelStripAssignWidget* mono = TileOf(eMonoAuxChannelStrip, 2);
+    cChannelStripAssignWidget* stereo = TileOf(eStereoAuxChannelStrip, 1);
+    ASSERT_NE(mono, nullptr);
+    ASSERT_NE(stereo, nullptr);
+    ASSERT_TRUE(stereo->GetChannel()->IsStereo());
+    EXPECT_EQ(mono->GetTypeText()->GetText(), mono->GetChannel()->GetChannelNumberString());
+    EXPECT_EQ(stereo->GetTypeText()->GetText(), "St " + stereo->GetChannel()->GetChannelNumberString());
+    LinkAll();
+}
+
 } // namespace
