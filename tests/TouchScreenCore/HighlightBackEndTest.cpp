@@ -146,6 +146,43 @@ TEST_F(HighlightBackEndTest, ALatchedListenHighlightIgnoresTouchesAndTheSwitch)
     other.setChannel(mChannels.Object({eFXReturnChannelStrip, 0}));
     EXPECT_TRUE(other.IsHighlighted());
     EXPECT_TRUE(other.IsVisible());
+    // The same channel listened to at another point is not this highlight's.
+    other.HighlightIfMatchingSourceAndChannel(eMonitorLPF, {eFXReturnChannelStrip, 0});
+    EXPECT_FALSE(other.IsHighlighted());
+}
+
+TEST_F(HighlightBackEndTest, AListenPointTheUserMayNotUseStaysHidden)
+{
+    // No channel: no rights to listen anywhere on it.
+    cListenHighlightBackEnd none;
+    none.setSourcePoint(cListenHighlightBackEnd::MONITOR_HPF);
+    none.ListenSwitchStatusChanged(true);
+    EXPECT_FALSE(none.IsVisible());
+    none.SetVisible(true);
+    EXPECT_FALSE(none.IsVisible());
+
+    // An FX return's EQ needs a user with the FX parameter right; with no
+    // profiles here nobody has it: listened to there, it lights but is not shown.
+    AllowError("UIUserProfileManager = NULL");
+    cListenHighlightBackEnd peq;
+    peq.setSourcePoint(cListenHighlightBackEnd::MONITOR_PEQ);
+    peq.setChannel(mChannels.Object({eFXReturnChannelStrip, 1}));
+    peq.HighlightIfMatchingSourceAndChannel(eMonitorPEQ, {eFXReturnChannelStrip, 1});
+    EXPECT_TRUE(peq.IsHighlighted());
+    EXPECT_FALSE(peq.IsVisible());
+}
+
+TEST_F(HighlightBackEndTest, OnlyItsOwnTargetOnItsOwnChannelLightsIt)
+{
+    auto gate = Target(eCPRTargetGate, 0);
+    Pending(3);
+    gate->HighlightIfMatchingTargetAndChannel(eCPRTargetCompressor, {eFXReturnChannelStrip, 0});
+    EXPECT_FALSE(Lit(*gate));
+    gate->HighlightIfMatchingTargetAndChannel(eCPRTargetGate, {eFXReturnChannelStrip, 1});
+    EXPECT_FALSE(Lit(*gate)) << "another channel's gate";
+    gate->HighlightIfMatchingTargetAndChannel(eCPRTargetGate, {eFXReturnChannelStrip, 0});
+    EXPECT_TRUE(Lit(*gate));
+    Pending(0);
 }
 
 TEST_F(HighlightBackEndTest, ItemsHideOnOverrideAndCanKeepThePressToThemselves)
