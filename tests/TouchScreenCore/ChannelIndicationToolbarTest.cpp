@@ -154,6 +154,52 @@ TEST_F(ChannelIndicationToolbarTest, TheMixToolbarShowsMainAloneAndAnAuxByNameAn
     EXPECT_EQ(mix.GetNameLabel()->GetText(), "IEMs");
 }
 
+TEST_F(ChannelIndicationToolbarTest, OnlyTheShownChannelsChangesReachTheToolbars)
+{
+    cChannel* first = Channel(eInputChannelStrip, 1);
+    cChannel* second = Channel(eInputChannelStrip, 6);
+    cChannel* aux = Channel(eStereoAuxChannelStrip, 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(aux, nullptr);
+    second->SetName("Snare");
+    mHolder->SetCurrentlySelectedChannel(first);
+    cChannelIndicationToolbarWidget toolbar(mForm.get());
+    mHolder->SetCurrentlySelectedChannel(second);
+    // The channel shown before is no longer heard.
+    first->SetName("Kick");
+    EXPECT_EQ(toolbar.GetNameLabel()->GetText(), "Snare");
+
+    // A new colour is drawn as a toolbar made afresh shows it.
+    const QImage before = toolbar.grab().toImage();
+    second->SetColour(second->GetColour() == eLCDBacklightColours(3) ? eLCDBacklightColours(5)
+                                                                         : eLCDBacklightColours(3));
+    Pump();
+    cChannelIndicationToolbarWidget fresh(mForm.get());
+    EXPECT_NE(toolbar.grab().toImage(), before);
+    EXPECT_EQ(toolbar.grab().toImage(), fresh.grab().toImage());
+
+    // A channel renumbered (a new stereo pairing) shows its new number on both corners.
+    QWidget parent;
+    cMixChannelIndicationToolbarWidget mix(&parent);
+    mHolder->SetCurrentMixChannel(aux);
+    mHolder->SetCurrentlySelectedChannel(aux);
+    emit aux->ChannelNumberStringChanged("7/8");
+    const QString renumbered = QString("%1 7/8").arg(cProjectUIUtility::GetChannelTypeShortName(eStereoAuxChannelStrip, true));
+    EXPECT_EQ(mix.GetTypeLabel()->GetText(), renumbered);
+    EXPECT_EQ(toolbar.GetTypeLabel()->GetText(), renumbered);
+
+    // The mix's new colour too.
+    emit aux->ChannelNumberStringChanged(aux->GetChannelNumberString());
+    const QImage mixBefore = mix.grab().toImage();
+    aux->SetColour(aux->GetColour() == eLCDBacklightColours(3) ? eLCDBacklightColours(5) : eLCDBacklightColours(3));
+    Pump();
+    QWidget freshParent;
+    cMixChannelIndicationToolbarWidget freshMix(&freshParent);
+    EXPECT_NE(mix.grab().toImage(), mixBefore);
+    EXPECT_EQ(mix.grab().toImage(), freshMix.grab().toImage());
+}
+
 // The mix is a stereo aux when a new mixer configuration takes the stereo
 // auxes away, and the surface makes the main the mix again, before or after
 // the touch screen has the new configuration. The toolbar had kept the aux's
