@@ -186,6 +186,89 @@ TEST_F(NotificationListboxWidgetTest, PauseBeforeReleaseAndTooFastSamplesLeaveNo
     EXPECT_DOUBLE_EQ(mList->GetVelocity(), 40.0);
 }
 
+TEST_F(NotificationListboxWidgetTest, ATapOnAScrolledListClicksTheRowUnderTheFinger)
+{
+    Fill(20);
+    const int row = mList->GetItemHeight();
+    mList->SetPixelsOffset(3 * row + 5);
+    const QPoint tap(50, row / 2);
+    Mouse(QEvent::MouseButtonPress, tap);
+    Mouse(QEvent::MouseButtonRelease, tap);
+    ASSERT_EQ(mClicked.size(), 1u);
+    EXPECT_EQ(mClicked[0], mList->GetItems()[(tap.y() + 3 * row + 5 - 2) / row]);
+
+    // Below the last row of a short list there is nothing to click.
+    mList->RemoveAndDeleteAllItems();
+    Fill(2);
+    mClicked.clear();
+    Mouse(QEvent::MouseButtonPress, QPoint(50, 180));
+    Mouse(QEvent::MouseButtonRelease, QPoint(50, 180));
+    EXPECT_TRUE(mClicked.empty());
+}
+
+TEST_F(NotificationListboxWidgetTest, RowLocationsAboveWithinAndBeyondTheList)
+{
+    Fill(5);
+    const int row = mList->GetItemHeight();
+    struct sCase {
+        int y;
+        bool negativeIfOutside, lastIfBeyond;
+        int index;
+    };
+    const sCase cases[] = {
+        {-row, true, false, -1}, {-row, false, false, 0},  {2 + row + 1, true, true, 1},
+        {2 + 5 * row, true, true, -1}, {2 + 5 * row, false, true, 4}, {2 + 5 * row, false, false, 5},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(mList->GetIndexOfItemAtLocation(c.y, c.negativeIfOutside, c.lastIfBeyond), c.index)
+            << c.y << " " << c.negativeIfOutside << c.lastIfBeyond;
+}
+
+TEST_F(NotificationListboxWidgetTest, RemovingRowsShortensTheListAndItsScroller)
+{
+    Fill(20);
+    ASSERT_GT(mList->GetMaximumOffset(), 0);
+    mList->SetPixelsOffset(mList->GetMaximumOffset());
+    const QList<cDeviceStatusNotification*> items = mList->GetItems();
+    for (int i = 1; i < items.size(); ++i) {
+        mList->RemoveItem(items[i]);
+        delete items[i];
+    }
+    EXPECT_EQ(mList->GetListHeight(), mList->GetItemHeight() - 4);
+    EXPECT_EQ(mList->GetMaximumOffset(), 0);
+    EXPECT_EQ(mList->GetPixelsOffset(), 0);
+    EXPECT_FALSE(mList->GetBox()->IsScrollerShown());
+
+    // A list exactly as tall as the widget shows its scroller.
+    mList->resize(300, 4 * mList->GetItemHeight() - 4);
+    Fill(3);
+    EXPECT_TRUE(mList->GetBox()->IsScrollerShown());
+}
+
+// The rows of a scrolled list are drawn as a list starting at its first row in view.
+TEST_F(NotificationListboxWidgetTest, AScrolledListDrawsTheRowsInView)
+{
+    Fill(30);
+    const int row = mList->GetItemHeight();
+    // Part way into row 7.
+    mList->SetPixelsOffset(7 * row + 5);
+    cNotificationListboxWidget fresh(nullptr);
+    fresh.resize(mList->size());
+    fresh.show();
+    for (int i = 7; i < 30; ++i)
+        fresh.AddItem(new cDeviceStatusNotification(QString("Line %1").arg(i), DEVICE_STATUS_INFORMATION,
+                                                    SCREEN_STATE_NO_CHANGE, true, false, "failed", "recovered",
+                                                    &fresh, nullptr));
+    const QImage scrolled = mList->GetBox()->grab().toImage();
+    const QImage first = fresh.GetBox()->grab().toImage();
+    // Left of the scroller's groove; the scrolled rows sit 5 pixels higher.
+    const QRect rows(0, 0, scrolled.width() - 10, scrolled.height() - 5);
+    EXPECT_EQ(scrolled.copy(rows), first.copy(rows.translated(0, 5)));
+    mList->SetPixelsOffset(0);
+    EXPECT_NE(mList->GetBox()->grab().toImage().copy(rows), scrolled.copy(rows)) << "the rows are drawn";
+    fresh.RemoveAndDeleteAllItems();
+}
+
 TEST_F(NotificationListboxWidgetTest, OnlyTheRowsInViewArePainted)
 {
     Fill(10000);
