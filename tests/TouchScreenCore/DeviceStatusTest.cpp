@@ -294,6 +294,36 @@ TEST_F(DeviceStatusTest, SyncLockFirstLockSilentLossCrossRegainReported)
     EXPECT_EQ(lock->GetNotification()->GetStatus(), DEVICE_STATUS_GOOD);
 }
 
+// Waiting is raised when a line gets worse, never when it recovers; an
+// absent expander's lost lock is shown as an error without raising anything.
+TEST_F(DeviceStatusTest, OnlyAWorseStateOfAPresentDeviceRaisesWaiting)
+{
+    MakePanel();
+    cDeviceAudioSyncLockNotificationWidget* lock =
+        mPanel->AddAudioSyncLockNotification("PLL Locked Source", 0x1000, SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
+    ASSERT_NE(lock, nullptr);
+    LinkAll();
+    Pump();
+    QSignalSpy errors(lock, &cDeviceStatusNotificationWrapper::ReportStatusErrorWaiting);
+    QSignalSpy notices(lock, &cDeviceStatusNotificationWrapper::ReportStatusNotificationWaiting);
+    lock->SetStatus(DEVICE_STATUS_ERROR);
+    EXPECT_EQ(errors.count(), 1);
+    lock->SetStatus(DEVICE_STATUS_GOOD);
+    lock->SetStatus(DEVICE_STATUS_GOOD);
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(notices.count(), 0);
+
+    MakeExpander();
+    cDeviceAudioSyncLockNotificationWidget* absent = mExpander->AddAudioSyncLockNotification(SCREEN_STATE_SURFACE_AUDIO_SYNC);
+    ASSERT_NE(absent, nullptr);
+    ASSERT_FALSE(mExpander->IsDevicePresent());
+    QSignalSpy absentErrors(absent, &cDeviceStatusNotificationWrapper::ReportStatusErrorWaiting);
+    absent->SyncLockStateChanged(false);
+    EXPECT_EQ(absent->GetNotification()->GetStatus(), DEVICE_STATUS_ERROR);
+    EXPECT_EQ(absentErrors.count(), 0);
+    LinkAll();
+}
+
 TEST_F(DeviceStatusTest, QOSWarningLastsThirtySecondsAfterTheLastError)
 {
     MakeExpander();
