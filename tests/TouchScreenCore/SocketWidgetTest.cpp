@@ -98,6 +98,14 @@ TEST_F(SocketWidgetTest, TheTileShowsWhatItsSocketIsPatchedTo)
          },
          [&] { return Point(eAudioSourcePAFL, 0)->GetShortDescription(); }, [] { return QString(); },
          [&] { return orange; }, false, nullptr},
+        {"an output socket fed by no source",
+         [&] {
+             cSocket* socket = OutputAt(cSocket::LOC_MIXRACK_LOCAL, 7);
+             Perform(socket->CreateSetOutputSourceTask(mPoints->GetMutedChannelSendPoint()));
+             return socket;
+         },
+         [&] { return mPoints->GetMutedChannelSendPoint()->GetShortDescription(); }, [] { return QString(); },
+         [] { return cSocketWidget::kUnassignedColour; }, false, nullptr},
         {"an input socket patched to talkback",
          [&] {
              cSocket* socket = Unpatched(RackInput(6));
@@ -341,6 +349,57 @@ TEST_F(SocketWidgetTest, ThePanelLaysItsGroupsOutInRowsAndCoversEveryTile)
     QTest::mouseClick(tiles[3], Qt::LeftButton);
     ASSERT_EQ(touched.count(), 1);
     EXPECT_EQ(touched[0][0].value<cSocketWidget*>(), tiles[3]);
+}
+
+TEST_F(SocketWidgetTest, AGroupEndingSevenPixelsShortOfTheEdgeStartsANewRowAndSocketsBeyondTheListAreRefused)
+{
+    const QList<cSocket*> outputs = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    // Seven groups of 2, 2, 2, 2, 1, 1 and 1 columns: the seventh would end
+    // at 784, within the panel but inside its 7-pixel margin.
+    QList<sSocketGroup> groups;
+    for (int columns : {2, 2, 2, 2, 1, 1, 1}) {
+        sSocketGroup group;
+        group.mIsInput = false;
+        group.mSockets = outputs;
+        group.mFirstSocket = 0;
+        group.mNumberOfSockets = columns;
+        group.mColumns = columns;
+        group.mSocketHeight = 40;
+        groups.append(group);
+    }
+    // The last group asks for one socket more than the list holds.
+    groups.last().mFirstSocket = outputs.size() - 1;
+    groups.last().mNumberOfSockets = 2;
+    mPanel = std::make_unique<cSocketGroupWidget>(false, nullptr, nullptr);
+    ExpectError(QString("Socket group has no socket %1").arg(outputs.size()).toStdString());
+    mPanel->Setup(groups, "");
+    ASSERT_EQ(mPanel->GetGroups().size(), 7);
+    EXPECT_EQ(mPanel->GetGroups()[5].mArea.top(), 7);
+    EXPECT_EQ(mPanel->GetGroups()[6].mArea.topLeft(), QPoint(7, 7 + 41 + 16 + 20));
+    EXPECT_EQ(mPanel->GetOutputSocketWidgets().size(), 8 + 1 + 1 + 1);
+    EXPECT_EQ(mPanel->GetOutputSocketWidgets().last()->GetSocket(), outputs.last());
+}
+
+TEST_F(SocketWidgetTest, TheHighlightEndsUnderTheLowerOfTheLastConnectedTiles)
+{
+    sSocketGroup in;
+    in.mSockets = mSockets->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    in.mNumberOfSockets = 4;
+    in.mColumns = 4;
+    in.mSocketHeight = 60;
+    sSocketGroup out = in;
+    out.mIsInput = false;
+    out.mSockets = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    // Taller tiles on the same row: the output's bottom is the lower.
+    out.mSocketHeight = 80;
+    mPanel = std::make_unique<cSocketGroupWidget>(true, nullptr, nullptr);
+    mPanel->Setup({in, out}, "Zv Card");
+    mPanel->HandleDeviceConnection("DX164", 3, 1);
+    const QRect output = mPanel->GetOutputSocketWidgets()[0]->geometry();
+    ASSERT_EQ(output.top(), mPanel->GetInputSocketWidgets()[2]->geometry().top());
+    EXPECT_EQ(mPanel->HighlightArea(), QRect(0, 0, 790 - 1, output.top() + 80));
+    mPanel->HandleDeviceConnection("DX164", 3, 0);
+    EXPECT_EQ(mPanel->HighlightArea(), QRect(0, 0, 790 - 1, output.top() + 60));
 }
 
 TEST_F(SocketWidgetTest, TheConnectedDeviceIsHighlightedAndNamedAndTooManySocketsChangeNothing)
