@@ -56,6 +56,18 @@ protected:
         return socket;
     }
     static QColor Lightened(QColor colour) { return colour.lighter(150); }
+    // A group of the local rack's input or output sockets, from the first.
+    sSocketGroup LocalGroup(bool input, int sockets, int columns, int height = 60) const
+    {
+        sSocketGroup group;
+        group.mIsInput = input;
+        group.mSockets = input ? mSockets->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL)
+                               : mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL);
+        group.mNumberOfSockets = sockets;
+        group.mColumns = columns;
+        group.mSocketHeight = height;
+        return group;
+    }
 
     std::vector<std::unique_ptr<cSocketWidget>> mTiles;
     std::unique_ptr<cSocketGroupWidget> mPanel;
@@ -357,16 +369,8 @@ TEST_F(SocketWidgetTest, AGroupEndingSevenPixelsShortOfTheEdgeStartsANewRowAndSo
     // Seven groups of 2, 2, 2, 2, 1, 1 and 1 columns: the seventh would end
     // at 784, within the panel but inside its 7-pixel margin.
     QList<sSocketGroup> groups;
-    for (int columns : {2, 2, 2, 2, 1, 1, 1}) {
-        sSocketGroup group;
-        group.mIsInput = false;
-        group.mSockets = outputs;
-        group.mFirstSocket = 0;
-        group.mNumberOfSockets = columns;
-        group.mColumns = columns;
-        group.mSocketHeight = 40;
-        groups.append(group);
-    }
+    for (int columns : {2, 2, 2, 2, 1, 1, 1})
+        groups.append(LocalGroup(false, columns, columns, 40));
     // The last group asks for one socket more than the list holds.
     groups.last().mFirstSocket = outputs.size() - 1;
     groups.last().mNumberOfSockets = 2;
@@ -382,18 +386,9 @@ TEST_F(SocketWidgetTest, AGroupEndingSevenPixelsShortOfTheEdgeStartsANewRowAndSo
 
 TEST_F(SocketWidgetTest, TheHighlightEndsUnderTheLowerOfTheLastConnectedTiles)
 {
-    sSocketGroup in;
-    in.mSockets = mSockets->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
-    in.mNumberOfSockets = 4;
-    in.mColumns = 4;
-    in.mSocketHeight = 60;
-    sSocketGroup out = in;
-    out.mIsInput = false;
-    out.mSockets = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL);
-    // Taller tiles on the same row: the output's bottom is the lower.
-    out.mSocketHeight = 80;
+    // Taller output tiles on the same row: the output's bottom is the lower.
     mPanel = std::make_unique<cSocketGroupWidget>(true, nullptr, nullptr);
-    mPanel->Setup({in, out}, "Zv Card");
+    mPanel->Setup({LocalGroup(true, 4, 4), LocalGroup(false, 4, 4, 80)}, "Zv Card");
     mPanel->HandleDeviceConnection("DX164", 3, 1);
     const QRect output = mPanel->GetOutputSocketWidgets()[0]->geometry();
     ASSERT_EQ(output.top(), mPanel->GetInputSocketWidgets()[2]->geometry().top());
@@ -404,19 +399,8 @@ TEST_F(SocketWidgetTest, TheHighlightEndsUnderTheLowerOfTheLastConnectedTiles)
 
 TEST_F(SocketWidgetTest, TheConnectedDeviceIsHighlightedAndNamedAndTooManySocketsChangeNothing)
 {
-    const QList<cSocket*> inputs = mSockets->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
-    sSocketGroup in;
-    in.mSockets = inputs;
-    in.mNumberOfSockets = 8;
-    in.mColumns = 4;
-    in.mSocketHeight = 60;
-    sSocketGroup out = in;
-    out.mIsInput = false;
-    out.mSockets = mSockets->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL);
-    out.mNumberOfSockets = 4;
-
     mPanel = std::make_unique<cSocketGroupWidget>(true, nullptr, nullptr);
-    mPanel->Setup({in, out}, "Zv Card");
+    mPanel->Setup({LocalGroup(true, 8, 4), LocalGroup(false, 4, 4)}, "Zv Card");
     EXPECT_EQ(mPanel->GetConnectedInputs(), 8);
     EXPECT_EQ(mPanel->GetConnectedOutputs(), 4);
     EXPECT_EQ(mPanel->BannerText(), "Zv Card");
