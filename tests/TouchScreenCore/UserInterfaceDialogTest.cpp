@@ -24,6 +24,8 @@
 #include "KRX/KRXQtGUIComponents/NotificationPopupWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
+#include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
@@ -701,6 +703,58 @@ TEST_F(UserInterfaceDialogTest, ScreenStatesReachTheirPagesUnlessTransitionsAreO
     ExpectError("Unknown screen state 7");
     dialog->GetUtilitySetupMenuHandler()->SetScreenState(SCREEN_STATE_OUTPUTS);
     EXPECT_EQ(utility->GetScreenState(), SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+}
+
+TEST_F(UserInterfaceDialogTest, TheScenesAndMixRackScreenStatesReachTheirPages)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    AllowAbsentPeers();
+    auto* scenes = static_cast<cScenesMenuHandler*>(dialog->GetMenuHandlerForState(TFT_SWITCH_SCENES));
+    auto* mixRack = static_cast<cMixrackSetupMenuHandler*>(dialog->GetMenuHandlerForState(TFT_SWITCH_SETUP_MIXRACK));
+    ASSERT_NE(scenes, nullptr);
+    ASSERT_NE(mixRack, nullptr);
+    dialog->SetScreenState(SCREEN_STATE_SCENES);
+    ASSERT_NE(scenes->GetScenesForm(), nullptr);
+    EXPECT_EQ(scenes->GetScenesForm()->GetActiveTab(), scenes->GetScenesForm()->GetTab(1)) << "the cue list editor";
+    dialog->SetScreenState(eScreenState(10));
+    EXPECT_EQ(mixRack->GetSetupForm()->GetScreenState(), eScreenState(10));
+    DropLinks();
+}
+
+TEST_F(UserInterfaceDialogTest, TheHomeKeyOfAUnifiedScreenDeselectsTheChannel)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    cProbeNetObject bankSwitcher("Dialog Test Bank Switcher", 0x20);
+    CreateAssignmentsUtility(cTFTSwitchRotaryManager::kObjectName, 0x1015, "Dialog Test Bank Switcher", 0x1015, false,
+                             0, 0);
+    LinkAll();
+    dialog->ChangeChannel(Input(2));
+    // From another page: the switch manager's own second-press rule sends no deselection.
+    dialog->GetTFTSwitchRotaryManager()->TFTSwitchPressed(TFT_SWITCH_METERS, 1);
+    Pump();
+    DropLinks();
+    bankSwitcher.ClearReceived();
+    dialog->HardwareHomeSwitchPressed(false);
+    Pump();
+    EXPECT_TRUE(bankSwitcher.DataReceivedWithMethod(0x1015).empty()) << "only a press acts";
+    dialog->HardwareHomeSwitchPressed(true);
+    Pump();
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_PROCESSING);
+    EXPECT_EQ(bankSwitcher.DataReceivedWithMethod(0x1015), (std::vector<std::vector<UBYTE>>{{0, 0, 0}}));
+    bankSwitcher.Unregister();
+}
+
+TEST_F(UserInterfaceDialogTest, ASelectionLeavesAFullScreenPageOfASettingsScreen)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenSettings);
+    dialog->TFTSwitchStateChanged(TFT_SWITCH_HOME);
+    cFormHolder* outputs = HolderOf(TFT_SWITCH_IO);
+    QCoreApplication::processEvents();
+    dialog->ShowFullscreen(TFT_SWITCH_IO, true);
+    ASSERT_EQ(At(FORM_POSITION_FULL_SCREEN), outputs);
+    dialog->ChangeChannel(Input(0));
+    EXPECT_TRUE(outputs->isVisibleTo(dialog));
+    EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), outputs);
 }
 
 TEST_F(UserInterfaceDialogTest, TheWestPanelAndTheUtilitySetupFollowTheScreenType)
