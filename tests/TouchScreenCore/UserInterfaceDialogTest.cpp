@@ -25,6 +25,9 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Core/SystemInfoPanel.h"
+#include "KRX/TouchScreen/Forms/HomeScreen.h"
+#include "UnconnectedTestSupport.h"
 #include "KRX/TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "KRX/TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "KRX/TouchScreen/Core/TFTSwitchRotaryManager.h"
@@ -719,6 +722,49 @@ TEST_F(UserInterfaceDialogTest, TheScenesAndMixRackScreenStatesReachTheirPages)
     dialog->SetScreenState(eScreenState(10));
     EXPECT_EQ(mixRack->GetSetupForm()->GetScreenState(), eScreenState(10));
     DropLinks();
+}
+
+// A touched notification of the home page's system panel leads to the page
+// of its screen state.
+TEST_F(UserInterfaceDialogTest, ATouchedNotificationOpensThePageOfItsScreenState)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    AllowAbsentPeers();
+    cApplicationServicesStandIn application;
+    application.mDialog = dialog;
+    cTouchScreenApplicationServices::Register(&application);
+    // Cleared however the test ends: no later test may find it.
+    struct sUnregister {
+        ~sUnregister() { cTouchScreenApplicationServices::Register(nullptr); }
+    } unregister;
+    auto* home = qobject_cast<cHomeScreen*>(HolderOf(TFT_SWITCH_HOME)->GetForm());
+    ASSERT_NE(home, nullptr);
+    cSystemInfoPanel* panel = home->GetSystemInfoPanel();
+    cTFTSwitchRotaryManager* manager = dialog->GetTFTSwitchRotaryManager();
+    const struct {
+        eScreenState mScreen;
+        eTFTSwitchStates mState;
+    } cases[] = {
+        {SCREEN_STATE_EVENT_LOG_MIX_RACK_ERROR, TFT_SWITCH_SETUP_UTILITY},
+        {SCREEN_STATE_OUTPUTS, TFT_SWITCH_IO},
+        {SCREEN_STATE_MIX_RACK_AUDIO_SYNC, TFT_SWITCH_SETUP_MIXRACK},
+        {SCREEN_STATE_SURFACE_AUDIO_SYNC, TFT_SWITCH_SETUP_SURFACE},
+        {SCREEN_STATE_NO_CHANGE, TFT_SWITCH_HOME},
+        // No page of its own: the state stays.
+        {SCREEN_STATE_SCENES, TFT_SWITCH_METERS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mScreen));
+        manager->TFTSwitchPressed(TFT_SWITCH_METERS, 1);
+        Pump();
+        ASSERT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_METERS);
+        panel->NotificationClicked(c.mScreen);
+        Pump();
+        EXPECT_EQ(dialog->GetCurrentTFTState(), c.mState);
+        DropLinks();
+    }
+    auto* mixRack = static_cast<cMixrackSetupMenuHandler*>(dialog->GetMenuHandlerForState(TFT_SWITCH_SETUP_MIXRACK));
+    EXPECT_EQ(mixRack->GetSetupForm()->GetScreenState(), SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
 }
 
 TEST_F(UserInterfaceDialogTest, TheHomeKeyOfAUnifiedScreenDeselectsTheChannel)
