@@ -126,6 +126,10 @@ TEST_F(SystemInfoPanelTest, WorstDeviceIsPickedTiesKeepTheMixRackAndHiddenExpand
     mPanel->ShowProblemDeviceStatusPanel();
     EXPECT_EQ(mPanel->GetPressedButton(), mPanel->GetUi()->mStageBoxDeviceButton);
     EXPECT_EQ(mPanel->GetSelectedPage(), mPanel->GetMixRackStatus());
+    // Asked again, the pick stays.
+    mPanel->ShowProblemDeviceStatusPanel();
+    EXPECT_EQ(mPanel->GetPressedButton(), mPanel->GetUi()->mStageBoxDeviceButton);
+    EXPECT_TRUE(mPanel->GetUi()->mStageBoxDeviceButton->GetIsOn());
     // Pressing the pressed button again deselects it; no button stays on.
     mPanel->HandleDeviceButtonPress(mPanel->GetUi()->mStageBoxDeviceButton);
     EXPECT_EQ(mPanel->GetPressedButton(), nullptr);
@@ -135,6 +139,12 @@ TEST_F(SystemInfoPanelTest, WorstDeviceIsPickedTiesKeepTheMixRackAndHiddenExpand
     mPanel->ShowProblemDeviceStatusPanel();
     EXPECT_EQ(mPanel->GetPressedButton(), mPanel->GetExpanderButton(1));
     EXPECT_EQ(mPanel->GetSelectedPage(), expander);
+
+    // The expander goes while its page is picked: its button and the pick go.
+    emit expander->IsPresentChanged(false);
+    EXPECT_TRUE(mPanel->GetExpanderButton(1)->isHidden());
+    EXPECT_EQ(mPanel->GetPressedButton(), nullptr);
+    EXPECT_EQ(mPanel->GetSelectedPage(), nullptr);
 }
 
 TEST_F(SystemInfoPanelTest, FirstResizeFixesTheSlideAndPressingSlidesThePageOut)
