@@ -234,6 +234,56 @@ TEST_F(HighlightWidgetTest, WithListenOffAnotherChannelShowsNoListenOverlay)
     EXPECT_FALSE(gate->IsHighlighted());
 }
 
+// Each listen point needs its block on the selected channel; an effect's
+// point in the listen bus takes every channel overlay off.
+TEST_F(HighlightWidgetTest, AListenPointShowsOnlyOnAChannelWithItsBlock)
+{
+    const struct {
+        eMonitorSourcePoint mPoint;
+        bool sHighlightChannel::*mBlock;
+    } points[] = {
+        {eMonitorHPF, &sHighlightChannel::mHasHPF},   {eMonitorLPF, &sHighlightChannel::mHasLPF},
+        {eMonitorGate, &sHighlightChannel::mHasGate}, {eMonitorComp, &sHighlightChannel::mHasComp},
+        {eMonitorPEQ, &sHighlightChannel::mHasPEQ},
+    };
+    // Channels of a kind that needs no right to listen.
+    mChannels.Add(cTestHighlightChannels::Full(eFXReturnChannelStrip, 9, sHighlightChannel::eOther));
+    UBYTE number = 10;
+    for (const auto& p : points) {
+        SCOPED_TRACE(int(p.mPoint));
+        sHighlightChannel without = cTestHighlightChannels::Full(eFXReturnChannelStrip, number, sHighlightChannel::eOther);
+        without.*p.mBlock = false;
+        mChannels.Add(without);
+        auto* overlay = new cListenHighlightWidget(mForm.get(), p.mPoint, "Listen");
+        mChannels.Select({eFXReturnChannelStrip, 9});
+        overlay->ChannelChanged(nullptr);
+        overlay->ListenSwitchStatusChanged(true);
+        EXPECT_TRUE(overlay->isVisible());
+        mChannels.Select({eFXReturnChannelStrip, number});
+        overlay->ChannelChanged(nullptr);
+        EXPECT_FALSE(overlay->isVisible());
+        ++number;
+    }
+
+    mChannels.Select({eFXReturnChannelStrip, 2});
+    auto* gate = new cListenHighlightWidget(mForm.get(), eMonitorGate, "Listen");
+    gate->ListenSwitchStatusChanged(true);
+    gate->HighlightIfMatchingSourceAndChannel(eMonitorGate, {eFXReturnChannelStrip, 2});
+    ASSERT_TRUE(gate->IsHighlighted());
+    gate->HighlightIfMatchingSourceAndChannel(eMonitorFXPoint1, {eFXReturnChannelStrip, 2});
+    EXPECT_FALSE(gate->IsHighlighted());
+    EXPECT_FALSE(gate->isVisible());
+
+    // An overlay locked to its channel does not follow the selection.
+    auto* locked = new cListenHighlightWidget(mForm.get(), eMonitorGate, "Listen");
+    locked->SetChannelLocked({eFXReturnChannelStrip, 2});
+    locked->ListenSwitchStatusChanged(true);
+    ASSERT_TRUE(locked->isVisible());
+    mChannels.Select({eDCAChannelStrip, 0});
+    locked->ChannelChanged(nullptr);
+    EXPECT_TRUE(locked->isVisible());
+}
+
 TEST_F(HighlightWidgetTest, TheInsertReturnIsNeverShown)
 {
     mChannels.Select({eFXReturnChannelStrip, 2});
