@@ -65,9 +65,10 @@ TEST_F(EQUserControlVisibilityManagerTest, EachTypeShowsTheBoxesItHas)
         UBYTE mType;
         std::string mState;
     } steps[] = {
-        {4, "1000"}, {0, "1111"}, {1, "1011"}, {3, "1000"}, {5, "1111"}, {2, "1011"},
-        {6, "1011"}, // unknown: unchanged
-        {255, "1011"},
+        {4, "1000"}, {0, "1111"}, {1, "1011"}, {3, "1000"}, {2, "1011"}, {5, "1111"},
+        // Unknown: unchanged, after a type with every box, which a type
+        // without width would change.
+        {6, "1111"}, {255, "1111"},
     };
     for (const auto& step : steps)
         EXPECT_EQ((manager.SetState(step.mType), State()), step.mState) << int(step.mType);
