@@ -767,6 +767,21 @@ TEST_F(UserInterfaceDialogTest, ATouchedNotificationOpensThePageOfItsScreenState
     EXPECT_EQ(mixRack->GetSetupForm()->GetScreenState(), SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
 }
 
+// A form taken off the screen is told, as the one put on is: the home page
+// closes its slide-out and its login list only then.
+TEST_F(UserInterfaceDialogTest, TheFormTakenOffTheMainAreaIsToldItGoes)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    dialog->TFTSwitchStateChanged(TFT_SWITCH_PROCESSING);
+    cFormBase* home = HolderOf(TFT_SWITCH_HOME)->GetForm();
+    ASSERT_EQ(At(FORM_POSITION_MAIN), HolderOf(TFT_SWITCH_HOME));
+    ASSERT_TRUE(home->IsShowing());
+    dialog->TFTSwitchStateChanged(TFT_SWITCH_METERS);
+    DropLinks();
+    EXPECT_FALSE(home->IsShowing());
+    EXPECT_TRUE(HolderOf(TFT_SWITCH_METERS)->GetForm()->IsShowing());
+}
+
 TEST_F(UserInterfaceDialogTest, TheHomeKeyOfAUnifiedScreenDeselectsTheChannel)
 {
     cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
