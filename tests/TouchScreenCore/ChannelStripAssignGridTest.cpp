@@ -234,6 +234,10 @@ TEST_F(ChannelStripAssignGridTest, ALitMainHasARedBorderAndATileFollowsItsChanne
     Pump();
     EXPECT_EQ(BorderOf(main), QColor(255, 0, 0));
     EXPECT_EQ(BorderOf(aux), aux->GetChannel()->GetQColour());
+    // An unlit tile is grey inside its border, whatever its channel's colour.
+    cChannelStripAssignWidget* unlit = TileOf(eMonoAuxChannelStrip, 0);
+    ASSERT_NE(unlit, nullptr);
+    EXPECT_EQ(unlit->GetHighlight()->grab().toImage().pixelColor(3, unlit->height() / 2), QColor(70, 70, 70));
 
     cChannel* channel = aux->GetChannel();
     emit channel->ChannelColourChanged(eLCDBacklightColours(3), QColor(10, 200, 30), channel);
