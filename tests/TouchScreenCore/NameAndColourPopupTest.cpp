@@ -99,6 +99,11 @@ TEST_F(ColourSelectTest, APressSignalsTheUserAndAChangeWhileTheGlowWaitsForTheOw
     selector.UserRadioSelection(9);
     EXPECT_EQ(changed.size(), 2);
     EXPECT_EQ(user.size(), 2);
+    // So is a channel colour past the last: the shown colour and glow stay.
+    ExpectError("Colour 8 is not one of the selector's");
+    selector.SetSelectedColour(eLCDBacklightColours(8));
+    EXPECT_EQ(selector.GetSelectedColour(), eLCDBacklightColours(6));
+    EXPECT_EQ(Shadowed(selector), std::vector<int>{6});
 }
 
 class NameAndColourPopupTest : public cChannelModelTest
