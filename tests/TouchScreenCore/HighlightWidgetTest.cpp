@@ -284,6 +284,23 @@ TEST_F(HighlightWidgetTest, AListenPointShowsOnlyOnAChannelWithItsBlock)
     EXPECT_TRUE(locked->isVisible());
 }
 
+// Without a selected channel there is nothing to listen to: a touch asks for nothing.
+TEST_F(HighlightWidgetTest, AListenTouchReleasedWithoutAChannelAsksForNothing)
+{
+    mChannels.SelectNone();
+    auto* gate = new cListenHighlightWidget(mForm.get(), eMonitorGate, "Listen");
+    gate->resize(300, 200);
+    gate->StateChangesOnMouseRelease(true);
+    gate->show();
+    QSignalSpy pressed(gate, &cListenHighlightWidget::MousePressed);
+    Click(gate);
+    EXPECT_EQ(pressed.count(), 0);
+    mChannels.Select({eFXReturnChannelStrip, 2});
+    Click(gate);
+    ASSERT_EQ(pressed.count(), 1);
+    EXPECT_EQ(pressed[0][1].value<sChannelStripKey>(), sChannelStripKey(eFXReturnChannelStrip, 2));
+}
+
 TEST_F(HighlightWidgetTest, TheInsertReturnIsNeverShown)
 {
     mChannels.Select({eFXReturnChannelStrip, 2});
