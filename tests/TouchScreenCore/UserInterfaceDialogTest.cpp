@@ -620,6 +620,9 @@ TEST_F(UserInterfaceDialogTest, ABlockRequestOpensItsPageOnlyOnAShownProcessingS
     dialog->ChangeProccessingTab(PROCESSING_STATE_PEQ);
     EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_GATE));
     dialog->HideProcessing(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_GATE))
+        << "shown again on the page it had";
     dialog->ChangeProccessingTab(PROCESSING_STATE_PEQ);
     EXPECT_EQ(processing->GetActiveChildForm(), processing->GetPage(cProcessingForm::TAB_PEQ));
 }
