@@ -220,6 +220,15 @@ TEST_F(MuteGroupsTest, TheGridHasATabPerKindAndItsTilesFollowTheShownGroupsMembe
     EXPECT_EQ(grid->routingDataForMuteGroup(), grid->GetModel(0));
     grid->setTabId(2);
     EXPECT_EQ(grid->routingDataForMuteGroup(), grid->GetModel(2));
+    // The view follows the tab: its grid holds a tile per channel of that tab.
+    QCoreApplication::processEvents();
+    QQuickItem* tiles = grid->rootObject()->findChild<QQuickItem*>("muteGroupGrid");
+    ASSERT_NE(tiles, nullptr);
+    int shown = 0;
+    for (QQuickItem* tile : tiles->childItems())
+        shown += tile->property("backend").isValid() ? 1 : 0;
+    EXPECT_EQ(shown, grid->GetModel(2)->count());
+    ASSERT_NE(grid->GetModel(2)->count(), grid->GetModel(0)->count());
 
     ExpectError("Trying to link to invalid channel");
     grid->Reconstruct();
@@ -293,8 +302,13 @@ TEST_F(MuteGroupsTest, TheAssignmentPermissionFollowsAtOnceAndASecondInitIsRefus
     QCoreApplication::processEvents();
     EXPECT_FALSE(grid->haveMuteGroupAssignmentPermission());
     EXPECT_FALSE(grid->rootObject()->property("havePermission").toBool());
+    // Only the mute group assignment permission counts: another one granted
+    // or refused leaves the tiles as they are.
     mPermissions.Refuse(eUP_LibraryManager);
     EXPECT_FALSE(grid->haveMuteGroupAssignmentPermission());
+    emit mPermissions.PermissionChanged(true, eUP_LibraryManager);
+    EXPECT_FALSE(grid->haveMuteGroupAssignmentPermission());
+    EXPECT_FALSE(grid->rootObject()->property("havePermission").toBool());
     ExpectError("Trying to initialize cMuteGroupsQuickWidget twice");
     grid->Init();
 }

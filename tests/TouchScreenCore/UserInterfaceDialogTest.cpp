@@ -43,6 +43,8 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/EastWestSettingsSceneList.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
+#include "KRX/TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
+#include "KRX/TouchScreen/Forms/Setup/SetupHubTabs.h"
 #include "KRX/TouchScreen/Forms/LanguageSetupForm.h"
 #include "KRX/TouchScreen/Forms/SceneConfirmationPopupsForm.h"
 #include "KRX/TouchScreen/Forms/UpdateSceneSafesFormPopup.h"
@@ -819,6 +821,28 @@ TEST_F(UserInterfaceDialogTest, ASelectionLeavesAFullScreenPageOfASettingsScreen
     dialog->ChangeChannel(Input(0));
     EXPECT_TRUE(outputs->isVisibleTo(dialog));
     EXPECT_EQ(At(FORM_POSITION_FULL_SCREEN), outputs);
+}
+
+// The mute groups page of the mix-rack setup sends the user on to the
+// surface setup's soft keys tab, where mute group keys are made.
+TEST_F(UserInterfaceDialogTest, TheMuteGroupsPageJumpsToTheSurfacesSoftKeySetup)
+{
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    dialog->SetTFTState(TFT_SWITCH_SETUP_MIXRACK);
+    Pump();
+    auto* mixrack = dynamic_cast<cMixrackSetupMenuHandler*>(dialog->GetMenuHandlerForState(TFT_SWITCH_SETUP_MIXRACK));
+    ASSERT_NE(mixrack, nullptr);
+    ASSERT_NE(mixrack->GetSetupForm(), nullptr);
+    auto* page = qobject_cast<cMuteGroupsForm*>(mixrack->GetSetupForm()->GetTabs()->PreparePage("Mute Groups", "3"));
+    ASSERT_NE(page, nullptr);
+    emit page->Ui().mJumpToSoftKeyButton->Released();
+    Pump();
+    EXPECT_EQ(dialog->GetCurrentTFTState(), TFT_SWITCH_SETUP_SURFACE);
+    cSurfaceSetupForm* surface = dialog->GetSurfaceSetupMenuHandler()->GetSetupForm();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->GetScreenState(), SCREEN_STATE_SOFT_KEYS);
+    EXPECT_EQ(surface->GetTabs()->GetActiveTab(), surface->GetTabs()->GetTab("Control", "SoftKeys"));
+    DropLinks();
 }
 
 TEST_F(UserInterfaceDialogTest, TheWestPanelAndTheUtilitySetupFollowTheScreenType)
