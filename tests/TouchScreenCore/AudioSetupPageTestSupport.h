@@ -54,17 +54,19 @@ protected:
         if (cProbeNetObject* settings = StandIn("Delay Settings", 8, false))
             settings->SetParameter(4102, Word(0x8000), false);
     }
-    // The links (made, not removed) queued with the builder now.
-    static tLinks Recorded()
+    // The links made (or, with `removals`, taken away) queued with the builder now.
+    static tLinks Recorded(bool removals = false)
     {
         tLinks made;
         for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
-            if (!c.mRemove)
+            if (bool(c.mRemove) == removals)
                 made.emplace(c.mSourcePath, c.mSourceParameter);
         return made;
     }
     bool Linked(const char* name, UWORD parameter) const { return mMade.count({name, parameter}) != 0; }
+    bool Unlinked(const char* name, UWORD parameter) const { return mRemoved.count({name, parameter}) != 0; }
     static bool Shown(QWidget* widget, QWidget* page) { return widget->isVisibleTo(page); }
 
     tLinks mMade;
+    tLinks mRemoved;
 };

@@ -71,6 +71,7 @@ protected:
         Page()->GetApplyTimer()->stop();
         Page()->PAFLNumberApplyTimeout();
         mMade = Recorded();
+        mRemoved = Recorded(true);
         Settle();
     }
     void Reconfigure(const sMixerConfigurationSettings& mixer)
@@ -101,6 +102,22 @@ protected:
             QString("Mains Ch%1 To %2 PAFL Textfield").arg(channel + 1).arg(right ? "Right" : "Left"));
     }
 
+    using tLinkList = std::vector<std::pair<const char*, UWORD>>;
+    // What bus 1 links and no other bus does: its DCA switches, trim, delay,
+    // external input and the first main channel's two gains.
+    static tLinkList BusOneLinks()
+    {
+        return {{"DCA Levels and Mutes", 0x1180},
+                {"DCA Levels and Mutes", 0x11A8},
+                {"DCA Levels and Mutes", 0x119E},
+                {"Monitor Mixer", 0x1004},
+                {"PFL 01 Delay Left", 0x1000},
+                {"External Talk To PAFL Digital Attenuator 01", 0x1002},
+                {"External Talk To PAFL Digital Attenuator 01", 0x1000},
+                {"Main PAFL Gains", 0x1000},
+                {"Main PAFL Gains", 0x103C}};
+    }
+
     cPAFLForm* mPage = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
 };
@@ -113,20 +130,14 @@ TEST_F(PAFLFormTest, BusOneLinksEveryPanel)
     EXPECT_EQ(Ui().mPaflNumberLabel->GetText(), "PAFL Number:");
     EXPECT_EQ(Ui().mMainsToPAFLPanel->GetTitle(), "Mains To PAFL");
     EXPECT_EQ(Page()->GetPAFLNumberDriver()->GetValueInterpreter()->GetCurrentValue(), 1);
-    for (auto link : std::vector<std::pair<const char*, UWORD>>{{"Bank Switcher Manager", 0x1001},
-                                                                {"Bank Switcher Manager", 0x1002},
-                                                                {"Bank Switcher Manager", 0x1003},
-                                                                {"DCA Levels and Mutes", 0x1180},
-                                                                {"DCA Levels and Mutes", 0x11A8},
-                                                                {"DCA Levels and Mutes", 0x119E},
-                                                                {"Monitor Mixer", 0x1004},
-                                                                {"PFL 01 Delay Left", 0x1000},
-                                                                {"External Talk To PAFL Digital Attenuator 01", 0x1002},
-                                                                {"External Talk To PAFL Digital Attenuator 01", 0x1000},
-                                                                {"Main PAFL Gains", 0x1000},
-                                                                {"Main PAFL Gains", 0x100A},
-                                                                {"Main PAFL Gains", 0x103C},
-                                                                {"Main PAFL Gains", 0x1046}})
+    tLinkList links = {{"Bank Switcher Manager", 0x1001},
+                       {"Bank Switcher Manager", 0x1002},
+                       {"Bank Switcher Manager", 0x1003},
+                       {"Main PAFL Gains", 0x100A},
+                       {"Main PAFL Gains", 0x1046}};
+    const tLinkList busOne = BusOneLinks();
+    links.insert(links.end(), busOne.begin(), busOne.end());
+    for (auto link : links)
         EXPECT_TRUE(Linked(link.first, link.second)) << link.first << " " << std::hex << link.second;
     EXPECT_FALSE(Ui().mPaflNumberLabelCross->isVisibleTo(Page()));
     for (QWidget* panel : {static_cast<QWidget*>(Ui().mTrimDelayPanel), static_cast<QWidget*>(Ui().mExtIpToPAFLPanel),
@@ -143,11 +154,16 @@ TEST_F(PAFLFormTest, BusOneLinksEveryPanel)
 TEST_F(PAFLFormTest, EachNumberLinksWhatItsBusHas)
 {
     Page();
-    // Bus 2: everything, numbered 02.
+    // Bus 2: everything, numbered 02; bus 1's links go first.
     ApplyNumber(2);
+    for (auto link : BusOneLinks()) {
+        EXPECT_TRUE(Unlinked(link.first, link.second)) << link.first << " " << std::hex << link.second;
+        EXPECT_FALSE(Linked(link.first, link.second)) << link.first << " " << std::hex << link.second;
+    }
     EXPECT_EQ(Page()->GetPAFLNumber(), 1);
     EXPECT_EQ(cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetPAFLNumber(), 1);
     EXPECT_TRUE(Linked("PFL 02 Delay Left", 0x1000));
+    EXPECT_TRUE(Linked("Monitor Mixer", 0x1005));
     EXPECT_TRUE(Linked("External Talk To PAFL Digital Attenuator 02", 0x1000));
     EXPECT_TRUE(Linked("Main PAFL Gains", 0x1001));
     EXPECT_EQ(Page()->GetPicker()->GetReceivePoint(), mPoints->GetReceivePoint(TARGET_PAFL_EXTERNAL_INPUT, 1));
@@ -162,6 +178,13 @@ TEST_F(PAFLFormTest, EachNumberLinksWhatItsBusHas)
     EXPECT_FALSE(Ui().mExtIpToPAFLPanel->isVisibleTo(Page()));
     EXPECT_FALSE(Ui().mExtIpPreampPanel->isVisibleTo(Page()));
     EXPECT_TRUE(Ui().mAFLPanel->isVisibleTo(Page()));
+
+    // The cross marks exactly the buses beyond the fourth, from the field's
+    // value on, before any apply.
+    SetField(4);
+    EXPECT_FALSE(Ui().mPaflNumberLabelCross->isVisibleTo(Page()));
+    SetField(5);
+    EXPECT_TRUE(Ui().mPaflNumberLabelCross->isVisibleTo(Page()));
 
     // Bus 6 of four: the cross, nothing bus-dependent linked or shown.
     ApplyNumber(6);
@@ -302,6 +325,11 @@ TEST_F(PAFLFormTest, DelayUnitsAndTemperatureSetTheDelayFormat)
         Pump();
         EXPECT_EQ(delay->GetFormat(), DELAY_UNITS[row].format) << int(row);
     }
+    // The table has four rows: a fifth is refused and the format stays.
+    ExpectError("Delay unit 4 out of range");
+    Page()->DelayUnitsChanged(4);
+    VerifyAndClearErrors();
+    EXPECT_EQ(delay->GetFormat(), DELAY_UNITS[3].format);
     Page()->SetTemperature(20.0f);
     Pump();
     EXPECT_NEAR(delay->GetExponent(), 20 * 0.606 + 331.3, 1e-4);
