@@ -123,6 +123,19 @@ TEST_F(InputSourcePickerTest, TheListOffersThirteenSourceTypesAndMapsLocations)
     const int types[] = {2, 3, 4, 5, 1, 7, 8, -1, 9, 10, 11, 6, -1};
     for (int location = 0; location < 13; ++location)
         EXPECT_EQ(cInputSourcePicker::SourceTypeOfLocation(location), types[location]) << location;
+    // Each socket type numbers its sockets as its own location does.
+    EXPECT_EQ(Picker()->GetInputSocketsDataRepresenterBySourceSelectIndex(cInputSourcePicker::eMixRackSockets),
+              mSockets->GetMixRackInputSocketsRepresentedData(false));
+    EXPECT_EQ(Picker()->GetInputSocketsDataRepresenterBySourceSelectIndex(cInputSourcePicker::eSurfaceSockets),
+              mSockets->GetSurfaceInputSocketsRepresentedData(false));
+    EXPECT_EQ(Picker()->GetInputSocketsDataRepresenterBySourceSelectIndex(cInputSourcePicker::eMixRackIOPort3),
+              mSockets->GetMixRackIOPortCInputSocketsRepresentedData(false));
+    // A socket type's number runs to its last socket and no further.
+    W().mSourceList->SetCurrentIndex(cInputSourcePicker::eMixRackIOPort3);
+    Settle();
+    cUserControlDataRepresenter* number = Picker()->GetSocketRepresenter();
+    ASSERT_FALSE(Picker()->GetSocketList().isEmpty());
+    EXPECT_EQ(number->GetRangeMaximum(), number->GetValue(UWORD(Picker()->GetSocketList().size() - 1)));
 }
 
 TEST_F(InputSourcePickerTest, SameSocketIsCleanAnotherIsDirtyAndCancelReturns)
@@ -273,6 +286,16 @@ TEST_F(InputSourcePickerTest, AnApplyOutsideTheListIsRefusedAndPatchesNothing)
         EXPECT_TRUE(listener->DataReceivedWithMethod(4096).empty());
         EXPECT_EQ(Target()->GetSendPoint(), kept->GetSendPoint());
     }
+    // The first number past a type's sockets is refused as well.
+    Choose(6, 0);
+    const int past = Picker()->GetSocketList().size();
+    Choose(6, past);
+    ASSERT_EQ(Picker()->GetSocketRepresenter()->GetSelectedData(), past);
+    ExpectError(QString("No socket %1 of source type 6 to patch").arg(past).toStdString());
+    Picker()->Apply();
+    Settle();
+    VerifyAndClearErrors();
+    EXPECT_EQ(Target()->GetSendPoint(), kept->GetSendPoint());
 }
 
 } // namespace

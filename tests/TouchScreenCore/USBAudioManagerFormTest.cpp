@@ -79,7 +79,8 @@ protected:
 TEST_F(USBAudioManagerFormTest, TimesAndFormatsReadAsTheyShould)
 {
     const std::pair<UWORD, const char*> times[] = {
-        {0, "00:00:00"}, {59, "00:00:59"}, {3599, "00:59:59"}, {36000, "10:00:00"}, {65535, "18:12:15"}};
+        {0, "00:00:00"}, {59, "00:00:59"}, {3599, "00:59:59"}, {35999, "09:59:59"}, {36000, "10:00:00"},
+        {65535, "18:12:15"}};
     for (const auto& t : times)
         EXPECT_EQ(cUSBAudioManagerForm::CalculateTimeString(t.first).toStdString(), t.second) << t.first;
     mPage->SampleRateAndBitDepthSlot(32000, 16);
@@ -255,6 +256,36 @@ TEST_F(USBAudioManagerFormTest, TheSkipRuleFollowsTheBackEndsTrack)
     EXPECT_FALSE(Ui().mPlayPauseButton->isEnabled());
     EXPECT_EQ(Object()->GetSelectedTrack(), 2);
     EXPECT_TRUE(Object()->IsResumePlayback());
+}
+
+TEST_F(USBAudioManagerFormTest, TheTransportKeysAndEveryPlaybackModeReachTheBackEnd)
+{
+    Files(2);
+    State(eUSBAudioStopped);
+    mManager->ClearReceived();
+    mPage->PlayPauseButtonPressed();
+    Pump();
+    EXPECT_EQ(mManager->DataReceivedWithMethod(cObject::kTransportParameter),
+              std::vector<std::vector<UBYTE>>{{cObject::ePlay}});
+    State(eUSBAudioPlaying);
+    mManager->ClearReceived();
+    mPage->StopButtonPressed();
+    Pump();
+    EXPECT_EQ(mManager->DataReceivedWithMethod(cObject::kTransportParameter),
+              std::vector<std::vector<UBYTE>>{{cObject::eStop}});
+    // The last mode, Repeat All, goes out as itself and comes back into the list.
+    mManager->ClearReceived();
+    Ui().mPlaybackModeCombo->SetCurrentIndex(eRepeatAll);
+    Pump();
+    EXPECT_EQ(mManager->DataReceivedWithMethod(cObject::kModeParameter),
+              std::vector<std::vector<UBYTE>>{{UBYTE(eRepeatAll)}});
+    Ui().mPlaybackModeCombo->SetCurrentIndex(ePlaySingle);
+    mPage->PlaybackModeInitSlot(eRepeatAll);
+    EXPECT_EQ(Ui().mPlaybackModeCombo->CurrentIndex(), int(eRepeatAll));
+    // The back end's track in the record folder brings the record tab forward.
+    mPage->AddFileToRecList("Take 1.wav");
+    mPage->TrackSetInBackendSlot(eRecordFolder, 0);
+    EXPECT_EQ(mPage->GetFolderTabGroup()->GetActiveTab(), mPage->GetFolderTabGroup()->GetTab(1));
 }
 
 TEST_F(USBAudioManagerFormTest, FormatAsksFirstAndCancelDoesNothing)
