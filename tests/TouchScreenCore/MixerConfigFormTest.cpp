@@ -262,6 +262,14 @@ TEST_F(MixerConfigFormTest, ApplyStoresSendsWaitsForTheConfigurationAndRecalls)
 TEST_F(MixerConfigFormTest, AConfirmationWhileBusyRunsWhenTheBusyStateEnds)
 {
     Make();
+    // An edit over the limit is not offered when the busy state ends.
+    Post(Field::GROUP_STEREO, 32);
+    mServices.SetSystemBusy();
+    mServices.EndBusy();
+    Pump();
+    EXPECT_FALSE(ApplyOn());
+    EXPECT_TRUE(CancelOn());
+    mServices.mCalls.clear();
     Post(Field::GROUP_STEREO, 3);
     mServices.SetSystemBusy();
     mServices.mCalls.clear();

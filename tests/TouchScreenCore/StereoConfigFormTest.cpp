@@ -100,6 +100,11 @@ TEST_F(StereoConfigFormTest, ApplySendsThePairingAtOnceOrWhenTheBusyStateEnds)
     EXPECT_EQ(mServices.mSentInputs[0].mIPStereoConfiguration.mStereo[3], 1);
     EXPECT_FALSE(ApplyOn());
     EXPECT_FALSE(CancelOn());
+    // The busy state may end before the rack reports: what was sent is not
+    // pending any more, so Apply stays off.
+    mServices.EndBusy();
+    EXPECT_FALSE(ApplyOn());
+    EXPECT_FALSE(CancelOn());
     // The rack takes it over: the page reloads.
     RackReportsPairs({3});
     EXPECT_EQ(Pair(3)->GetCurrentState(), 1);

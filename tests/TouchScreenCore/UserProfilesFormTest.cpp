@@ -247,6 +247,13 @@ TEST_F(UserProfilesFormTest, ActiveFollowsTheSwitchTheRowAndOtherUnits)
     Pump();
     EXPECT_TRUE(mUsers->GetUserProfile(5).IsActive());
     EXPECT_EQ(mForm->GetSelectedUserID(), 3);
+    // Another user's toggle leaves the selected user's switch as it is.
+    cUserProfileEditListItem* first = mForm->GetRow(1);
+    Paint(first);
+    EXPECT_TRUE(first->MousePressed(first->GetToggleRect().left()));
+    Pump();
+    EXPECT_FALSE(mUsers->GetUserProfile(1).IsActive());
+    EXPECT_EQ(Ui().mActiveButton->GetCurrentState(), 1);
 
     // Another unit changes the selected user: panel and row follow.
     cUserProfile renamed = mUsers->GetUserProfile(3);
