@@ -109,6 +109,7 @@ TEST_F(CalibrateFormTest, HidingPartWayCancelsAndAnAnswerDecidesTheStep)
 {
     Ui_cCalibrateForm* ui = mPage->GetUI();
     mPage->AboutToHideForm();
+    Pump();
     EXPECT_TRUE(mManager->Requests().empty()) << "idle: nothing to end";
 
     Press(ui->mFaderStartButton);
@@ -153,6 +154,14 @@ TEST_F(CalibrateFormTest, TheClientSignalsOnlyTheManagersAnswer)
     answer.SetDataBufferUBYTE(4, 0);
     client->EntrypointMessage(answer);
     EXPECT_EQ(calibrated, std::vector<int>{eFaderCalibrationMinusInf});
+    // An answer without its point is refused before anything is read.
+    cQZNetMessage empty(1);
+    empty.mMethod = cFaderCalibrationClient::kCalibrated;
+    empty.SetLength(0);
+    ExpectError("Message too short");
+    client->EntrypointMessage(empty);
+    VerifyAndClearErrors();
+    EXPECT_EQ(calibrated.size(), 1u);
     // A request arriving here is an ordinary, unknown message.
     ExpectError("Unknown Method: 4099");
     cQZNetMessage request(1);

@@ -95,6 +95,22 @@ TEST_F(MIDIFormTest, BadValuesAreLoggedAndIgnored)
     cQZNetMessage offNode(1);
     offNode.mMethod = cMIDIForm::kOffNodeParameter;
     mPage->EntrypointMessage(offNode);
+    VerifyAndClearErrors();
+    // Messages too short for their value are refused before it is read: a
+    // channel of no byte, a field value of one byte.
+    for (const std::pair<UWORD, UWORD>& shortMessage :
+         {std::pair<UWORD, UWORD>{cMIDIForm::kChannelParameter, 0}, {cMIDIForm::kFieldParameter, 1}}) {
+        cQZNetMessage message(2);
+        message.mMethod = shortMessage.first;
+        message.SetDataBufferUBYTE(7, 0);
+        message.SetDataBufferUBYTE(7, 1);
+        message.SetLength(shortMessage.second);
+        ExpectError("Message too short");
+        mPage->EntrypointMessage(message);
+        VerifyAndClearErrors();
+        EXPECT_EQ(mPage->GetAppliedChannel(), 2);
+        EXPECT_EQ(mPage->GetPendingChannel(), 2);
+    }
 }
 
 TEST_F(MIDIFormTest, PlayPauseAlternatesPlayAndPause)

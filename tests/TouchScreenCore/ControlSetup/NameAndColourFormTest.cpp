@@ -230,12 +230,16 @@ TEST_F(NameAndColourFormTest, SelectAllTakesTheWholeTypeAndAOneChannelTypeHidesT
 {
     ChooseType(3);
     Select(2, 2);
+    // As a drag of the start does: the end may not go below the start.
+    mPage->GetEndRepresenter()->SetMinimumDataAndValue(2);
     Tap(Ui().mSelectAllButton);
     Pump();
     EXPECT_EQ(mPage->GetStartChannel(), 0);
     EXPECT_EQ(mPage->GetEndChannel(), mPage->GetEndRepresenter()->GetMax());
     EXPECT_GT(mPage->GetEndChannel(), 0);
     EXPECT_FALSE(mPage->IsListening());
+    // The whole type is selectable again: the end control reaches down to the first channel.
+    EXPECT_EQ(mPage->GetEndRepresenter()->GetRangeMinimum(), mPage->GetEndRepresenter()->GetValue(0));
     EXPECT_TRUE(Ui().mRangeStartEdit->isVisibleTo(mPage));
 
     // The monitor's one stereo IEM has one entry: no range to pick.

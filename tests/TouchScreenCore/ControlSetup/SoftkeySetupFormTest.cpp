@@ -4,6 +4,7 @@
 #include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
 #include "KRX/KRXCommon/SoftSettings/PAFLSoftSettings.h"
 #include "KRX/KRXCommon/SoftSettings/SceneSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/TapTempoSoftSetting.h"
 #include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
 #include "KRX/KRXCommon/SoftSettings/IPCtlrSoftSettings.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
@@ -15,6 +16,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/InvertLEDForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/MinMaxGainForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SelMixPAFLComboForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySetupForm.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
@@ -197,6 +199,40 @@ TEST_F(SoftkeySetupFormTest, AStoredSettingThePageWouldBuildOtherwiseShowsChange
     SelectKey(1);
     EXPECT_EQ(mPage->GetCurrentSoftkey(), 1);
     EXPECT_EQ(mPage->GetComboForm()->GetSelectedScene(), cSelMixPAFLComboForm::kNoScene) << "scene 600 is none";
+}
+
+TEST_F(SoftkeySetupFormTest, TheOptionValuesOfAKeyShowAndBuildAsSet)
+{
+    const UWORD low = 0x6000;
+    const UWORD high = 0x7800;
+    Store(2, cLevelSoftSetting(eSoftFunctionLevelDown, {eInputChannelStrip, 5}, low, high, eRGBLEDGreen));
+    Store(1, cPAFLComboSoftSetting({eInputChannelStrip, 1}, ePAFLComboMixOnly, 499, eRGBLEDYellow, 0, false));
+    Make();
+    SelectKey(2);
+    EXPECT_EQ(mPage->GetFunctionSelect()->CurrentIndex(), 14);
+    EXPECT_EQ(mPage->GetGainForm()->GetMinGain(), low);
+    EXPECT_EQ(mPage->GetGainForm()->GetMaxGain(), high);
+    // What the page would build is what is stored: nothing to apply.
+    EXPECT_FALSE(mPage->IsDirty());
+    std::unique_ptr<cSoftSetting> built(mPage->BuildNewSoftkeySettingFromUI());
+    const auto* level = dynamic_cast<const cLevelSoftSetting*>(built.get());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetMinimumLevel(), low);
+    EXPECT_EQ(level->GetMaximumLevel(), high);
+
+    // Scene 499 is the last of the 500: the list shows it as 500, not as none.
+    SelectKey(1);
+    EXPECT_EQ(mPage->GetComboForm()->GetSelectedScene(), 500);
+
+    // A tap tempo key keeps the unit and the side chosen.
+    Choose(9);
+    mPage->GetFXUnitForm()->SetSelectedFXUnit(3);
+    mPage->GetFXUnitForm()->SetLeftSide(false);
+    std::unique_ptr<cSoftSetting> tap(mPage->BuildNewSoftkeySettingFromUI());
+    const auto* tempo = dynamic_cast<const cTapTempoSoftSetting*>(tap.get());
+    ASSERT_NE(tempo, nullptr);
+    EXPECT_EQ(tempo->GetFXUnit(), 3);
+    EXPECT_FALSE(tempo->GetLeftSide());
 }
 
 TEST_F(SoftkeySetupFormTest, ARemoteControllerFunctionIsLoggedAndCountsAsChanged)

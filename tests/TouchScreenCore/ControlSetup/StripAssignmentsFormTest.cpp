@@ -71,6 +71,13 @@ TEST_F(StripAssignmentsFormTest, AKestrowHasTwoBanksNamedByTheirPlace)
         EXPECT_TRUE(mPage->GetBankWidget(bank)->GetLayer(0)->isVisibleTo(mPage->GetBankWidget(bank)));
         EXPECT_FALSE(mPage->GetBankWidget(bank)->GetLayer(3)->isVisibleTo(mPage->GetBankWidget(bank)));
     }
+    // The second bank tab shows the right bank, the first the left again.
+    mPage->GetUI()->mDestinationTabWidget->ChangeTab(1);
+    Pump();
+    EXPECT_EQ(mPage->GetCurrentBank(), eBankRight);
+    mPage->GetUI()->mDestinationTabWidget->ChangeTab(0);
+    Pump();
+    EXPECT_EQ(mPage->GetCurrentBank(), eBankLeft);
 }
 
 TEST_F(StripAssignmentsFormTest, StoresArePagedAndLabelledByWhatTheyCover)
@@ -91,6 +98,61 @@ TEST_F(StripAssignmentsFormTest, StoresArePagedAndLabelledByWhatTheyCover)
     for (cStripDragSourcesFrame* frame : mPage->GetMixFrames())
         for (cChannelStripDragSource* tile : frame->GetStrips())
             EXPECT_NE(tile->GetKey().mType, eMonoFXSendChannelStrip);
+    // The mix pages count their tiles from 1.
+    ASSERT_FALSE(mPage->GetMixFrames().isEmpty());
+    cTabGroup* mixes = mPage->GetMixPageTabs()->GetActiveTabGroup();
+    ASSERT_NE(mixes, nullptr);
+    EXPECT_EQ(mixes->GetTab(0)->GetLabel(), QString("1-%1").arg(mPage->GetMixFrames().first()->GetStrips().size()));
+
+    // Tiles run 16 to a row: the 24 DCAs fill a row of 16 and one of 8.
+    auto* stores = mPage->findChild<cTabWidget*>("mSourceTabWidget");
+    ASSERT_NE(stores, nullptr);
+    stores->ChangeTab(4);
+    Pump();
+    const QList<cChannelStripDragSource*>& dcas = mPage->GetDCAFrame()->GetStrips();
+    ASSERT_EQ(dcas.size(), 24);
+    EXPECT_EQ(dcas[15]->y(), dcas[0]->y());
+    EXPECT_GT(dcas[15]->x(), dcas[14]->x());
+    EXPECT_GT(dcas[16]->y(), dcas[0]->y());
+    EXPECT_EQ(dcas[16]->x(), dcas[0]->x());
+    EXPECT_EQ(dcas[23]->y(), dcas[16]->y());
+}
+
+// The stores follow the configurations: a mixer configuration change
+// rebuilds the FX store, an input configuration change the input pages,
+// and either ends a block selection.
+TEST_F(StripAssignmentsFormTest, ConfigurationChangesRebuildTheirStoresAndEndBlockSelect)
+{
+    Make();
+    cChannelManager* channels = mHolder->GetChannelManager();
+    cSwitchWidget* block = mPage->GetBlockSelectSwitch();
+    const int fxBefore = mPage->GetFxFrame()->GetStrips().size();
+    block->SetState(1);
+    cQZNetMessage mixer = MixerConfigurationMessage(MakeMixerConfiguration(2, 1, 4, 2, 2, 1, eMainMixLR, 1, 2, 1));
+    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
+    mHolder->NewMixerConfiguration(false);
+    LinkAll();
+    Pump();
+    EXPECT_EQ(block->GetCurrentState(), 0);
+    EXPECT_EQ(mPage->GetFxFrame()->GetStrips().size(),
+              channels->GetVisibleFXSendChannels().size() + channels->GetVisibleFXReturnChannels().size());
+    EXPECT_GT(mPage->GetFxFrame()->GetStrips().size(), fxBefore);
+
+    // Inputs 33 and 34 paired too: the first page ends on that pair.
+    block->SetState(1);
+    std::vector<UBYTE> stereo(64, 0);
+    stereo[0] = stereo[16] = 1;
+    cQZNetMessage inputs(64);
+    inputs.SetData(stereo.data(), 64);
+    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&inputs));
+    mHolder->NewInputConfiguration();
+    LinkAll();
+    Pump();
+    EXPECT_EQ(block->GetCurrentState(), 0);
+    cTabGroup* pages = mPage->GetInputPageTabs()->GetActiveTabGroup();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->GetTab(0)->GetLabel(), "1-34");
+    EXPECT_EQ(pages->GetTab(1)->GetLabel(), "35-66");
 }
 
 // The Block Select switch lies over the stores' top right corner: no tile of
@@ -136,6 +198,17 @@ TEST_F(StripAssignmentsFormTest, ASurfaceChangeRebuildsItsTileAfterTheHop)
     EXPECT_EQ(mPage->GetBankWidget(eBankRight)->GetLayer(4)->GetReceiver(2)->GetKey().mType, eNoChannelStrip);
 }
 
+TEST_F(StripAssignmentsFormTest, AStripAssignedBeforeThePageIsMadeShowsOnItsLayer)
+{
+    const sChannelStripKey key{eInputChannelStrip, 9};
+    mHolder->GetUIBankSwitcherManager()->PerformStripAssignTasks({{eBankRight, 4, 3, key}}, nullptr);
+    Pump();
+    Make();
+    EXPECT_EQ(mPage->GetBankWidget(eBankRight)->GetLayer(4)->GetReceiver(3)->GetKey(), key);
+    EXPECT_NE(mPage->GetBankWidget(eBankRight)->GetLayer(3)->GetReceiver(3)->GetKey(), key);
+    EXPECT_NE(mPage->GetBankWidget(eBankRight)->GetLayer(5)->GetReceiver(3)->GetKey(), key);
+}
+
 TEST_F(StripAssignmentsFormTest, WithSyncOnABankChangeMovesTheLayerLink)
 {
     Make();
@@ -144,6 +217,9 @@ TEST_F(StripAssignmentsFormTest, WithSyncOnABankChangeMovesTheLayerLink)
     EXPECT_EQ(mPage->GetBankWidget(eBankLeft)->GetSelectedLayer(), 3);
     mPage->GetSyncSwitch()->SetState(1);
     ASSERT_TRUE(mPage->GetSyncLayers());
+    // The switch is the preference: it is stored with the preferences client.
+    ASSERT_NE(mHolder->GetPreferencesManagerClient(), nullptr);
+    EXPECT_TRUE(mHolder->GetPreferencesManagerClient()->GetSyncStripAssignsLayersWithSurface());
     const std::vector<sParameterLinkingCommand> made = gSystemBuilder->GetQueuedCommands();
     ASSERT_FALSE(made.empty());
     EXPECT_STREQ(made.back().mSourcePath, "Channel Left Bank Switcher");
