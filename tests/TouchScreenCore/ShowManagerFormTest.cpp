@@ -228,6 +228,16 @@ TEST_F(ShowManagerFormTest, TheUSBSideFollowsTheDriveAndACopyNoteClosesWhenItGoe
     EXPECT_TRUE(Ui().mCopyToSBCButton->isEnabled());
     EXPECT_TRUE(Ui().mCopyToUSBButton->isEnabled());
 
+    // A delete on the USB side takes the USB show, whatever the internal
+    // list has selected.
+    Select(0, 0);
+    Select(1, 0);
+    Press(Ui().mUSB.mDeleteButton);
+    Yes(cShowManagerForm::ePopupDeleteUSBConfirm);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "OnStick", eShowLocationUSB)});
+    Reply(&cShowManagerClient::ShowDeleteResultRecieved, 0);
+    CloseAll();
+
     // Copying to USB never asks for space; the drive going closes the note.
     Select(0, 0);
     Press(Ui().mCopyToUSBButton);
@@ -259,6 +269,7 @@ TEST_F(ShowManagerFormTest, EachResultCodeShowsItsPopup)
         {"archive 1", &C::ShowArchiveResultRecieved, F::ePopupStoreProgress, 1, {F::ePopupStoreError}},
         {"archive 2", &C::ShowArchiveResultRecieved, F::ePopupStoreProgress, 2, {}},
         {"archive 3", &C::ShowArchiveResultRecieved, F::ePopupStoreProgress, 3, {F::ePopupStoreError}},
+        {"archive 4", &C::ShowArchiveResultRecieved, F::ePopupStoreProgress, 4, {F::ePopupStoreProgress}},
         {"stored 0", &C::ShowArchived, F::ePopupStoreProgress, 0, {F::ePopupStoreDone}},
         {"stored 1", &C::ShowArchived, F::ePopupStoreProgress, 1, {F::ePopupStoreError}},
         {"recall 0", &C::ShowRecallResultRecieved, F::ePopupRecallProgress, 0, {F::ePopupRecallProgress}},
@@ -267,6 +278,7 @@ TEST_F(ShowManagerFormTest, EachResultCodeShowsItsPopup)
         {"recall 3", &C::ShowRecallResultRecieved, F::ePopupRecallProgress, 3, {F::ePopupRecallError3}},
         {"recall 4", &C::ShowRecallResultRecieved, F::ePopupRecallProgress, 4, {F::ePopupRecallError4}},
         {"recall 5", &C::ShowRecallResultRecieved, F::ePopupRecallProgress, 5, {F::ePopupLegacyConfirm}},
+        {"recall 6", &C::ShowRecallResultRecieved, F::ePopupRecallProgress, 6, {F::ePopupRecallProgress}},
         {"recalled 1", &C::ShowRecallComplete, F::ePopupRecallProgress, 1, {F::ePopupRecallFailed}},
         {"delete 0", &C::ShowDeleteResultRecieved, F::ePopupDeleteNote, 0, {}},
         {"delete 1", &C::ShowDeleteResultRecieved, F::ePopupDeleteNote, 1, {F::ePopupDeleteError}},
@@ -510,6 +522,17 @@ TEST_F(ShowManagerFormTest, ANoteWithoutAnAnswerClosesAfterTwoMinutesWithAnError
     EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupDeleteNote});
     mNow += 1;
     ExpectError("No answer to \"Delete\" after 120000 ms");
+    mForm->CheckNoteTimeouts();
+    VerifyAndClearErrors();
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupTimedOut});
+
+    // A recall that is never answered does not leave its note up either.
+    CloseAll();
+    Press(Ui().mSBC.mRecallButton);
+    Yes(cShowManagerForm::ePopupRecallConfirm);
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupRecallProgress});
+    mNow += cShowManagerForm::kNoteTimeoutMs;
+    ExpectError("No answer to \"Recalling Show\" after 120000 ms");
     mForm->CheckNoteTimeouts();
     VerifyAndClearErrors();
     EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupTimedOut});

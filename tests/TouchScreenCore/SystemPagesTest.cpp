@@ -85,6 +85,11 @@ TEST_F(SystemPagesTest, DateChangesAreDirtyUntilTheLoadedReadingIsBack)
     EXPECT_TRUE(Dirty());
     mDate->GetCalendar()->SetSelectedDate(QDate(2016, 3, 1));
     EXPECT_FALSE(Dirty());
+    // The seconds count as much as the rest (the clock reads 14:05:09).
+    Post(2, 10);
+    EXPECT_TRUE(Dirty());
+    Post(2, 9);
+    EXPECT_FALSE(Dirty());
     Post(1, 30);
     EXPECT_TRUE(Dirty());
     // Nothing before the first of January 1970.
@@ -94,6 +99,15 @@ TEST_F(SystemPagesTest, DateChangesAreDirtyUntilTheLoadedReadingIsBack)
     mClock.Synchronise(QDateTime(QDate(2017, 6, 2), QTime(8, 0, 0), Qt::LocalTime));
     Pump();
     EXPECT_EQ(mDate->GetCalendar()->SelectedDate(), QDate(2017, 6, 2));
+    EXPECT_FALSE(Dirty());
+    // Shown again, the page reads the clock again and drops the edits.
+    Post(0, 9);
+    ASSERT_TRUE(Dirty());
+    mClock.mNow = QDateTime(QDate(2018, 1, 3), QTime(7, 30, 0), Qt::LocalTime);
+    mDate->AboutToShowForm();
+    Pump();
+    EXPECT_EQ(mDate->GetCalendar()->SelectedDate(), QDate(2018, 1, 3));
+    EXPECT_EQ(mDate->GetDriver(0)->GetValueInterpreter()->GetCurrentValue(), 7);
     EXPECT_FALSE(Dirty());
 }
 
@@ -135,9 +149,17 @@ TEST_F(SystemPagesTest, ApplySendsTheEnteredLocalTimeInSecondsSince1970)
     ASSERT_EQ(mClock.mSet.size(), 1);
     EXPECT_EQ(mClock.mSet[0], QDateTime(QDate(2020, 2, 29), QTime(23, 59, 59), Qt::LocalTime).toTime_t());
     EXPECT_FALSE(Dirty());
-    // Out of range: clamped to the hour's 23.
-    ExpectError("out of range value");
-    mDate->GetDriver(0)->PostContinuousControllerValue(24);
+    // Each control gives its own part of the time.
+    Post(1, 7);
+    emit mDate->GetApplyButton()->Released();
+    ASSERT_EQ(mClock.mSet.size(), 2);
+    EXPECT_EQ(mClock.mSet[1], QDateTime(QDate(2020, 2, 29), QTime(23, 7, 59), Qt::LocalTime).toTime_t());
+    // Out of range: each control ends at its own top, 23 or 59.
+    for (const std::pair<int, UWORD>& beyond : {std::pair<int, UWORD>{0, 24}, {1, 60}, {2, 60}}) {
+        ExpectError("out of range value");
+        mDate->GetDriver(beyond.first)->PostContinuousControllerValue(beyond.second);
+        VerifyAndClearErrors();
+    }
 }
 
 TEST_F(SystemPagesTest, FirmwareRowsAndTheUpdateRequestMarker)
