@@ -302,6 +302,15 @@ TEST_F(IPCtlrPopupPanelsTest, SwitchingDHCPOnAsksEnableDHCPAndYesSendsAllFour)
     form->ApplyPressed();
     EXPECT_TRUE(form->GetApplyPopup()->IsDisplaying());
     EXPECT_EQ(form->GetApplyPopup()->GetTitleLabel()->GetText(), "Apply Changes?");
+    // DHCP back on over an edited address, the unit having it on already:
+    // no switch to DHCP, so "Apply Changes?" again.
+    Press(form->GetApplyPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    TypeField(form, cIPCtlrNetworkForm::FIELD_ADDRESS, "192.168.1.30");
+    ui.mDHCPButton->SetState(1);
+    ASSERT_TRUE(Dirty(ui.mApplyButton, ui.mCancelButton));
+    form->ApplyPressed();
+    EXPECT_TRUE(form->GetApplyPopup()->IsDisplaying());
+    EXPECT_FALSE(form->GetDHCPPopup()->IsDisplaying());
 }
 
 TEST_F(IPCtlrPopupPanelsTest, AStaticSettingIsAppliedOnlyWhenTheUnitStaysReachable)
@@ -332,6 +341,9 @@ TEST_F(IPCtlrPopupPanelsTest, AStaticSettingIsAppliedOnlyWhenTheUnitStaysReachab
         SCOPED_TRACE(c.mValue);
         form->CancelPressed();
         TypeField(form, c.mField, c.mValue);
+        // The keyboard's address lands in the field it was opened for.
+        cSwitchWidget* const fields[] = {ui.mIPAddressEdit, ui.mSubnetMaskEdit, ui.mGatewayEdit};
+        EXPECT_EQ(fields[c.mField]->GetLabelText(), c.mValue);
         EXPECT_TRUE(ui.mCancelButton->isEnabled());
         EXPECT_EQ(ui.mApplyButton->isEnabled(), c.mApplicable);
         if (!c.mApplicable) {
@@ -364,6 +376,20 @@ TEST_F(IPCtlrPopupPanelsTest, AStaticSettingIsAppliedOnlyWhenTheUnitStaysReachab
     Pump();
     EXPECT_EQ(HolderProbe(false).DataReceivedWithMethod(258),
               (tBytes{{0, 0, 0, 10, 0, 0, 5, 255, 255, 255, 0, 10, 0, 0, 2}}));
+
+    // A touch inside a changed form is ignored, one outside asks first, and
+    // "Discard" puts the stored values back and closes.
+    form->Display();
+    TypeField(form, cIPCtlrNetworkForm::FIELD_ADDRESS, "10.0.0.99");
+    form->ExternalCloseRequest(form->GetDisplayedRect().center());
+    EXPECT_FALSE(form->GetUnsavedChangesPopup()->IsDisplaying());
+    EXPECT_TRUE(Shown(page, form));
+    form->ExternalCloseRequest(QPoint(1, 1));
+    ASSERT_TRUE(form->GetUnsavedChangesPopup()->IsDisplaying());
+    Press(form->GetUnsavedChangesPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_FALSE(Shown(page, form));
+    EXPECT_EQ(ui.mIPAddressEdit->GetLabelText(), "10.0.0.5");
+    EXPECT_FALSE(Dirty(ui.mApplyButton, ui.mCancelButton));
 }
 
 } // namespace
