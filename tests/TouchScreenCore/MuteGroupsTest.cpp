@@ -115,8 +115,10 @@ TEST_F(MuteGroupsTest, TheSwitchesActOnTheShownGroupOnlyAndThePAFLSwitchFollowsT
     const Ui_cMuteGroupsForm& ui = page->Ui();
     EXPECT_EQ(page->objectName(), "Mute Groups Form");
     EXPECT_EQ(page->GetHelpTag(), "MuteGroups");
-    // No engine link before a group is chosen.
+    // No engine link before a group is chosen: the surface's PAFL bus is
+    // not asked for at once either, so its answer links nothing.
     EXPECT_TRUE(Press(ui.mMuteSwitch).empty());
+    EXPECT_TRUE(Press(ui.mPAFLSwitch).empty());
     page->SetMuteGroupNumber(3);
     Settle();
     page->SetMuteGroupNumber(5);
