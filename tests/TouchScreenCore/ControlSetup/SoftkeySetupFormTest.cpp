@@ -2,6 +2,7 @@
 // and setting of every function, what Apply stores, when an edit counts as
 // changed and valid, and the questions asked before leaving a changed key.
 #include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/CustomMIDISoftSetting.h"
 #include "KRX/KRXCommon/SoftSettings/PAFLSoftSettings.h"
 #include "KRX/KRXCommon/SoftSettings/SceneSoftSettings.h"
 #include "KRX/KRXCommon/SoftSettings/TapTempoSoftSetting.h"
@@ -233,6 +234,25 @@ TEST_F(SoftkeySetupFormTest, TheOptionValuesOfAKeyShowAndBuildAsSet)
     ASSERT_NE(tempo, nullptr);
     EXPECT_EQ(tempo->GetFXUnit(), 3);
     EXPECT_FALSE(tempo->GetLeftSide());
+}
+
+// A key opened again shows what it stores: the page builds the stored
+// setting back from it, so nothing is left to apply.
+TEST_F(SoftkeySetupFormTest, EachStoredKindOpensAsStored)
+{
+    Store(0, cCustomMIDISoftSetting({0x90, 0x3C, 0x7F}, {0x80, 0x3C, 0x00}, eRGBLEDWhite));
+    Store(1, cSceneSelectSoftSetting(eSceneSelectPrevious, eRGBLEDGreen));
+    Store(2, cSceneGoSoftSetting(true, eRGBLEDGreen));
+    Store(3, cChannelBasedSoftSetting(eSoftFunctionMuteGroupOn, {eDCAChannelStrip, 26}, eRGBLEDRed));
+    Store(4, cTapTempoSoftSetting(false, 2, false, eRGBLEDYellow));
+    Make();
+    for (UWORD key = 0; key < 5; ++key) {
+        SCOPED_TRACE(key);
+        SelectKey(key);
+        EXPECT_FALSE(mPage->IsDirty());
+        std::unique_ptr<cSoftSetting> built(mPage->BuildNewSoftkeySettingFromUI());
+        EXPECT_FALSE(*built != *Stored(key));
+    }
 }
 
 TEST_F(SoftkeySetupFormTest, ARemoteControllerFunctionIsLoggedAndCountsAsChanged)
