@@ -187,6 +187,7 @@ TEST_F(ExternalScreenFormTest, TheApplicationTypeFileIsReadClampedOrMade)
     const sCase cases[] = {
         {"five", QByteArray("5"), 5, false, QByteArray("5")},
         {"eight", QByteArray("8"), 8, false, QByteArray("8")},
+        {"nine, one past the last", QByteArray("9"), 0, true, QByteArray("9")},
         {"twelve", QByteArray("12"), 0, true, QByteArray("12")},
         {"minus one", QByteArray("-1"), 0, true, QByteArray("-1")},
         {"no number", QByteArray("abc"), 0, false, QByteArray("abc")},

@@ -54,6 +54,19 @@ TEST_F(IPCtlrStripAssignFormTest, SourcesAreTiledInRangesAndTheMixPageHoldsNoFXS
     const QList<cChannelStripDragSource*>& fx = form->GetFxFrame()->GetStrips();
     ASSERT_FALSE(fx.isEmpty());
     EXPECT_TRUE(fx.first()->GetKey().mType == eMonoFXSendChannelStrip || fx.first()->GetKey().mType == eStereoFXSendChannelStrip);
+    // The input ranges count the inputs of their tiles: with inputs 33 and 34
+    // paired, the first range ends on the pair's second input.
+    std::vector<UBYTE> stereo(64, 0);
+    stereo[0] = stereo[16] = 1;
+    cQZNetMessage pairs(64);
+    pairs.SetData(stereo.data(), 64);
+    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&pairs));
+    mHolder->NewInputConfiguration();
+    Settle();
+    cTabGroup* ranges = form->GetInputTabs()->GetActiveTabGroup();
+    ASSERT_NE(ranges, nullptr);
+    EXPECT_EQ(ranges->GetTab(0)->GetLabel(), "1-34");
+    EXPECT_EQ(ranges->GetTab(1)->GetLabel(), "35-66");
     // The main mix names the mix line.
     EXPECT_TRUE(form->GetMixLine()->GetText().startsWith("Mix:  ")) << form->GetMixLine()->GetText().toStdString();
     cChannel* main = channels->GetChannel(eMainChannelStrip, 0);
@@ -71,9 +84,11 @@ TEST_F(IPCtlrStripAssignFormTest, StripsFollowTheManagerAndABlockRunsOnIntoTheNe
     ASSERT_EQ(form->GetStripsPerLayer(), 6);
     for (int layer = 0; layer < 6; ++layer)
         EXPECT_EQ(form->GetReceiverWidget()->GetLayerWidget(UBYTE(layer))->GetStripCount(), 6) << layer;
-    // An index of a second rotary is no strip.
-    form->StripSettingChangedSlot(2, 9);
-    EXPECT_EQ(form->GetReceiverWidget()->GetLayerWidget(2)->GetStripCount(), 6);
+    // An index of a second rotary, from the first one on, is no strip.
+    for (UWORD rotary : {6, 9}) {
+        form->StripSettingChangedSlot(2, rotary);
+        EXPECT_EQ(form->GetReceiverWidget()->GetLayerWidget(2)->GetStripCount(), 6) << rotary;
+    }
     UIManager(true)->SetNumberOfLayers(2);
     Settle();
     // Five tiles on strip 5 of layer 1: strips 5, 6 of layer 1 and 1 to 3 of layer 2.
@@ -92,6 +107,9 @@ TEST_F(IPCtlrStripAssignFormTest, StripsFollowTheManagerAndABlockRunsOnIntoTheNe
         ASSERT_NE(setting, nullptr);
         EXPECT_EQ(setting->GetChannelStripKey(), expected[i]);
         EXPECT_EQ(Strip(form, targets[i].first, targets[i].second)->GetKey(), expected[i]);
+        // The strip's mix is the one it sends to, not its own channel.
+        EXPECT_EQ(Strip(form, targets[i].first, targets[i].second)->GetMixKey(), setting->GetReceiveChannelStripKey());
+        EXPECT_NE(setting->GetReceiveChannelStripKey(), expected[i]);
     }
     // A Lumo8 brings back 8 strips per layer as the manager reports them.
     UIManager(true)->SelectedSlotChanged(eIPControllerLumo8, 0);
@@ -116,6 +134,13 @@ TEST_F(IPCtlrStripAssignFormTest, TheLayerControlsFollowTheManager)
     EXPECT_TRUE(form->GetUi().mLayerButtons[2]->isEnabled());
     EXPECT_EQ(UIManager(true)->GetUILayer(), 0);
     EXPECT_EQ(form->GetLayerButtons()->GetSelectedButtonIndex(), 0);
+    // The last layer of three goes too when only two are left.
+    form->LayerButtonPressed(2);
+    Settle();
+    ASSERT_EQ(UIManager(true)->GetUILayer(), 2);
+    form->NumberOfLayersUpdatedSlot(2);
+    Settle();
+    EXPECT_EQ(UIManager(true)->GetUILayer(), 0);
     ExpectError("NumLayers 7 out of range");
     form->NumberOfLayersUpdatedSlot(7);
     ExpectError("Selected Number of Layers 7 is out of range");
