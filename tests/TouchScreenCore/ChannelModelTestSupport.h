@@ -64,12 +64,7 @@ protected:
         cDiscovery::Instance()->Connect("", nullptr, false);
         cQZNetMessage mixer = MixerConfigurationMessage(Configuration());
         ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
-        std::vector<UBYTE> stereo(64, 0);
-        for (int pair : StereoPairs())
-            stereo[size_t(pair)] = 1;
-        cQZNetMessage inputs(64);
-        inputs.SetData(stereo.data(), 64);
-        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&inputs));
+        ASSERT_TRUE(StoreStereoPairs(StereoPairs()));
         BeforeHolder();
         mQuickNames = std::make_unique<cQuickNameManager>();
         mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
@@ -99,6 +94,17 @@ protected:
     virtual sMixerConfigurationSettings Configuration() const { return WorkedExampleMixerConfiguration(); }
     // Input pairs (0 to 63) made stereo before the channel model is built.
     virtual std::vector<int> StereoPairs() const { return {}; }
+    // The mix rack's input pairing with these pairs (0 to 63) stereo and the
+    // others mono, kept as the rack reports it.
+    static bool StoreStereoPairs(const std::vector<int>& pairs)
+    {
+        std::vector<UBYTE> stereo(64, 0);
+        for (int pair : pairs)
+            stereo[size_t(pair)] = 1;
+        cQZNetMessage inputs(64);
+        inputs.SetData(stereo.data(), 64);
+        return cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&inputs);
+    }
     cChannel* Channel(eChannelStripType type, UBYTE number) const
     {
         return mHolder->GetChannelManager()->GetChannel(type, number);

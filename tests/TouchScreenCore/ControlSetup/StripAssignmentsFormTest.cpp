@@ -140,11 +140,7 @@ TEST_F(StripAssignmentsFormTest, ConfigurationChangesRebuildTheirStoresAndEndBlo
 
     // Inputs 33 and 34 paired too: the first page ends on that pair.
     block->SetState(1);
-    std::vector<UBYTE> stereo(64, 0);
-    stereo[0] = stereo[16] = 1;
-    cQZNetMessage inputs(64);
-    inputs.SetData(stereo.data(), 64);
-    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&inputs));
+    ASSERT_TRUE(StoreStereoPairs({0, 16}));
     mHolder->NewInputConfiguration();
     LinkAll();
     Pump();

@@ -56,11 +56,7 @@ TEST_F(IPCtlrStripAssignFormTest, SourcesAreTiledInRangesAndTheMixPageHoldsNoFXS
     EXPECT_TRUE(fx.first()->GetKey().mType == eMonoFXSendChannelStrip || fx.first()->GetKey().mType == eStereoFXSendChannelStrip);
     // The input ranges count the inputs of their tiles: with inputs 33 and 34
     // paired, the first range ends on the pair's second input.
-    std::vector<UBYTE> stereo(64, 0);
-    stereo[0] = stereo[16] = 1;
-    cQZNetMessage pairs(64);
-    pairs.SetData(stereo.data(), 64);
-    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&pairs));
+    ASSERT_TRUE(StoreStereoPairs({0, 16}));
     mHolder->NewInputConfiguration();
     Settle();
     cTabGroup* ranges = form->GetInputTabs()->GetActiveTabGroup();
