@@ -94,10 +94,15 @@ TEST_F(AudioSyncFormsTest, TheRackPageOffersEightClockSourcesAndFollowsTheRack)
         EXPECT_EQ(list->CurrentIndex(), -1) << int(source);
     }
 
-    // The word clock row is its value.
+    // The word clock row is its value, up to the last row, 96kHz (internal).
     page->GetWordClockList()->SetCurrentIndex(2);
     Step();
     EXPECT_EQ(Last(mWordClock, 4096), std::vector<UBYTE>({2}));
+    ASSERT_EQ(page->GetWordClockList()->Count(), 4);
+    page->GetWordClockList()->SetCurrentIndex(3);
+    Step();
+    EXPECT_EQ(page->GetWordClockList()->GetSelectedItemText(), "96kHz (internal)");
+    EXPECT_EQ(Last(mWordClock, 4096), std::vector<UBYTE>({3}));
 
     // The lock LED follows the PLL.
     mLock->SetParameter(4096, {1}, true);

@@ -129,13 +129,15 @@ TEST_F(TalkbackSourceSelectFormTest, TheHPFSwitchFollowsTheFilterBypass)
 {
     ASSERT_NE(mFilter, nullptr);
     Page();
-    // Inverted: IN shows while the filter is not bypassed.
+    // Inverted: IN is lit while the filter is not bypassed.
     mFilter->SetParameter(0x1003, {1}, true);
     Settle();
     EXPECT_EQ(Ui().mHPFInSwitch->GetCurrentState(), 1);
+    EXPECT_EQ(Ui().mHPFInSwitch->GetDisplayState(), 0);
     mFilter->SetParameter(0x1003, {0}, true);
     Settle();
     EXPECT_EQ(Ui().mHPFInSwitch->GetCurrentState(), 0);
+    EXPECT_EQ(Ui().mHPFInSwitch->GetDisplayState(), 1);
     // A press writes the filter's bypass.
     Ui().mHPFInSwitch->SetState(1);
     Settle();
