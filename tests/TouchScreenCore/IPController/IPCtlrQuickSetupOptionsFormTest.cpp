@@ -43,6 +43,10 @@ TEST_F(IPCtlrQuickSetupOptionsFormTest, KeyListsPerSideAndThePAFLNumberOfTheMixR
     rack->GetLowerList()->SetCurrentIndex(rack->GetFunctions().indexOf(eSoftFunctionMute));
     rack->GetUpperList()->SetCurrentIndex(0);
     EXPECT_TRUE(rack->GetUi().mPAFLNumberComponent->isHidden());
+    // Each list sets its own key's default.
+    Settle();
+    EXPECT_EQ(UIManager(true)->GetDefaultLowerSoftKeyFunction(), eSoftFunctionMute);
+    EXPECT_EQ(UIManager(true)->GetDefaultUpperSoftKeyFunction(), rack->GetFunctions().first());
     // The rotary shift list follows the model.
     rack->GetShiftList()->SetCurrentIndex(0);
     EXPECT_EQ(UIManager(true)->GetDefaultCCShiftFunction(), eIPCtlrCCShiftUnused);

@@ -133,6 +133,9 @@ TEST_F(IPCtlrSelectFormTest, EachSideNamesItsObjectsAndListsSixteenSlotsPerModel
         }
         EXPECT_EQ(form->GetRow(eIPControllerLumo8, 3)->GetDescription(), "4)  10.0.0.7  -  Lumo8 Left");
         EXPECT_EQ(form->GetRow(eIPControllerLumo6, 3)->GetDescription(), "4)  ");
+        // A slot number past the sixteenth names no row.
+        EXPECT_NE(form->GetRow(eIPControllerLumo8, 15), nullptr);
+        EXPECT_EQ(form->GetRow(eIPControllerLumo8, 16), nullptr);
         EXPECT_EQ(form->GetBackground()->GetTitle(), "Lumo 6 - 1");
         mHolderWidget.reset();
     }
