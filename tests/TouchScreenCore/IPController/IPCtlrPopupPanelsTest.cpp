@@ -144,6 +144,17 @@ TEST_F(IPCtlrPopupPanelsTest, AUnitHeldElsewhereIsMovedOnlyAfterOK)
     EXPECT_EQ(surface.DataReceivedWithMethod(256), (tBytes{{1, 5, 0}}));
     EXPECT_EQ(rack.DataReceivedWithMethod(256), (tBytes{TargetBytes(0, 2, "Lumo Desk")}));
     EXPECT_FALSE(Shown(page, form));
+    // A unit held in the first slot is found as well.
+    SetStatus(false, eIPControllerLumo8, 0, eIPConnected, 0, "Lumo Front", "Front");
+    form->UpdateItems({Unit("Lumo Front", "10.0.0.6")});
+    form->SetTargetSlotAndDisplay(3);
+    form->GetUi().mUnitsListbox->SetIndex(0, true);
+    rack.ClearReceived();
+    form->ApplySwitchPressed();
+    ASSERT_NE(form->GetAlreadyAssignedPopup(), nullptr);
+    EXPECT_TRUE(form->GetAlreadyAssignedPopup()->IsDisplaying());
+    Pump();
+    EXPECT_TRUE(rack.DataReceivedWithMethod(256).empty());
 }
 
 TEST_F(IPCtlrPopupPanelsTest, TheClashSearchReportsTheFirstSlotInItsOrderAndTheFormsOwnModel)
