@@ -53,6 +53,11 @@ TEST_F(IPCtlrContinuousControllerAdvancedSetupFormTest, TheListsFollowModelAndCo
     form->ContinuousControllerWidgetPressed(0, 7);
     EXPECT_EQ(Entries(form), QStringList({"Unused", "Pan", "Aux Send Pan", "FX Send Pan", "Matrix Send Pan"}));
     EXPECT_EQ(form->GetSelectedCCLabelString(), "Layer 1 - Rotary (Shift) 2");
+    // The sixth rotary is the last plain one, the seventh the first shifted.
+    form->ContinuousControllerWidgetPressed(0, 5);
+    EXPECT_EQ(form->GetSelectedCCLabelString(), "Layer 1 - Rotary 6");
+    form->ContinuousControllerWidgetPressed(0, 6);
+    EXPECT_EQ(form->GetSelectedCCLabelString(), "Layer 1 - Rotary (Shift) 1");
     UIManager(true)->SelectedSlotChanged(eIPControllerLumo8, 1);
     Adopt();
     form->ContinuousControllerWidgetPressed(3, 4);

@@ -2,9 +2,11 @@
 // key titles, loading a stored key (paired entries, vanished channels), the
 // setting each entry builds, the receive rule, Apply and the closing popups.
 #include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/SceneSoftSettings.h"
 #include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
 #include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/InvertLEDForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/PatchSelectForm.h"
 #include "KRX/TouchScreen/Forms/Setup/IPController/IPCtlrSoftKeyAdvancedSetupForm.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -113,6 +115,15 @@ TEST_F(IPCtlrSoftKeyAdvancedSetupFormTest, EveryEntryBuildsItsSettingWithItsLEDC
         EXPECT_EQ(built->GetFunction(), c.mBuilt);
         EXPECT_EQ(built->GetLEDColour(), c.mColour);
     }
+    // Scene recall counts the shown scene from 1: scene 3 is stored as 2.
+    Choose(form, eSoftFunctionSceneRecall);
+    auto* scenes = form->findChild<cPatchSelectForm*>();
+    ASSERT_NE(scenes, nullptr);
+    scenes->SetSelectedPatch(3);
+    std::unique_ptr<cSoftSetting> recall(form->BuildNewSoftkeySettingFromUI());
+    const auto* scene = dynamic_cast<const cSceneRecallSoftSetting*>(recall.get());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->GetSceneNumber(), 2);
     // The mutes show their channel and the LED switch, the PAFL its two pickers.
     Choose(form, eSoftFunctionMute);
     EXPECT_FALSE(form->GetUi().mChannelSelectFrame->isHidden());
