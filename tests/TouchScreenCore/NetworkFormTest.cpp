@@ -197,6 +197,15 @@ TEST_F(NetworkFormTest, DHCPOnAsksToEnableDHCPAndOffAgainIsClean)
     Page()->ApplyPressed();
     EXPECT_TRUE(Page()->GetApplyChangesPopup()->IsDisplaying());
     EXPECT_FALSE(Page()->GetEnableDHCPPopup()->IsDisplaying());
+    // So is a changed address with DHCP kept on at a unit that has it on.
+    Page()->GetApplyChangesPopup()->ReportNegativeAction();
+    mManager->mDHCP = true;
+    EnterAddress(&cNetworkForm::GatewayPressed, "10.1.0.254");
+    Ui().mDHCPButton->SetState(1);
+    ASSERT_TRUE(ApplyOn());
+    Page()->ApplyPressed();
+    EXPECT_TRUE(Page()->GetApplyChangesPopup()->IsDisplaying());
+    EXPECT_FALSE(Page()->GetEnableDHCPPopup()->IsDisplaying());
 }
 
 TEST_F(NetworkFormTest, AnAddressIsEditedOnTheKeyboardAndAppliedAfterTheWarning)
@@ -299,6 +308,11 @@ TEST_F(NetworkFormTest, ResetTakesTheFactorySettingsAndCancelTheUnits)
     EXPECT_FALSE(Ui().mIPAddressEdit->isEnabled());
     Page()->ResetButtonPressed();
     EXPECT_TRUE(Ui().mIPAddressEdit->isEnabled());
+    // Cancel brings the unit's DHCP back with its locked fields.
+    Page()->CancelPressed();
+    EXPECT_EQ(Ui().mDHCPButton->GetCurrentState(), 1);
+    EXPECT_FALSE(Ui().mIPAddressEdit->isEnabled());
+    Page()->ResetButtonPressed();
     mManager->mDHCP = false;
     Page()->CancelPressed();
     EXPECT_FALSE(ApplyOn());
