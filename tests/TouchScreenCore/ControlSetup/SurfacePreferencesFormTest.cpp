@@ -11,6 +11,8 @@
 #include "KRX/TouchScreen/Forms/Setup/Control/SurfacePreferencesForm.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "support/ProbeNetObject.h"
 #include "../ChannelModelTestSupport.h"
 #include "../TextFitTestSupport.h"
 
@@ -61,7 +63,15 @@ protected:
 
 TEST_F(SurfacePreferencesFormTest, ATwoBankSurfaceHidesTheMiddleSwitch)
 {
+    // The switches start from the links the manager holds, bank by bank.
+    mHolder->GetUIBankSwitcherManager()->SetBankLayerLinked(0, true);
+    mHolder->GetUIBankSwitcherManager()->SetBankLayerLinked(2, false);
+    Pump();
     Make();
+    EXPECT_TRUE(mPage->GetUI()->mLeftBankLinkSwitch->GetIsOn());
+    EXPECT_FALSE(mPage->GetUI()->mRightBankLinkSwitch->GetIsOn());
+    mHolder->GetUIBankSwitcherManager()->SetBankLayerLinked(0, false);
+    Pump();
     EXPECT_FALSE(mPage->GetUI()->mMiddleBankLinkSwitch->isVisibleTo(mPage));
     EXPECT_EQ(mPage->GetUI()->mLeftBankLinkSwitch->GetLabelText(), "Bank 1");
     EXPECT_EQ(mPage->GetUI()->mRightBankLinkSwitch->GetLabelText(), "Bank 2");
@@ -74,6 +84,29 @@ TEST_F(SurfacePreferencesFormTest, ATwoBankSurfaceHidesTheMiddleSwitch)
     EXPECT_TRUE(mPage->GetUI()->mLeftBankLinkSwitch->GetIsOn());
     ExpectError("Unknown bank 5");
     mPage->LayerLinkChanged(5, true);
+}
+
+// Each of the two display switches writes its own preference of the
+// surface's bank switcher manager.
+TEST_F(SurfacePreferencesFormTest, EachDisplaySwitchSendsItsOwnPreference)
+{
+    Make();
+    auto* switcher = dynamic_cast<cProbeNetObject*>(gRegistryRouter->FindObjectByName("Bank Switcher Manager"));
+    ASSERT_NE(switcher, nullptr);
+    const std::pair<cSwitchWidget*, UWORD> switches[] = {
+        {mPage->GetUI()->mParameterOnLCDSwitch, cSurfacePreferencesForm::kParameterOnLCDParameter},
+        {mPage->GetUI()->mNoSendsOnFadersSwitch, cSurfacePreferencesForm::kNoSendsOnFadersParameter}};
+    for (const auto& pressed : switches) {
+        SCOPED_TRACE(pressed.second);
+        Tick();
+        Pump();
+        switcher->ClearReceived();
+        Tap(pressed.first);
+        Tick();
+        Pump();
+        for (const auto& other : switches)
+            EXPECT_EQ(switcher->DataReceivedWithMethod(other.second).empty(), other.second != pressed.second);
+    }
 }
 
 TEST_F(SurfacePreferencesFormTest, LeavingAnEditedRotaryAsksFirst)
