@@ -166,6 +166,16 @@ TEST_F(MixAssignmentFormsTest, AMainIsAskedForAndNoLeavesItOff)
     EXPECT_TRUE(main->IsAwaitingMainsConfirmation());
 }
 
+TEST_F(MixAssignmentFormsTest, TheSignalGeneratorPageAsksForAMainToo)
+{
+    auto* page = Local(new cSigGenAssignmentForm(nullptr));
+    cChannelStripAssignWidget* main = FirstOf(page, eMainChannelStrip);
+    ASSERT_NE(main, nullptr);
+    Press(main);
+    EXPECT_TRUE(page->GetMainsPopup()->IsDisplaying());
+    EXPECT_TRUE(main->IsAwaitingMainsConfirmation());
+}
+
 TEST_F(MixAssignmentFormsTest, TheGlobalPagesPopupsGoOnTheDialogsLayerAndLeaveBeforeIt)
 {
     cTalkbackAssignmentForm* page = Global();
