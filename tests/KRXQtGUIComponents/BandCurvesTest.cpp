@@ -282,6 +282,9 @@ TEST_F(BandCurvesTest, TheHandleIsClampedIntoItsRangeRectangle)
         {0, 299, minX, curve.GetMinGainY()},   // left of and below
         {300, 150, 300, 150},                  // inside: unchanged
         {maxX, curve.GetMaxGainY(), maxX, curve.GetMaxGainY()},
+        // One pixel past each edge is already outside.
+        {maxX + 1, curve.GetMaxGainY() - 1, maxX, curve.GetMaxGainY()},
+        {minX - 1, curve.GetMinGainY() + 1, minX, curve.GetMinGainY()},
     };
     for (const auto& c : cases) {
         curve.StorePointX(c.mX);

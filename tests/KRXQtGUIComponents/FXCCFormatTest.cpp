@@ -44,6 +44,9 @@ TEST_F(FXCCFormatTest, EveryFormatShowsItsWordsByItsRule)
         {9, 32744, "-0", ".5 dB"},
         {9, 32728, "-1", ".0 dB"},
         {9, 32840, "2", ".0 dB"},
+        // The ends of the "-0" band: -31/32 dB is still minus a half, -1 dB is not.
+        {9, 32737, "-0", ".5 dB"},
+        {9, 32736, "-1", ".0 dB"},
         {10, 32808, "4", ""},
         {11, 32768, "0.32", " s"},
         {12, 32768, "316", " ms"},
@@ -58,6 +61,7 @@ TEST_F(FXCCFormatTest, EveryFormatShowsItsWordsByItsRule)
         {21, 32768, "-20.0", " dB"},
         {23, 128, "0.3", ""},
         {23, 0, "1.0", ""},
+        {24, 0, "0.00", " ms"},
         {24, 48, "1.00", " ms"},
         {24, 4095, "85.31", " ms"},
         {25, 4095, "85.31", ""},
