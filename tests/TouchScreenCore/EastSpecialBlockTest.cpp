@@ -3,10 +3,13 @@
 // text.
 #include "EastTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/GUIMeteringUtility.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/HistogramManager.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/TouchScreen/Forms/East/EastSpecialBlock.h"
+#include "KRX/KRXQtGUIComponents/CompressorGraphWidget.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
@@ -24,6 +27,14 @@ protected:
         mBlock = std::make_unique<cEastSpecialBlock>(1, false, Block(type, behaviour, locked), nullptr);
         Settle();
         return mBlock.get();
+    }
+    cChannel* FirstOfType(eChannelStripType type) const
+    {
+        for (UBYTE n = 0; n < 64; ++n)
+            if (cChannel* channel = mChannels->GetChannel(type, n))
+                if (channel->IsValid())
+                    return channel;
+        return nullptr;
     }
     std::unique_ptr<cEastSpecialBlock> mBlock;
 };
@@ -160,6 +171,104 @@ TEST_F(EastSpecialBlockTest, AStereoSelectionShowsTheRightOutputMeter)
     mBlock->SetSelectedChannel(Input(0));
     mBlock->SetSelectedChannel(Input(2));
     EXPECT_TRUE(mBlock->GetRightOutputMeter()->isVisible());
+}
+
+TEST_F(EastSpecialBlockTest, LockedSideChainsAndOutputsLinkTheirOwnChannelsObjects)
+{
+    // The third input's gate side chain: its filter and its source.
+    cProbeNetObject* filter = Rack(Name("SCF Gate, Input Channel %02d - Intermediate", 3), {4099});
+    cProbeNetObject* gateSource = Rack(Name("SC Select Gate, Input Channel %02d - Intermediate", 3));
+    gateSource->SetParameter(4096, {UBYTE(eInputChannelStrip), 2}, false);
+    Make(2, eSoftRotaryChannelLocked, Input(2)->GetChannelStripKey());
+    for (UWORD p : {4099, 4104, 4105})
+        EXPECT_EQ(Subscribers(filter, p), 1) << p;
+    EXPECT_EQ(Subscribers(gateSource, 4096), 1);
+    EXPECT_EQ(mBlock->GetSourceText()->GetText(), "Self Keyed");
+
+    // A mix's compressor side chain is the mix's, not the input's of that number.
+    cChannel* mix = FirstMix();
+    ASSERT_NE(mix, nullptr);
+    const int number = mix->GetChannelNumber() + 1;
+    cProbeNetObject* compressor = Compressor("Mix", number);
+    compressor->SetParameter(4115, {0}, false);
+    cProbeNetObject* compSource = Rack(Name("SC Select Compressor, Mix Channel %02d - Intermediate", number));
+    const sChannelStripKey mixKey = mix->GetChannelStripKey();
+    compSource->SetParameter(4096, {UBYTE(mixKey.mType), mixKey.mNumber}, false);
+    Make(4, eSoftRotaryChannelLocked, mixKey);
+    for (UWORD p : {4115, 4118, 4119})
+        EXPECT_EQ(Subscribers(compressor, p), 1) << p;
+    EXPECT_EQ(Subscribers(compSource, 4096), 1);
+    EXPECT_EQ(mBlock->GetSourceText()->GetText(), "Self Keyed");
+
+    // A stereo input's compressor picture meters both its sides.
+    Compressor("Input", 1);
+    cChannel* stereo = Input(0);
+    ASSERT_TRUE(stereo->IsStereo());
+    const sMeterPoint left = stereo->GetPostCompMeterPoint();
+    sMeterPoint right;
+    ASSERT_TRUE(cGUIMeteringUtility::GetRHSMeterPoint(left, right));
+    Make(3, eSoftRotaryChannelLocked, stereo->GetChannelStripKey());
+    EXPECT_EQ(Subscribers(mMeters, cMeteringUtility::GetParamPoint(left)), 1);
+    EXPECT_EQ(Subscribers(mMeters, cMeteringUtility::GetParamPoint(right)), 1);
+}
+
+TEST_F(EastSpecialBlockTest, SourceTextsByTheSourcesKind)
+{
+    Make(2, eSoftRotaryFollowSel);
+    mBlock->SetSelectedChannel(Input(2));
+    const auto named = [](cChannel* channel, const QString& kind) {
+        return QString("%1 - %2").arg(channel->GetName(), kind);
+    };
+    struct sCase {
+        eChannelStripType type;
+        bool unhandled;
+    };
+    const sCase cases[] = {
+        {eInputChannelStrip, false},       {eMonoGroupChannelStrip, false}, {eStereoGroupChannelStrip, false},
+        {eMonoAuxChannelStrip, false},     {eStereoAuxChannelStrip, false}, {eMonoFXSendChannelStrip, false},
+        {eStereoFXSendChannelStrip, false}, {eMonoMatrixChannelStrip, false}, {eStereoMatrixChannelStrip, false},
+        {eMainChannelStrip, false},        {eDCAChannelStrip, true},        {eFXReturnChannelStrip, true},
+    };
+    int shown = 0;
+    for (const sCase& c : cases) {
+        cChannel* source = FirstOfType(c.type);
+        if (!source)
+            continue;
+        ++shown;
+        // A mono input other than the block's own.
+        if (c.type == eInputChannelStrip)
+            source = Input(3);
+        const sChannelStripKey key = source->GetChannelStripKey();
+        SCOPED_TRACE(testing::Message() << "type " << int(key.mType) << " number " << int(key.mNumber));
+        mBlock->SetTargetChannelStripKey(key);
+        QString expected;
+        if (c.unhandled)
+            expected = QString("Unhandled: %1, %2").arg(int(key.mType)).arg(int(key.mNumber));
+        else if (c.type == eMainChannelStrip)
+            expected = named(source, cProjectUIUtility::GetMainChannelTypeDescription(key.mNumber));
+        else
+            expected = named(source, cProjectUIUtility::GetChannelTypeShortName(key.mType, true));
+        EXPECT_EQ(mBlock->GetSourceText()->GetText(), expected);
+        // A named source's rename is followed.
+        mBlock->GetSourceText()->SetText("stale");
+        emit source->NameChanged(source->GetName());
+        EXPECT_EQ(mBlock->GetSourceText()->GetText(), c.unhandled ? QString("stale") : expected);
+    }
+    // The model has most kinds; a table that met none would prove nothing.
+    EXPECT_GE(shown, 8);
+}
+
+TEST_F(EastSpecialBlockTest, OnlyTheFiveCompressorTypesShowTheGraph)
+{
+    Make(3, eSoftRotaryFollowSel);
+    mBlock->show();
+    cCompressorGraphWidget* graph = mBlock->GetCompressorGraph();
+    ASSERT_NE(graph, nullptr);
+    graph->hide();
+    mBlock->CompressorTypeChanged(eCompressType(5));
+    EXPECT_FALSE(graph->isVisible());
+    mBlock->CompressorTypeChanged(eCompressType(4));
+    EXPECT_TRUE(graph->isVisible());
 }
 
 } // namespace
