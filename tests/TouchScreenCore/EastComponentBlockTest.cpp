@@ -15,10 +15,13 @@
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Forms/East/EastComponentBlock.h"
+#include "KRX/TouchScreen/Forms/East/EastPeakIntermediate.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/GUIMeteringUtility.h"
 #include "KRX/TouchScreen/Forms/East/EastSpecialBlock.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "RotaryDragTestSupport.h"
 
@@ -354,6 +357,142 @@ TEST_F(EastComponentBlockTest, AnOnScreenRotaryTurnsOnlyWithTheRightItsBlockNeed
         EXPECT_NE(rotary->GetPosition(), before);
         EXPECT_EQ(blocker->GetPopup() != nullptr, c.blocked);
     }
+}
+
+// Each rotary shows the one engine or selector parameter of its position: a
+// new value there changes that position's text and no other's.
+TEST_F(EastComponentBlockTest, EachControlShowsItsOwnParameter)
+{
+    struct sCase {
+        UBYTE block;
+        int position;
+        UWORD locked, followSel;
+        bool gain;
+    };
+    const sCase cases[] = {
+        {1, 1, 4096, 4123, true},  {1, 2, 4099, 4124, true},  {2, 0, 4098, 4125, false},
+        {2, 1, 4097, 4121, false}, {2, 2, 4100, 4122, false}, {3, 1, 4096, 4163, true},
+        {3, 2, 4102, 4167, true},  {4, 1, 4099, 4160, false}, {4, 2, 4100, 4161, false},
+    };
+    cChannel* input = Input(2);
+    const int number = input->GetChannelNumber() + 1;
+    cProbeNetObject* gate = Gate(number);
+    cProbeNetObject* compressor = Compressor("Input", number);
+    // The second blocks' side-chain pictures: filters and sources.
+    Rack(Name("SCF Gate, Input Channel %02d - Intermediate", number), {4099});
+    compressor->SetParameter(4115, {0}, false);
+    for (const char* source : {"SC Select Gate, Input Channel %02d - Intermediate",
+                               "SC Select Compressor, Input Channel %02d - Intermediate"})
+        Rack(Name(source, number))->SetParameter(4096, {UBYTE(eInputChannelStrip), input->GetChannelStripKey().mNumber}, false);
+    Select(input);
+    for (UBYTE behaviour : {UBYTE(eSoftRotaryChannelLocked), UBYTE(eSoftRotaryFollowSel)})
+        for (const sCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "behaviour " << int(behaviour) << " block " << int(c.block)
+                                            << " position " << c.position);
+            const bool locked = behaviour == eSoftRotaryChannelLocked;
+            cProbeNetObject* source = !locked ? mSelector : c.block <= 2 ? gate : compressor;
+            const UWORD parameter = locked ? c.locked : c.followSel;
+            source->SetParameter(parameter, {0x80, 0x00}, false);
+            Make(Block(c.block, behaviour, input->GetChannelStripKey()));
+            QString before[3];
+            for (int p = 0; p < 3; ++p)
+                before[p] = mBlock->GetValueWidget(p)->GetText();
+            // -16 dB or a time well inside every time range.
+            source->SetParameter(parameter, c.gain ? Word(0x9000) : Word(25000), true);
+            Settle();
+            for (int p = 0; p < 3; ++p) {
+                if (p == c.position)
+                    EXPECT_NE(mBlock->GetValueWidget(p)->GetText(), before[p]);
+                else
+                    EXPECT_EQ(mBlock->GetValueWidget(p)->GetText(), before[p]) << "position " << p;
+            }
+            source->SetParameter(parameter, {0x80, 0x00}, false);
+        }
+}
+
+TEST_F(EastComponentBlockTest, PeakFollowsTheLouderSideOfAStereoChannelOrTheSelectorsState)
+{
+    using P = cEastPeakIntermediate;
+    cChannel* stereo = Input(0);
+    ASSERT_TRUE(stereo->IsStereo());
+    Compressor("Input", stereo->GetChannelNumber() + 1);
+    Make(Block(3, eSoftRotaryChannelLocked, stereo->GetChannelStripKey()));
+    auto* peak = dynamic_cast<P*>(Object("East Page 2 Top Peak LED"));
+    ASSERT_NE(peak, nullptr);
+    const sMeterPoint left = stereo->GetPostCompMeterPoint();
+    sMeterPoint right;
+    ASSERT_TRUE(cGUIMeteringUtility::GetRHSMeterPoint(left, right));
+    // One side loud, the other quiet: the louder one counts. A meter level
+    // is its level then its peak.
+    mMeters->SetParameter(cMeteringUtility::GetParamPoint(left), {0x00, 0x00, 0x00, 0x00}, true);
+    mMeters->SetParameter(cMeteringUtility::GetParamPoint(right), {0xB1, 0xE0, 0xB1, 0xE0}, true); // -78 dB
+    Settle();
+    EXPECT_TRUE(peak->GetPeak());
+
+    // Follow Sel takes the repeater's ready-made state.
+    Make(Block(3, eSoftRotaryFollowSel));
+    peak = dynamic_cast<P*>(Object("East Page 2 Top Peak LED"));
+    ASSERT_NE(peak, nullptr);
+    EXPECT_FALSE(peak->GetPeak());
+    mMeters->SetParameter(6441, {1}, true);
+    Settle();
+    EXPECT_TRUE(peak->GetPeak());
+}
+
+// The In key drives only what the selected channel has, and unlinking turns
+// the block's In and peak LEDs off on the surface.
+TEST_F(EastComponentBlockTest, TheInKeyAndPeakLEDFollowWhatTheBlockDrives)
+{
+    using tBytes = std::vector<UBYTE>;
+    cTFTSoftRotaryManager* manager = SoftRotaries();
+    const auto surface = [](const char* object) {
+        return dynamic_cast<cProbeNetObject*>(
+            gRegistryRouter->FindObjectByName((std::string("Control Surface Processing ") + object).c_str()));
+    };
+    cProbeNetObject* peakLED = surface("Soft Upper Peak LED");
+    cProbeNetObject* inLED = surface("Soft Upper In LED");
+    ASSERT_NE(peakLED, nullptr);
+    ASSERT_NE(inLED, nullptr);
+    Select(Input(2));
+    Make(Block(3, eSoftRotaryFollowSel));
+    mBlock->Link();
+    Settle();
+    EXPECT_EQ(manager->GetNumberOfInformListItems(4113), 1);
+    mMeters->SetParameter(6441, {1}, true);
+    Settle();
+    ASSERT_FALSE(peakLED->DataReceivedWithMethod(4096).empty());
+    EXPECT_EQ(peakLED->DataReceivedWithMethod(4096).back(), tBytes{1});
+    mSelector->SetParameter(4168, {1}, true);
+    Settle();
+    EXPECT_EQ(inLED->DataReceivedWithMethod(4096).back(), tBytes{1});
+
+    mBlock->Unlink();
+    Settle();
+    EXPECT_EQ(manager->GetNumberOfInformListItems(4113), 0);
+    EXPECT_EQ(peakLED->DataReceivedWithMethod(4096).back(), tBytes{0});
+    EXPECT_EQ(inLED->DataReceivedWithMethod(4096).back(), tBytes{0});
+
+    // The lower block's peak reaches the lower LED only.
+    cProbeNetObject* lowerPeakLED = surface("Soft Lower Peak LED");
+    ASSERT_NE(lowerPeakLED, nullptr);
+    Make(Block(4, eSoftRotaryFollowSel), false);
+    mBlock->Link();
+    Settle();
+    peakLED->ClearReceived();
+    mMeters->SetParameter(6441, {1}, true);
+    Settle();
+    ASSERT_FALSE(lowerPeakLED->DataReceivedWithMethod(4096).empty());
+    EXPECT_EQ(lowerPeakLED->DataReceivedWithMethod(4096).back(), tBytes{1});
+    EXPECT_TRUE(peakLED->DataReceivedWithMethod(4096).empty());
+
+    // A mix has no gate: a Follow Sel gate block leaves the In key alone.
+    Make(Block(1, eSoftRotaryFollowSel));
+    mBlock->Link();
+    Settle();
+    EXPECT_EQ(manager->GetNumberOfInformListItems(4113), 1);
+    Select(FirstMix());
+    EXPECT_EQ(manager->GetNumberOfInformListItems(4113), 0);
+    EXPECT_EQ(inLED->DataReceivedWithMethod(4096).back(), tBytes{0});
 }
 
 } // namespace
