@@ -10,6 +10,12 @@
 #include "KRX/TouchScreen/Forms/EastWestSettingsSceneList.h"
 #include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 
+#include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
+#include "QZNet/Core/RegistryRouter.h"
+
+#include <QSignalSpy>
+
 #include <memory>
 
 namespace {
@@ -172,13 +178,73 @@ TEST_F(EastComponentPageTest, HighlightsByPageTypeAndScenesPages)
     // A scenes page shows the list and turns every LED of both blocks off.
     rotaries->SetRotaryLEDColour(true, 0, eRGBLEDRed);
     rotaries->SetRotaryLEDColour(false, 2, eRGBLEDRed);
+    std::vector<cProbeNetObject*> keyLEDs;
+    for (const char* led : {"Soft Upper In LED", "Soft Lower In LED", "Soft Upper Peak LED", "Soft Lower Peak LED"}) {
+        auto* probe = dynamic_cast<cProbeNetObject*>(
+            gRegistryRouter->FindObjectByName((std::string("Control Surface Processing ") + led).c_str()));
+        ASSERT_NE(probe, nullptr) << led;
+        probe->ClearReceived();
+        keyLEDs.push_back(probe);
+    }
     Report(4098, PageBytes(Block(8, 0), Block(8, 0)));
+    for (cProbeNetObject* probe : keyLEDs) {
+        EXPECT_EQ(probe->DataReceivedWithMethod(4096), std::vector<tBytes>{{0}}) << probe->GetObjectName();
+    }
     EXPECT_EQ(mPage->GetUpperBlock(), nullptr);
     ASSERT_NE(mPage->GetSceneList(), nullptr);
     EXPECT_EQ(mPage->GetSceneList()->GetListName(), "East Page 3 Scenes List");
     EXPECT_TRUE(mPage->GetSceneList()->isVisible());
     EXPECT_EQ(rotaries->GetRotaryLEDColour(true, 0), eRGBLEDOff);
     EXPECT_EQ(rotaries->GetRotaryLEDColour(false, 2), eRGBLEDOff);
+
+    // Its list's swipes turn the page as the blocks' do: a swipe to the left
+    // asks for the page to the right.
+    QSignalSpy left(mPage.get(), &cEastComponentPage::PageLeft);
+    QSignalSpy right(mPage.get(), &cEastComponentPage::PageRight);
+    emit mPage->GetSceneList()->SwipeLeft();
+    EXPECT_EQ(right.count(), 1);
+    EXPECT_EQ(left.count(), 0);
+    emit mPage->GetSceneList()->SwipeRight();
+    EXPECT_EQ(left.count(), 1);
+}
+
+// A gate-and-compressor page locked to two channels: each block's highlights
+// stand for its own channel; a page built while forced forces both blocks.
+TEST_F(EastComponentPageTest, EachBlockOfAPageKeepsItsOwnChannelAndTheForcedFlag)
+{
+    cChannel* input = Input(2);
+    cChannel* mix = FirstMix();
+    ASSERT_NE(mix, nullptr);
+    Gate(input->GetChannelNumber() + 1);
+    Compressor("Mix", mix->GetChannelNumber() + 1);
+    Make(0);
+    mPage->ForceControls(true);
+    AllowError("SoftRotaryControlType");
+    AllowError("SoftRotaryBlockType");
+    Report(4096, PageBytes(Block(1, eSoftRotaryChannelLocked, input->GetChannelStripKey()),
+                           Block(3, eSoftRotaryChannelLocked, mix->GetChannelStripKey())));
+    ASSERT_NE(mPage->GetLowerBlock(), nullptr);
+    EXPECT_TRUE(mPage->GetUpperBlock()->IsForced());
+    EXPECT_TRUE(mPage->GetLowerBlock()->IsForced());
+    ASSERT_NE(mPage->GetUpperCPRHighlight(), nullptr);
+    ASSERT_NE(mPage->GetLowerCPRHighlight(), nullptr);
+    EXPECT_EQ(mPage->GetUpperCPRHighlight()->GetLockedChannel(), input->GetChannelStripKey());
+    EXPECT_EQ(mPage->GetLowerCPRHighlight()->GetLockedChannel(), mix->GetChannelStripKey());
+    EXPECT_EQ(mPage->GetLowerListenHighlight()->GetLockedChannel(), mix->GetChannelStripKey());
+
+    // The two blocks share the page's height with the gap between them: one
+    // pixel when what is left is odd, two when it is even.
+    ASSERT_EQ(cScreenScaling::GetScalingFactor(), 1.0);
+    // Shown, so that a resize lays it out at once.
+    mPage->SetVisible(true);
+    struct sCase {
+        int height, blockHeight, lowerY;
+    };
+    for (const sCase& c : {sCase{541, 269, 271}, sCase{540, 268, 271}}) {
+        mPage->resize(112, c.height);
+        EXPECT_EQ(mPage->GetUpperBlock()->geometry(), QRect(1, 1, 111, c.blockHeight)) << c.height;
+        EXPECT_EQ(mPage->GetLowerBlock()->geometry(), QRect(1, c.lowerY, 111, c.blockHeight)) << c.height;
+    }
 }
 
 } // namespace

@@ -104,6 +104,18 @@ TEST_F(EastIntermediatesTest, StereoTakesTheHigherSideAndStatesArePassedOn)
     EXPECT_EQ(mLED->DataReceivedWithMethod(4096).size(), 2u);
 }
 
+TEST_F(EastIntermediatesTest, AShortRightLevelIsRefusedAndKeepsTheStoredOne)
+{
+    mPeak->SetStereo(true);
+    mLED->ClearReceived();
+    Level(4097, -20000);
+    ExpectError("\"East Page 2 Top Peak LED\" Method: 4097, Length: 1, Needed: 2");
+    mMeter->Send(0, mPeak->GetHandle(), 4097, {0x00});
+    Pump();
+    Level(4096, -20000);
+    EXPECT_TRUE(mLED->DataReceivedWithMethod(4096).empty());
+}
+
 TEST_F(EastIntermediatesTest, InKeyTogglesAndTheEngineStateReachesTheLEDOnly)
 {
     // The sync brought the engine's state, passed on to the key's LED side.
