@@ -5,6 +5,7 @@
 #include "EastTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "KRX/KRXCommon/FX/FXSoftRotaryUtility.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
@@ -24,6 +25,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "RotaryDragTestSupport.h"
+#include "support/MixerConfigurations.h"
 
 #include <QSignalSpy>
 
@@ -70,6 +72,15 @@ protected:
         block.mFields[sSoftControlBlock::eLEDColour1] = a;
         block.mFields[sSoftControlBlock::eLEDColour1 + 1] = b;
         block.mFields[sSoftControlBlock::eLEDColour1 + 2] = c;
+        return block;
+    }
+    // The block with its three rotaries' send channels.
+    static sSoftControlBlock WithSends(sSoftControlBlock block, const sChannelStripKey (&sends)[3])
+    {
+        for (int p = 0; p < 3; ++p) {
+            block.mFields[sSoftControlBlock::eSend1ChannelStripType + 2 * p] = UBYTE(sends[p].mType);
+            block.mFields[sSoftControlBlock::eSend1ChannelNumber + 2 * p] = sends[p].mNumber;
+        }
         return block;
     }
     cNetObject* Object(const char* name) const { return gRegistryRouter->FindObjectByName(name); }
@@ -493,6 +504,95 @@ TEST_F(EastComponentBlockTest, TheInKeyAndPeakLEDFollowWhatTheBlockDrives)
     Select(FirstMix());
     EXPECT_EQ(manager->GetNumberOfInformListItems(4113), 0);
     EXPECT_EQ(inLED->DataReceivedWithMethod(4096).back(), tBytes{0});
+}
+
+// A Follow Sel send block on an aux, the right-hand side of a stereo input
+// pair and a stereo matrix: each level goes to the route from the selected
+// channel, the right-hand side through its left, and another selection moves
+// every link.
+TEST_F(EastComponentBlockTest, SendLevelsFollowTheRouteFromTheSelectedChannel)
+{
+    cChannel* aux = mChannels->GetChannel(eMonoAuxChannelStrip, 0);
+    cChannel* otherAux = mChannels->GetChannel(eMonoAuxChannelStrip, 1);
+    cChannel* matrix = mChannels->GetChannel(eStereoMatrixChannelStrip, 0);
+    cChannel* input = Input(3);
+    cChannel* left = Input(0);
+    cChannel* right = Input(1);
+    for (cChannel* channel : {aux, otherAux, matrix})
+        ASSERT_TRUE(channel && channel->IsValid());
+    ASSERT_TRUE(matrix->IsStereo());
+    ASSERT_FALSE(otherAux->IsStereo());
+    ASSERT_TRUE(left->IsStereo() && !right->IsLeftHandSide() && right->GetPairedChannel() == left);
+    const sChannelStripKey sends[3] = {aux->GetChannelStripKey(), right->GetChannelStripKey(),
+                                       matrix->GetChannelStripKey()};
+    const sSoftControlBlock block = WithSends(Block(7, eSoftRotaryFollowSel), sends);
+    // An input's aux sends: level 0x9A00, 64 buses per input.
+    const UWORD auxLevel = UWORD(0x9A00 + input->GetChannelNumber() * 64 + aux->GetBusNumber());
+    const UWORD pairLevel = UWORD(0x9A00 + left->GetChannelNumber() * 64 + otherAux->GetBusNumber());
+    // An aux's matrix sends: level 0x8280, pan 0x9280, by channel numbers.
+    const int matrixOffset = otherAux->GetChannelNumber() * 64 + matrix->GetChannelNumber();
+    cProbeNetObject* inputs = Probe(input->GetMixerName(), UWORD(0xA000 - 4096));
+    ASSERT_NE(std::string(otherAux->GetMixerName()), input->GetMixerName());
+    cProbeNetObject* mixes = Probe(otherAux->GetMixerName(), UWORD(0xB000 - 4096));
+    for (UWORD p : {auxLevel, pairLevel})
+        inputs->SetParameter(p, {0x80, 0x00}, false);
+    for (UWORD base : {0x8280, 0x9280})
+        mixes->SetParameter(UWORD(base + matrixOffset), {0x80, 0x00}, false);
+
+    Select(input);
+    Make(block);
+    EXPECT_EQ(mBlock->GetLabel2(0)->GetText(), aux->GetName());
+    EXPECT_TRUE(mBlock->IsControlLinked(0));
+    EXPECT_EQ(Subscribers(inputs, auxLevel), 1);
+    // An input feeds neither another input nor a matrix.
+    EXPECT_FALSE(mBlock->IsControlLinked(1));
+    EXPECT_FALSE(mBlock->IsControlLinked(2));
+
+    // An aux selected: the input's send is let go, the pair feeds the aux
+    // from its left-hand side without a pan, and the matrix is fed from the
+    // aux and pans as the stereo matrix it is.
+    Select(otherAux);
+    EXPECT_EQ(Subscribers(inputs, auxLevel), 0);
+    EXPECT_FALSE(mBlock->IsControlLinked(0));
+    EXPECT_TRUE(mBlock->IsControlLinked(1));
+    EXPECT_EQ(Subscribers(inputs, pairLevel), 1);
+    EXPECT_FALSE(mBlock->IsPanLinked(1));
+    EXPECT_TRUE(mBlock->IsControlLinked(2));
+    EXPECT_TRUE(mBlock->IsPanLinked(2));
+    EXPECT_EQ(Subscribers(mixes, UWORD(0x8280 + matrixOffset)), 1);
+    EXPECT_EQ(Subscribers(mixes, UWORD(0x9280 + matrixOffset)), 1);
+}
+
+// The five-one mains as send channels: the third and fifth take no send, the
+// fourth (the LFE) its own level base, and only the first two may pan.
+class EastComponentBlockSurroundTest : public EastComponentBlockTest
+{
+protected:
+    sMixerConfigurationSettings Mixer() const override { return LargestMixerConfiguration(); }
+};
+
+TEST_F(EastComponentBlockSurroundTest, SendLevelsToTheSurroundMainsByTheirNumber)
+{
+    cChannel* input = Input(3);
+    ASSERT_FALSE(input->IsStereo());
+    const int n = input->GetChannelNumber();
+    cProbeNetObject* mixer = Probe(input->GetMixerName(), 0x3500 - 4096);
+    // The first main's level and pan, and the LFE's level, of this input.
+    for (UWORD base : {0x3000, 0x3200, 0x3400})
+        mixer->SetParameter(UWORD(base + n), {0x80, 0x00}, false);
+    const sChannelStripKey mains[3] = {{eMainChannelStrip, 0}, {eMainChannelStrip, 2}, {eMainChannelStrip, 3}};
+    for (const sChannelStripKey& main : mains)
+        ASSERT_NE(mChannels->GetChannel(main), nullptr) << int(main.mNumber);
+    Make(WithSends(Block(7, eSoftRotaryChannelLocked, input->GetChannelStripKey()), mains));
+    EXPECT_TRUE(mBlock->IsControlLinked(0));
+    EXPECT_FALSE(mBlock->IsControlLinked(1));
+    EXPECT_TRUE(mBlock->IsControlLinked(2));
+    EXPECT_EQ(Subscribers(mixer, UWORD(0x3000 + n)), 1);
+    EXPECT_EQ(Subscribers(mixer, UWORD(0x3400 + n)), 1);
+    EXPECT_TRUE(mBlock->IsPanLinked(0));
+    EXPECT_FALSE(mBlock->IsPanLinked(1));
+    EXPECT_FALSE(mBlock->IsPanLinked(2));
+    EXPECT_EQ(Subscribers(mixer, UWORD(0x3200 + n)), 1);
 }
 
 } // namespace
