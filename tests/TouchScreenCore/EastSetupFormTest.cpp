@@ -440,9 +440,12 @@ TEST_F(EastSetupFormTest, ClosingWithChangesAsksAndPagesChangedElsewhereAsk)
     EXPECT_TRUE(mForm->IsShown());
     EXPECT_EQ(quick->getPageType(1), Q::Compressor);
 
-    // The surface's page 2 changes while its options differ: asked; OK reloads.
+    // The surface's page 2 changes while its options differ: asked; Cancel
+    // keeps the local change, OK reloads.
     Store(4097, Page(Block(7, 2), Block(7, 2)));
     EXPECT_TRUE(mForm->GetSettingsChangedPopup()->IsDisplaying());
+    mForm->PopupResult(mForm->GetSettingsChangedPopup(), MESSAGE_RESULT_NO_ACTION);
+    EXPECT_EQ(quick->getPageType(1), Q::Compressor);
     mForm->PopupResult(mForm->GetSettingsChangedPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
     EXPECT_EQ(quick->getPageType(1), Q::SendLevels);
 
@@ -460,6 +463,89 @@ TEST_F(EastSetupFormTest, ClosingWithChangesAsksAndPagesChangedElsewhereAsk)
     mForm->SwitchOptionsPages(0, 3);
     ExpectError("Unknown page index 3");
     mForm->PageTypeChanged(3);
+}
+
+// While the setup is closed a page from the surface is only stored, even over
+// changes left in the options when it was closed without asking; the next
+// opening shows it.
+TEST_F(EastSetupFormTest, PagesArrivingWhileClosedAreShownAtTheNextOpening)
+{
+    mForm->Display();
+    Q* quick = mForm->GetQuickForm();
+    quick->setPageType(1, Q::Compressor);
+    mForm->ForceCloseAndDestroy();
+    EXPECT_FALSE(mForm->IsShown());
+    Store(4097, Page(Block(7, 2), Block(7, 2)));
+    EXPECT_FALSE(mForm->GetSettingsChangedPopup()->IsDisplaying());
+    EXPECT_EQ(quick->getPageType(1), Q::Compressor);
+    mForm->Display();
+    EXPECT_EQ(quick->getPageType(1), Q::SendLevels);
+    EXPECT_FALSE(quick->GetApplyEnabled());
+
+    // A touch inside the form is not one outside it: nothing closes or asks.
+    quick->setPageType(0, Q::Gate);
+    mForm->ExternalCloseRequest(mForm->GetFormRectangle().center());
+    EXPECT_TRUE(mForm->IsShown());
+    EXPECT_FALSE(mForm->GetUnsavedChangesPopup()->IsDisplaying());
+    mForm->ExternalCloseRequest(mForm->GetFormRectangle().bottomRight() + QPoint(5, 5));
+    EXPECT_TRUE(mForm->GetUnsavedChangesPopup()->IsDisplaying());
+}
+
+// The options' markers: what was applied is the options' new reference, and
+// after a swap each widget marks the page it now stands for.
+TEST_F(EastSetupFormTest, OptionMarkersFollowApplyAndSwaps)
+{
+    mForm->Display();
+    Q* quick = mForm->GetQuickForm();
+    quick->setPageType(0, Q::Gate);
+    EXPECT_TRUE(quick->GetOptionsDirty(0));
+    quick->applyPressed();
+    Tick();
+    Settle();
+    EXPECT_FALSE(quick->GetOptionsDirty(0));
+    mForm->GetOptionsWidget(0)->Back();
+    EXPECT_FALSE(quick->GetOptionsDirty(0));
+
+    quick->setPageType(2, Q::SendLevels);
+    EXPECT_TRUE(quick->GetOptionsDirty(2));
+    quick->switchPages(0, 2);
+    EXPECT_EQ(mForm->GetOptionsWidget(0)->GetPageIndex(), 0);
+    EXPECT_EQ(mForm->GetOptionsWidget(2)->GetPageIndex(), 2);
+    EXPECT_TRUE(quick->GetOptionsDirty(0));
+    EXPECT_FALSE(quick->GetOptionsDirty(2));
+    // Back from the applied gate options, now page 3's, clears page 3's mark.
+    quick->SetOptionsDirty(2, true);
+    mForm->GetOptionsWidget(2)->Back();
+    EXPECT_FALSE(quick->GetOptionsDirty(2));
+    EXPECT_TRUE(quick->GetOptionsDirty(0));
+
+    // An edit inside the options marks its page only when the form asks
+    // about closing.
+    O* gate = mForm->GetOptionsWidget(2);
+    const UBYTE behaviour = gate->CalculateNewSoftPage().mUpper.Field(sSoftControlBlock::eBehaviour);
+    gate->SetBehaviour(behaviour == eSoftRotaryFollowMix ? eSoftRotaryFollowSel : eSoftRotaryFollowMix);
+    EXPECT_FALSE(quick->GetOptionsDirty(2));
+    mForm->Close();
+    EXPECT_TRUE(mForm->GetUnsavedChangesPopup()->IsDisplaying());
+    EXPECT_TRUE(quick->GetOptionsDirty(2));
+}
+
+// The settings and external screens keep their pages in the manager's
+// parameters 4099 to 4101.
+TEST_F(EastSetupFormTest, TheSettingsAndExternalScreensUseTheUpperThreeManagerParameters)
+{
+    for (eTouchScreenType type : {eTouchScreenSettings, eTouchScreenExternal}) {
+        SCOPED_TRACE(int(type));
+        auto* owner = new cFormBaseTouchScreenTypeAware(type, nullptr);
+        cFormHolder holder(type, owner, QSize(1024, 768));
+        auto* form = new cEastSetupForm(owner);
+        Settle();
+        EXPECT_EQ(form->GetPageParameterBase(), 4099);
+        const sSoftPage sends = Page(Block(7, eSoftRotaryFollowMix), Block(7, eSoftRotaryFollowMix));
+        Store(4100, sends);
+        EXPECT_EQ(form->GetSoftPage(1), sends);
+        EXPECT_NE(mForm->GetSoftPage(1), sends);
+    }
 }
 
 } // namespace
