@@ -548,4 +548,45 @@ TEST_F(EastSetupFormTest, TheSettingsAndExternalScreensUseTheUpperThreeManagerPa
     }
 }
 
+// A stored send page reloads every row, the lower block's from the lower
+// block; a row of a type no list holds reads as the list's first, number 0.
+// Colours are the view's: a stored page with others is dirty.
+TEST_F(EastSetupFormTest, StoredPagesReloadEveryRowAndOtherColoursAreDirty)
+{
+    sSoftPage sends = ViewPage(7, 7, eSoftRotaryFollowSel);
+    const sChannelStripKey rows[6] = {{eMonoAuxChannelStrip, 2},   {eMonoAuxChannelStrip, 1},
+                                      {eMonoAuxChannelStrip, 0},   {eMonoGroupChannelStrip, 1},
+                                      {eMonoMatrixChannelStrip, 1}, {eDCAChannelStrip, 3}};
+    for (int r = 0; r < 6; ++r) {
+        sSoftControlBlock& block = r < 3 ? sends.mUpper : sends.mLower;
+        block.mFields[sSoftControlBlock::eSend1ChannelStripType + 2 * (r % 3)] = UBYTE(rows[r].mType);
+        block.mFields[sSoftControlBlock::eSend1ChannelNumber + 2 * (r % 3)] = rows[r].mNumber;
+    }
+    Store(4096, sends);
+    // The gate and compressor view's own colours but one.
+    sSoftPage dynamics = ViewPage(1, 3, eSoftRotaryFollowSel);
+    dynamics.mLower.mFields[sSoftControlBlock::eLEDColour1 + 1] = 4;
+    Store(4097, dynamics);
+    mForm->Display();
+    const sSoftPage reloaded = mForm->GetOptionsWidget(0)->CalculateNewSoftPage();
+    for (int r = 0; r < 6; ++r) {
+        const sChannelStripKey expected = r < 5 ? rows[r] : sChannelStripKey(O::SendsListType(0), 0);
+        EXPECT_EQ((r < 3 ? reloaded.mUpper : reloaded.mLower).SendChannel(r % 3), expected) << "row " << r;
+    }
+    EXPECT_TRUE(mForm->GetOptionsWidget(1)->TestForDirtyStatus(mForm->GetSoftPage(1)));
+    EXPECT_EQ(mForm->GetOptionsWidget(1)->CalculateNewSoftPage().mLower.LEDColour(1),
+              ViewPage(1, 3, eSoftRotaryFollowSel).mLower.LEDColour(1));
+}
+
+// A stored page with a behaviour the setup does not know still loads; the
+// widget keeps a behaviour of its own.
+TEST_F(EastSetupFormTest, AStoredUnknownBehaviourLoadsWithoutOne)
+{
+    Store(4098, ViewPage(1, 2, 9));
+    mForm->Display();
+    EXPECT_EQ(mForm->GetQuickForm()->getPageType(2), Q::Gate);
+    EXPECT_LE(mForm->GetOptionsWidget(2)->CalculateNewSoftPage().mUpper.Field(sSoftControlBlock::eBehaviour),
+              UBYTE(eSoftRotaryFollowMix));
+}
+
 } // namespace
