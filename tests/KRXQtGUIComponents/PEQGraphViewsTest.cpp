@@ -207,6 +207,14 @@ TEST_F(PEQGraphViewsTest, GainAndFrequencyLabelsKeepToOppositeSidesAndInsideTheG
     EXPECT_EQ(gain->geometry().bottom(), int(graph->GetGraph()->GetGraphPosFromGain(3.0)) - 1); // above
     EXPECT_EQ(freq->geometry().top(), int(y0 + 1)); // below the line now
     EXPECT_EQ(pair->GetGainSide(), 1);
+    // A flat band counts as a cut: its gain label below, the frequency above.
+    graph->SetGain(0, 0);
+    Settle();
+    EXPECT_EQ(gain->geometry().top(), int(graph->GetGraph()->GetGraphPosFromGain(0.0)) + 1);
+    EXPECT_EQ(freq->geometry().bottom(), int(y0 - 1));
+    EXPECT_EQ(pair->GetGainSide(), -1);
+    graph->SetGain(0, 3 * 256);
+    Settle();
 
     // Pinned inside the graph at both ends.
     graph->SetFreq(0, 10699);
