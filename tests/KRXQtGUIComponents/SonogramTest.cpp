@@ -141,6 +141,41 @@ TEST_F(SonogramTest, HistoriesSummariseTheirSpans)
     EXPECT_EQ(sonogram.GetLongHistory().toImage().size(), QSize(61, 10));
 }
 
+// Five frames in groups of two: the last group holds one frame only, and the
+// short line is the mean of the three groups' peaks.
+TEST_F(SonogramTest, APartGroupCountsItsOwnFramesOnly)
+{
+    cSonogramWidget sonogram(-12288, 0, 61, 5, 1, 2, 2, 2, nullptr);
+    for (SWORD level : {SWORD(-1000), SWORD(-3000), SWORD(-3000), SWORD(-4000), SWORD(-2000)}) {
+        sSonogramData frame = Frame(level);
+        sonogram.SetFrameData(frame);
+    }
+    ASSERT_EQ(sonogram.GetShortHistoryLinesWritten(), 1);
+    EXPECT_EQ(sonogram.GetShortHistoryLine(0)[0], -2000);
+}
+
+// A new scale that clears starts the histories and the picture afresh.
+TEST_F(SonogramTest, AClearingRescaleForgetsWhatWasShown)
+{
+    // One short line of four frames and one frame towards the next.
+    cSonogramWidget sonogram(-12288, 0, 61, 4, 1, 2, 2, 2, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        sSonogramData frame = Frame(0);
+        sonogram.SetFrameData(frame);
+    }
+    ASSERT_EQ(sonogram.GetShortHistoryLine(0)[0], 0);
+    sonogram.ResetData(-24576, 0, true);
+    EXPECT_EQ(sonogram.GetShortHistoryLine(0)[0], sSonogramData::kSilence);
+    const QImage picture = sonogram.GetPicture().toImage();
+    EXPECT_EQ(QColor(picture.pixel(0, 3)), sonogram.GetColourForMeterGain(sSonogramData::kSilence));
+    // Three frames are not yet a short line on the new scale.
+    for (int i = 0; i < 3; ++i) {
+        sSonogramData frame = Frame(-1000);
+        sonogram.SetFrameData(frame);
+    }
+    EXPECT_EQ(sonogram.GetShortHistoryLine(0)[0], sSonogramData::kSilence);
+}
+
 TEST_F(SonogramTest, BarsRiseToTheirLevel)
 {
     cSonogramRTAWidget bars(-12288, 0, 61, 100, nullptr);
