@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -223,6 +224,46 @@ TEST_F(SonogramTest, DualPanelLinksItsMeteringAndPlacesTheMarker)
     Send(repeater, panel->GetMeteringObject(), 4096, raw);
     QCoreApplication::processEvents();
     EXPECT_EQ(QColor(panel->GetSonogram(false)->GetPicture().toImage().pixel(30, 299)), QColor(255, 0, 0));
+}
+
+// The message's first 31 levels are the left side's, the next 31 the
+// right's: each half of the panel draws its own side, bars and histories, and
+// a rescale reaches both halves.
+TEST_F(SonogramTest, EachHalfOfThePanelDrawsItsOwnSide)
+{
+    cProbeNetObject* repeater = Probe("Metering Repeater", 20);
+    auto* panel = Own(std::make_unique<cDualSonogramWidget>(-12288, 0, nullptr));
+    LinkAll();
+    std::vector<UBYTE> raw(124, 0);
+    for (int word = 0; word < 31; ++word) {
+        raw[size_t(2 * word)] = 0x80; // silence, -32767
+        raw[size_t(2 * word + 1)] = 0x01;
+    }
+    // Enough frames for one short history line.
+    for (int i = 0; i < 600; ++i) {
+        Send(repeater, panel->GetMeteringObject(), 4096, raw);
+        QCoreApplication::processEvents();
+    }
+    const QImage leftBars = panel->GetBars(true)->grab().toImage();
+    const QImage rightBars = panel->GetBars(false)->grab().toImage();
+    const QImage bright = panel->GetBars(false)->GetSonogramMeterHeatMap(false).toImage();
+    EXPECT_EQ(QColor(rightBars.pixel(30, 1)), QColor(bright.pixel(0, 1))) << "a full right bar";
+    EXPECT_NE(QColor(leftBars.pixel(30, 99)), QColor(bright.pixel(0, 99))) << "no left bar";
+    // The newest short line is the strip's bottom row, drawn stretched: its
+    // colours within a step or two of the line's.
+    const QImage drawn = panel->grab().toImage();
+    cSonogramWidget* right = panel->GetSonogram(false);
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    EXPECT_TRUE(near(drawn.pixel(396 + 4 + 30, 24), right->GetColourForMeterGain(0))) << "right short history";
+    EXPECT_TRUE(near(drawn.pixel(4 + 30, 24), right->GetColourForMeterGain(sSonogramData::kSilence)))
+        << "left short history";
+
+    panel->ResetData(-24576, 0, true);
+    EXPECT_EQ(right->GetPendingFrames(), 600);
+    EXPECT_EQ(right->GetShortHistoryLine(0)[30], sSonogramData::kSilence);
 }
 
 } // namespace
