@@ -255,6 +255,49 @@ TEST_F(CompressorGraphTest, RatioIndexFromThePointer)
     EXPECT_EQ(mWidget->GetRatioIndex(QPoint(199, t.y())), 40) << "level with the threshold";
     EXPECT_EQ(mWidget->GetRatioIndex(QPoint(199, t.y() + 30)), 40);
     EXPECT_EQ(mWidget->GetRatioIndex(QPoint(199, t.y() - d / 2)), 20);
+    // Steeper than the diagonal is still 1:1, never an index past the table's start.
+    EXPECT_EQ(mWidget->GetRatioIndex(QPoint(199, t.y() - 2 * d)), 0);
+}
+
+// A drag moves a handle by how far the pointer went since the last move; a
+// ratio dragged to where it already is sends nothing more.
+TEST_F(CompressorGraphTest, DragsMoveByEachStepAndSendOnlyNewRatios)
+{
+    const auto thresholdAfter = [this](std::initializer_list<int> steps) {
+        FromEngine(0x1002, GainBytes(0));
+        mWidget->repaint();
+        const QPoint handle = mWidget->GetControlPoint(cCompressorGraphWidget::eThresholdPoint);
+        QTest::mousePress(mWidget.get(), Qt::LeftButton, Qt::NoModifier, handle);
+        for (int x : steps)
+            Drag(handle + QPoint(x, 0));
+        QTest::mouseRelease(mWidget.get(), Qt::LeftButton, Qt::NoModifier, handle);
+        return mWidget->GetThreshold();
+    };
+    const float once = thresholdAfter({-8});
+    EXPECT_NE(once, 0.0f);
+    EXPECT_FLOAT_EQ(thresholdAfter({-4, -8}), once);
+
+    FromEngine(0x1002, GainBytes(0));
+    FromEngine(0x1003, Word(40));
+    mWidget->repaint();
+    Tick();
+    mEngine->ClearReceived();
+    const QPoint ratio = mWidget->GetControlPoint(cCompressorGraphWidget::eRatioPoint);
+    QTest::mousePress(mWidget.get(), Qt::LeftButton, Qt::NoModifier, ratio);
+    ASSERT_EQ(mWidget->GetCurrentDragPoint(), cCompressorGraphWidget::eRatioPoint);
+    const QPoint up = ratio - QPoint(0, 30);
+    Drag(up);
+    Tick();
+    std::vector<cQZNetMessage> sent = Params(mEngine);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mMethod, 0x1043);
+    EXPECT_EQ(cProbeNetObject::Bytes(sent[0]), Word(mWidget->GetRatioIndex()));
+    EXPECT_LT(mWidget->GetRatioIndex(), 40);
+    mEngine->ClearReceived();
+    Drag(up);
+    Tick();
+    EXPECT_TRUE(Params(mEngine).empty());
+    QTest::mouseRelease(mWidget.get(), Qt::LeftButton, Qt::NoModifier, up);
 }
 
 TEST_F(CompressorGraphTest, PaintedCurveAndDisabledLook)
