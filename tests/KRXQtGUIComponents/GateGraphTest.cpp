@@ -181,6 +181,28 @@ TEST_F(GateGraphTest, AfterADragEveryNewValueOfTheGraphIsSentOnTheNextTick)
     }
 }
 
+// A drag moves a handle by how far the pointer went since the last move.
+TEST_F(GateGraphTest, ADragMovesByEachStep)
+{
+    const auto after = [this](cGateGraph::eGateDragPoint point, std::initializer_list<QPoint> steps) {
+        FromEngine(0x1002, -20);
+        FromEngine(0x1001, 30);
+        const QPoint handle = Handle(point);
+        QTest::mousePress(mGraph, Qt::LeftButton, Qt::NoModifier, handle);
+        EXPECT_EQ(mGraph->GetCurrentDragPoint(), point);
+        for (QPoint step : steps)
+            Drag(handle + step);
+        QTest::mouseRelease(mGraph, Qt::LeftButton, Qt::NoModifier, handle);
+        return std::make_pair(mGraph->GetThreshold(), mGraph->GetDepth());
+    };
+    const auto threshold = after(cGateGraph::eThresholdPoint, {QPoint(-8, 0)});
+    EXPECT_NE(threshold.first, -20.0f);
+    EXPECT_FLOAT_EQ(after(cGateGraph::eThresholdPoint, {QPoint(-4, 0), QPoint(-8, 0)}).first, threshold.first);
+    const auto depth = after(cGateGraph::eDepthPoint, {QPoint(0, 8)});
+    EXPECT_NE(depth.second, 30.0f);
+    EXPECT_FLOAT_EQ(after(cGateGraph::eDepthPoint, {QPoint(0, 4), QPoint(0, 8)}).second, depth.second);
+}
+
 TEST_F(GateGraphTest, SingleHandlesDragWithinTheirRanges)
 {
     FromEngine(0x1002, -20);
