@@ -310,6 +310,11 @@ TEST_F(EastComponentBlockTest, SwipesTurnThePageAndTapsDoNot)
     drag(QPoint(50, mBlock->height() + 3));
     QTest::mouseRelease(mBlock.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, mBlock->height() + 3));
     EXPECT_EQ(right.count(), 1);
+    // A move already the threshold or more past an edge is not a swipe.
+    QTest::mousePress(mBlock.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, mBlock->height() - 2));
+    drag(QPoint(50, mBlock->height() + 10));
+    QTest::mouseRelease(mBlock.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, mBlock->height() + 10));
+    EXPECT_EQ(left.count() + right.count(), 2);
     Tap(mBlock.get());
     EXPECT_EQ(left.count() + right.count(), 2);
 }
@@ -504,6 +509,35 @@ TEST_F(EastComponentBlockTest, TheInKeyAndPeakLEDFollowWhatTheBlockDrives)
     Select(FirstMix());
     EXPECT_EQ(manager->GetNumberOfInformListItems(4113), 0);
     EXPECT_EQ(inLED->DataReceivedWithMethod(4096).back(), tBytes{0});
+}
+
+// Channel Locked blocks follow their own channel: the compressor type of its
+// intermediate, its name on a send block, and a pair's right-hand side shows
+// no attack or release.
+TEST_F(EastComponentBlockTest, LockedBlocksFollowTheirOwnChannel)
+{
+    SoftRotaries();
+    cChannel* input = Input(2);
+    cProbeNetObject* compressor = Compressor("Input", input->GetChannelNumber() + 1);
+    compressor->SetParameter(4104, {3}, false);
+    Make(Block(3, eSoftRotaryChannelLocked, input->GetChannelStripKey()));
+    EXPECT_EQ(mBlock->GetCompressorType(), eCompressType(3));
+
+    Make(Block(7, eSoftRotaryChannelLocked, input->GetChannelStripKey()));
+    EXPECT_EQ(mBlock->GetChannelName()->GetText(), input->GetName());
+
+    cChannel* right = Input(1);
+    ASSERT_FALSE(right->IsLeftHandSide());
+    const int pair = Input(0)->GetChannelNumber() + 1;
+    Compressor("Input", pair)->SetParameter(4115, {0}, false);
+    Rack(Name("SC Select Compressor, Input Channel %02d - Intermediate", pair))
+        ->SetParameter(4096, {UBYTE(eInputChannelStrip), Input(0)->GetChannelStripKey().mNumber}, false);
+    Make(Block(4, eSoftRotaryChannelLocked, right->GetChannelStripKey()));
+    mBlock->Link();
+    Settle();
+    EXPECT_TRUE(mBlock->IsControlLinked(1));
+    EXPECT_FALSE(mBlock->GetRotary(1)->isVisible());
+    EXPECT_FALSE(mBlock->GetRotary(2)->isVisible());
 }
 
 // A Follow Sel send block on an aux, the right-hand side of a stereo input
