@@ -107,6 +107,16 @@ TEST_F(FXThresholdMeterWidgetTest, ItShowsTheInactivePictureUntilADriverConnects
     EXPECT_EQ(rect.left(), 3);
     EXPECT_EQ(rect.right(), 15 - 4);
     EXPECT_EQ(rect.top(), 73 - int(6144 * meter.GetScale()));
+
+    // A lower threshold repaints both the marker's old row and its new one,
+    // so that no old marker is left on the meter.
+    repaints.clear();
+    const int oldRow = meter.GetThresholdRow();
+    meter.SetThreshold(4608 - 3072);
+    ASSERT_EQ(repaints.count(), 1);
+    const QRect moved = repaints.at(0).at(0).toRect();
+    EXPECT_LE(moved.top(), oldRow - 4);
+    EXPECT_GE(moved.bottom(), meter.GetThresholdRow() + 4);
 }
 
 // Linked to a unit that has sent nothing yet (an offline editor sends
