@@ -35,6 +35,8 @@ TEST_F(cProjectCCFormatTest, ValueAndUnitTexts)
         {"longest delay", &FORMAT_DELAY_MS, 65535, 1.0, "682.65", " ms"},
         {"metres", &FORMAT_DELAY_METRES, 9600, 343.0, "34.30", " m"},
         {"feet", &FORMAT_DELAY_FEET, 9600, 343.0, "112.50", " ft"},
+        // 25 m is 82 ft by 3.28 but just under it by the single-precision constant.
+        {"feet by the single-precision factor", &FORMAT_DELAY_FEET, 750, 3200.0, "81.99", " ft"},
         {"release -6 dB", &FORMAT_METER_RELEASE, 0x8000 - 6 * 256, 1.0, "33.33", " ms"},
         {"release -0.5 dB", &FORMAT_METER_RELEASE, 0x8000 - 128, 1.0, "400.0", " ms"},
         {"release -26/256 dB", &FORMAT_METER_RELEASE, 0x8000 - 26, 1.0, "1969", " ms"},
@@ -42,6 +44,7 @@ TEST_F(cProjectCCFormatTest, ValueAndUnitTexts)
         {"release -4 dB", &FORMAT_METER_RELEASE, 31744, 1.0, "50.00", " ms"},
         {"release exactly 51.2 ms", &FORMAT_METER_RELEASE, 31768, 1.0, "51.20", " ms"},
         {"release exactly 409.6 ms", &FORMAT_METER_RELEASE, 32643, 1.0, "409.6", " ms"},
+        {"release of exactly 100 ms has one decimal", &FORMAT_METER_RELEASE, 0x8000 - 512, 1.0, "100.0", " ms"},
         {"release of the lowest code", &FORMAT_METER_RELEASE, 0, 1.0, "1.56", " ms"},
         {"release at 0 dB never decays", &FORMAT_METER_RELEASE, 32768, 1.0, "Inf", ""},
         {"peak hold 0", &FORMAT_PEAK_HOLD, 0, 1.0, "20", " ms"},
