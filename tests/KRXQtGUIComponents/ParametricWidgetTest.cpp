@@ -586,6 +586,8 @@ TEST_F(ParametricWidgetDriversTest, EngineValuesReachTheGraphAndAreNeverEchoed)
     mEngine->ClearReceived();
 
     // Refused, each with its reason, changing nothing.
+    ExpectError("EQ type 6 of band 0 out of range, drawn as a bell");
+    FromEngine(driver, 4114, {6});
     ExpectError("EQ type 9 of band 0 out of range, drawn as a bell");
     FromEngine(driver, 4114, {9});
     EXPECT_EQ(mWidget->GetEQType(0), 9);
@@ -733,10 +735,13 @@ TEST_F(ParametricWidgetDriversTest, TheFilterDriversCarryFrequencyTypeAndBypass)
     Pump();
     EXPECT_EQ(Sent(), (std::vector<std::pair<UWORD, tBytes>>{
                           {UWORD(4099), tBytes{3}}, {UWORD(4098), Word(31000)}, {UWORD(4097), Word(51000)}}));
-    // An unknown slope is kept and drawn as the first, and logged.
-    ExpectError("High-pass type 7 out of range");
-    FromEngine(hpf, 4099, {7});
-    EXPECT_EQ(int(mWidget->GetHPFType()), 7);
+    // An unknown slope is kept and drawn as the first, and logged, from the
+    // first past the Bessel on.
+    for (UBYTE type : {UBYTE(HPF_18DB_BESSEL + 1), UBYTE(7)}) {
+        ExpectError("High-pass type " + std::to_string(type) + " out of range");
+        FromEngine(hpf, 4099, {type});
+        EXPECT_EQ(int(mWidget->GetHPFType()), type);
+    }
     ExpectError("Needed: 2");
     FromEngine(lpf, 4097, {0xC3});
     EXPECT_EQ(mWidget->GetLPFGraphFreq(), 51000);
