@@ -112,6 +112,11 @@ TEST_F(RTAWidgetBaseTest, BlocksAndSingleBandsReachTheDisplay)
     mDisplay->mLevels.clear();
     ToDriver(3 + 9, {0xFF, 0x00});
     EXPECT_EQ(mDisplay->mLevels, (std::vector<std::pair<int, GAIN>>{{9, GAIN(-256)}}));
+    // One past the last band is no band of the display.
+    mDisplay->mLevels.clear();
+    ExpectError("Unknown Method: 4109");
+    ToDriver(3 + 10, {0xFF, 0x00});
+    EXPECT_TRUE(mDisplay->mLevels.empty());
 
     // Short messages are refused before anything is read.
     mDisplay->mLevels.clear();
