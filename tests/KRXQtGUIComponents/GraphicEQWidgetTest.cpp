@@ -332,6 +332,11 @@ TEST_F(GraphicEQTypeDriverNetTest, FollowsTheTypeAndFallsBackOnUnknownOnes)
     EXPECT_EQ(driver->mTypes, (std::vector<int>{2, 7}));
     ExpectError("UnhandledGEQType");
     EXPECT_EQ(cGraphicEQTypeDriver::GetFaderStyleFromGEQType(eGEQType(7)), BACK_IN_BLACK_FADER);
+    // The first past the four styles is refused too, for each kind of fader.
+    ExpectError("UnhandledGEQType");
+    EXPECT_EQ(cGraphicEQTypeDriver::GetFaderStyleFromGEQType(eGEQType(4)), BACK_IN_BLACK_FADER);
+    ExpectError("UnhandledGEQType");
+    EXPECT_EQ(cGraphicEQTypeDriver::GetEditorFaderStyleFromGEQType(eGEQType(4)), BACK_IN_BLACK_EDITOR_FADER);
 }
 
 } // namespace
