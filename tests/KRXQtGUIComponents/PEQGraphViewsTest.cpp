@@ -401,6 +401,22 @@ TEST_F(PEQGraphViewsTest, TheSingleBandDriverCarriesOneBandAndQueuesItsRange)
     ExpectError("Needed: 2");
     Send(engine, driver, 4102, {1});
     EXPECT_EQ(mSingle->GetGraphGain(), 512);
+    ExpectError("EQ type 6 out of range, drawn as a bell");
+    Send(engine, driver, 4105, {6});
+    Send(engine, driver, 4105, {0});
+
+    // A bypassed band is drawn as a bypassed graph is, unlike a live one.
+    const auto drawn = [&](UBYTE graphBypass, UBYTE bandBypass) {
+        Send(engine, driver, 4099, {graphBypass});
+        Send(engine, driver, 4107, {bandBypass});
+        Settle();
+        return mSingle->grab().toImage();
+    };
+    const QImage bandOff = drawn(0, 1);
+    EXPECT_EQ(bandOff, drawn(1, 0));
+    EXPECT_NE(bandOff, drawn(0, 0));
+    Send(engine, driver, 4107, {0});
+    Tick(2);
 
     // The driver is ticked only when the band writes a value it sends: each
     // such write goes out on the next tick alone, and nothing after it.
