@@ -134,6 +134,13 @@ TEST_F(TabsTest, RefusedChangePausesAndResumes)
     mWidget->ShowTabGroup(group);
     mChanged.clear();
 
+    // No tab or group past the last: nothing to refuse, nothing paused.
+    mWidget->RequestTabChange(UBYTE(3));
+    mWidget->ShowTabGroup(UBYTE(1));
+    EXPECT_EQ(mBlocked, 0);
+    EXPECT_EQ(mWidget->GetPausedTabGroup(), nullptr);
+    EXPECT_TRUE(mChanged.isEmpty());
+
     mWidget->RequestTabChange(UBYTE(2));
     EXPECT_EQ(mBlocked, 1);
     EXPECT_TRUE(mChanged.isEmpty());
