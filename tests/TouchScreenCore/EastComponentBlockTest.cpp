@@ -15,6 +15,7 @@
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
+#include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/TouchScreen/Forms/East/EastComponentBlock.h"
 #include "KRX/TouchScreen/Forms/East/EastPeakIntermediate.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/GUIMeteringUtility.h"
@@ -248,6 +249,12 @@ TEST_F(EastComponentBlockTest, CompressorTypeAndChannelDecideWhatShows)
     EXPECT_EQ(manager->GetRotaryLEDColour(true, 1), eRGBLEDOff);
     EXPECT_TRUE(mBlock->GetTitle()->isVisible());
     EXPECT_TRUE(mBlock->GetSpecialBlock()->isVisible());
+    // A type past the five known ones leaves the block inactive.
+    mSelector->SetParameter(4169, {7}, true);
+    Settle();
+    EXPECT_FALSE(mBlock->GetTitle()->isVisible());
+    mSelector->SetParameter(4169, {3}, true);
+    Settle();
     // A mix without a gate hides a Follow Sel gate block's controls.
     Make(Block(2, eSoftRotaryFollowSel));
     mBlock->Link();
@@ -618,6 +625,7 @@ TEST_F(EastComponentBlockSurroundTest, SendLevelsToTheSurroundMainsByTheirNumber
     for (const sChannelStripKey& main : mains)
         ASSERT_NE(mChannels->GetChannel(main), nullptr) << int(main.mNumber);
     Make(WithSends(Block(7, eSoftRotaryChannelLocked, input->GetChannelStripKey()), mains));
+    EXPECT_EQ(mBlock->GetLabel(2)->GetText(), cProjectUIUtility::GetMainChannelTypeDescription(3));
     EXPECT_TRUE(mBlock->IsControlLinked(0));
     EXPECT_FALSE(mBlock->IsControlLinked(1));
     EXPECT_TRUE(mBlock->IsControlLinked(2));
