@@ -125,6 +125,36 @@ TEST_F(SouthConfigTest, ListsDecodeKindByKindAndSkipAnUnknownKind)
     const QList<cSouthConfigBase*> skipped = ReadList(MessageOf({1, 7, 2}), &mOwner);
     ASSERT_EQ(skipped.size(), 1);
     EXPECT_EQ(skipped[0]->GetType(), cSouthConfigBase::SouthValuesOnly);
+    // The first kind past the last one known is just as unknown.
+    ExpectError("Unhandled south view type");
+    const QList<cSouthConfigBase*> past = ReadList(MessageOf({1, 4, 0, 1}), &mOwner);
+    ASSERT_EQ(past.size(), 1);
+    EXPECT_EQ(past[0]->GetType(), cSouthConfigBase::SouthSeparateGraphs);
+    EXPECT_TRUE(static_cast<cSeparateGraphsConfig*>(past[0])->GetShowValuesOnChannelSelect());
+}
+
+TEST_F(SouthConfigTest, AGraphFlagSetToWhatItHoldsIsNoEdit)
+{
+    MakeLinkedClient(eTouchScreenProcessing);
+    cSeparateGraphsConfig separate(&mOwner);
+    cUnifiedGraphsConfig unified(&mOwner);
+    for (cSouthGraphConfigBase* config : {static_cast<cSouthGraphConfigBase*>(&separate),
+                                          static_cast<cSouthGraphConfigBase*>(&unified)}) {
+        QSignalSpy flags(config, &cSouthGraphConfigBase::ShowValuesOnChannelSelectChanged);
+        QSignalSpy edits(config, &cSouthConfigBase::ConfigChanged);
+        config->setShowValuesOnChannelSelect(false);
+        EXPECT_EQ(flags.count(), 0);
+        EXPECT_EQ(edits.count(), 0);
+        config->setShowValuesOnChannelSelect(true);
+        ASSERT_EQ(flags.count(), 1);
+        EXPECT_TRUE(flags.at(0).at(0).toBool());
+        EXPECT_EQ(edits.count(), 1);
+        config->setShowValuesOnChannelSelect(true);
+        EXPECT_EQ(flags.count(), 1);
+        EXPECT_EQ(edits.count(), 1);
+        EXPECT_EQ(config->GetConfigData()->CalculateMessageLength(), 2);
+    }
+    EXPECT_EQ(Sent({&separate, &unified}), (tBytes{1, 0, 1, 1, 1}));
 }
 
 TEST_F(SouthConfigTest, AListWithARecordCutShortIsRefusedWhole)

@@ -88,6 +88,11 @@ TEST_F(SouthSetupFormTest, AListFromTheStoreReplacesTheViewsAndIsNeverEchoed)
     StoreSends({1});
     EXPECT_TRUE(Types().isEmpty());
     EXPECT_TRUE(mForm->GetSavedState().isEmpty());
+
+    // The shortest list with a view: one values-only record.
+    StoreSends({1, 2});
+    EXPECT_EQ(Types(), QList<int>{2});
+    EXPECT_EQ(mForm->GetSavedState().size(), 1);
 }
 
 TEST_F(SouthSetupFormTest, TheCurrentViewIsToldOnlyWhenItChanges)
