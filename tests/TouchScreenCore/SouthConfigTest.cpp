@@ -235,6 +235,53 @@ TEST_F(SouthConfigTest, MeterBankChangeAnnouncesNameContentsAndDirtiness)
     EXPECT_EQ(cSouthMeterConfig::BankName(9), "");
 }
 
+TEST_F(SouthConfigTest, MeterPointListsOfferThePointsInOrderAndDriveTheRecord)
+{
+    const cQZNetMessage message = MessageOf({1, 3, 6, 3, 13});
+    int position = 1;
+    std::unique_ptr<cSouthConfigBase> read(cSouthConfigBase::GetBaseConfigFromMessage(message, position, nullptr));
+    ASSERT_TRUE(read);
+    auto* config = static_cast<cSouthMeterConfig*>(read.get());
+    auto* banks = static_cast<cQMLListBoxBackend*>(config->GetMeterTypeBackend());
+    auto* inputs = static_cast<cQMLListBoxBackend*>(config->GetInputMeterPointBackend());
+    auto* mixes = static_cast<cQMLListBoxBackend*>(config->GetMixMeterPointBackend());
+    EXPECT_EQ(banks->descriptions(),
+              (QStringList{"Inputs", "FX", "Mixes", "User 1", "User 2", "User 3", "User 4"}));
+    EXPECT_EQ(inputs->descriptions(), (QStringList{"Post Preamp", "Post Gate/PEQ", "Post Compressor", "Post Delay"}));
+    EXPECT_EQ(mixes->descriptions(), (QStringList{"Post Preamp", "Post Insert Return", "Post PEQ", "Post GEQ",
+                                                  "Post Compressor", "Post Fader"}));
+    // Each list shows what the record holds.
+    EXPECT_EQ(banks->currentDescription(), "User 4");
+    EXPECT_EQ(inputs->currentDescription(), "Post Gate/PEQ");
+    EXPECT_EQ(mixes->currentDescription(), "Post GEQ");
+
+    // A choice in either point list is an edit of the record.
+    QSignalSpy edits(config, &cSouthConfigBase::ConfigChanged);
+    mixes->setCurrentIndex(1);
+    EXPECT_EQ(config->GetMixMeterPoint(), 16);
+    EXPECT_EQ(edits.count(), 1);
+    inputs->setCurrentIndex(2);
+    EXPECT_EQ(config->GetInputMeterPoint(), 4);
+    EXPECT_EQ(edits.count(), 2);
+    const auto* record = static_cast<const cSouthMeterConfigData*>(config->GetConfigData());
+    EXPECT_EQ(record->mInputMeterPoint, 4);
+    EXPECT_EQ(record->mMixMeterPoint, 16);
+
+    // Mixes holds mixes only: each content flag is told its own value.
+    QSignalSpy hasInputs(config, &cSouthMeterConfig::ContainsInputsChanged);
+    QSignalSpy hasMixes(config, &cSouthMeterConfig::ContainsMixesChanged);
+    config->setBank(2);
+    ASSERT_EQ(hasInputs.count(), 1);
+    ASSERT_EQ(hasMixes.count(), 1);
+    EXPECT_FALSE(hasInputs.at(0).at(0).toBool());
+    EXPECT_TRUE(hasMixes.at(0).at(0).toBool());
+
+    // A bank past the last named one has no name.
+    EXPECT_EQ(cSouthMeterConfig::BankName(6), "User 4");
+    EXPECT_EQ(cSouthMeterConfig::BankName(7), "");
+    EXPECT_EQ(cSouthMeterConfig::BankName(-1), "");
+}
+
 // ---- change list and model ----
 
 using tChange = cSouthConfigChange;
