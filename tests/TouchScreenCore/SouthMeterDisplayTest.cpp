@@ -9,6 +9,8 @@
 #include "KRX/TouchScreen/Forms/South/Views/Meters/SouthMeterDisplay.h"
 
 #include "FrontEndPageTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
+#include "MeteringScreensTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Forms/Processing/BuilderIdleWait.h"
 #include "QZNet/Core/NetObjectHashMap.h"
@@ -377,6 +379,91 @@ TEST_F(SouthMeterDisplayTest, StripKeysKeepGapsAndARebuildTakesNewNames)
     EXPECT_FALSE(view->GetStripModel()->at(1)->hidden());
     EXPECT_EQ(Strips(view)[2], mChannels->GetChannel(eInputChannelStrip, 6));
     EXPECT_EQ(view->GetStripModel()->at(2)->leftMeterBackend()->GetNetObjectName(), "meter_view_12_meter_2");
+}
+
+TEST_F(SouthMeterDisplayTest, ARightHandSideIsMeteredThroughItsPair)
+{
+    cSouthMeterDisplay* view = Make(cSouthMeterConfigData::eUser2, 20);
+    LinkStrips();
+    view->RebuildChannelObjectList(cSouthMeterDisplay::tStripKeys{
+        {sChannelStripKey(eInputChannelStrip, 1), sChannelStripKey(eInputChannelStrip, 6)}});
+    ASSERT_EQ(view->GetViewIndex(), 21);
+    EXPECT_EQ(Strips(view), (std::vector<cChannel*>{Input(1), mChannels->GetChannel(eInputChannelStrip, 6)}));
+
+    // The right side's strip meters the pair: both sides, and the left's dynamics.
+    const UWORD inputPoint = UWORD(cSouthMeterConfigData::kDefaultInputMeterPoint);
+    EXPECT_EQ(QueuedLinks("meter_view_21_meter_0"),
+              (std::vector<sLink>{{"Metering Repeater", cMeteringUtility::GetParamPoint(eMeterType(inputPoint), 0),
+                                   "meter_view_21_meter_0", 4097, false, false}}));
+    EXPECT_EQ(QueuedLinks("stereo_meter_view_21_meter_0"),
+              (std::vector<sLink>{{"Metering Repeater", cMeteringUtility::GetParamPoint(eMeterType(inputPoint), 1),
+                                   "stereo_meter_view_21_meter_0", 4097, false, false}}));
+    const std::vector<sLink> comp = QueuedLinks("compIn_view_21_meter_0");
+    ASSERT_EQ(comp.size(), 1u);
+    EXPECT_EQ(comp[0].mSource, Input(0)->GetCompIntermediateName());
+    LinkStrips();
+}
+
+TEST_F(SouthMeterDisplayTest, MixesMeterAtTheViewsMixPointAndStereoReturnsAtTheirOwn)
+{
+    cSouthMeterConfigData config(cSouthMeterConfigData::eMixes);
+    config.mMixMeterPoint = 14;
+    mViews.push_back(std::make_unique<cSouthMeterDisplay>(31, &config));
+    cSouthMeterDisplay* mixes = mViews.back().get();
+    ASSERT_FALSE(Strips(mixes).empty());
+    cChannel* mix = Strips(mixes).front();
+    EXPECT_EQ(QueuedLinks("meter_view_31_meter_0"),
+              (std::vector<sLink>{{"Metering Repeater", cMeteringUtility::GetParamPoint(eMeterType(14),
+                                                                                        mix->GetChannelNumber()),
+                                   "meter_view_31_meter_0", 4097, false, false}}));
+    LinkStrips();
+
+    // A stereo FX return's right side meters at that side's own point.
+    cSouthMeterDisplay* fx = Make(cSouthMeterConfigData::eFX, 41);
+    const std::vector<cChannel*> strips = Strips(fx);
+    int row = -1;
+    for (int i = 0; i < int(strips.size()); ++i)
+        if (strips[i]->GetChannelStripKey().mType == eFXReturnChannelStrip && strips[i]->IsStereo()) {
+            row = i;
+            break;
+        }
+    ASSERT_GE(row, 0);
+    cChannel* right = strips[row]->GetPairedChannel();
+    ASSERT_NE(right, nullptr);
+    const std::string name = "stereo_meter_view_41_meter_" + std::to_string(row);
+    EXPECT_EQ(QueuedLinks(name), (std::vector<sLink>{{"Metering Repeater",
+                                                      cMeteringUtility::GetParamPoint(right->GetMainMeterPoint()),
+                                                      name, 4097, false, false}}));
+    LinkStrips();
+}
+
+// With the whole UI manager holder: the custom banks come from its client.
+class SouthMeterDisplayCustomBankTest : public cMeteringScreenTest
+{
+protected:
+    void DestroyMeteringPages() override { mView.reset(); }
+    std::unique_ptr<cSouthMeterDisplay> mView;
+};
+
+TEST_F(SouthMeterDisplayCustomBankTest, ACustomViewShowsItsOwnBankAndLeavesOutKeysPastTheMIDIStrips)
+{
+    cCustomMeteringManagerClient* client = mHolder->GetCustomMeteringManagerClient();
+    ASSERT_NE(client, nullptr);
+    cChannelManager* channels = mHolder->GetChannelManager();
+    client->NewCustomMeteringSet({{sChannelStripKey(eInputChannelStrip, 4)}}, 0);
+    client->NewCustomMeteringSet({{sChannelStripKey(eInputChannelStrip, 2),
+                                   sChannelStripKey(static_cast<eChannelStripType>(eMIDIChannelStrip + 1), 0),
+                                   sChannelStripKey(eInputChannelStrip, 6)}},
+                                 1);
+    client->NewCustomMeteringSet({{sChannelStripKey(eInputChannelStrip, 9)}}, 2);
+    cSouthMeterConfigData config(cSouthMeterConfigData::eUser2);
+    mView = std::make_unique<cSouthMeterDisplay>(51, &config);
+    QQmlObjectListModel<cSouthMeterBackend>* strips = mView->GetStripModel();
+    ASSERT_EQ(strips->count(), 2);
+    EXPECT_EQ(strips->at(0)->unwrap(), channels->GetChannel(eInputChannelStrip, 2));
+    EXPECT_EQ(strips->at(1)->unwrap(), channels->GetChannel(eInputChannelStrip, 6));
+    LinkAll(20000);
+    Pump();
 }
 
 TEST_F(SouthMeterDisplayTest, AnotherKindOfRecordKeepsTheStrips)
