@@ -68,6 +68,25 @@ protected:
         Pump();
     }
 
+    // The names intermediate of a unit of another family, its patch manager
+    // a stand-in. Such units stand on this network here, so the search
+    // through their host fails and the stand-in is handed over as found.
+    void MakeRemoteUnitNames(const char* unit, eBoxType kind)
+    {
+        {
+            cSyscallPollLocker lock;
+            mNames.reset();
+        }
+        mUnit = std::make_unique<cProbeNetObject>((std::string(unit) + " Patch Manager").c_str());
+        {
+            cSyscallPollLocker lock;
+            mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(&mOwner, unit, kind);
+        }
+        Pump();
+        cSyscallPollLocker lock;
+        mNames->FoundObject(unit, 0, mUnit->GetHandle());
+    }
+
     sFakeOwner mOwner;
     std::unique_ptr<cProbeNetObject> mRecall, mManager, mUnit;
     std::unique_ptr<cEmbeddedPatchRecallInt> mIntermediate;
@@ -199,8 +218,16 @@ TEST_F(EmbeddedPatchRecallIntTest, TargetNamesOfEachKind)
     for (int i = 0; i < 250; ++i)
         order[size_t(i)] = UBYTE(249 - i);
     sender.Send(0, mNames->GetHandle(), 4097, order);
+    // An order one position short is refused whole: the one before stays.
+    ExpectError("Message too short");
+    sender.Send(0, mNames->GetHandle(), 4097, tBytes(249, 7));
     names(0, 125);
     mOwner.mAddScene = 3;
+    Tick();
+    EXPECT_TRUE(mOwner.mNames.isEmpty());
+    // The same names again are not more names.
+    names(0, 125);
+    EXPECT_FALSE(mNames->IsPatchMetaDataComplete());
     Tick();
     EXPECT_TRUE(mOwner.mNames.isEmpty());
     names(125, 125);
@@ -215,10 +242,86 @@ TEST_F(EmbeddedPatchRecallIntTest, TargetNamesOfEachKind)
         mNames.reset();
     }
 
+    // A header name fills at most its 21 bytes.
+    mOwner.mNames.clear();
+    {
+        cSyscallPollLocker lock;
+        mNames = std::make_unique<cEmbeddedPatchRecallPatchNameInt>(&mOwner, "Local Unit", LOCAL_UNIT);
+    }
+    Pump();
+    mOwner.mAddScene = 40;
+    Tick();
+    tBytes full(328, 0);
+    for (int i = 0; i < 30; ++i)
+        full[size_t(i)] = UBYTE('a' + i % 26);
+    mManager->Send(0, mNames->GetHandle(), M_REPLY_OK, full);
+    Pump();
+    EXPECT_EQ(mOwner.mNames, QStringList{"abcdefghijklmnopqrstu"});
+    {
+        cSyscallPollLocker lock;
+        mNames.reset();
+    }
+
     // A Wexo unit offers 500 numbers, a Zembla unit 250.
     AllowError("Failed To Find");
     EXPECT_TRUE(cEmbeddedPatchRecallPatchNameInt(&mOwner, "Wex", WEXO_UNIT).ValidateSceneNumber(499));
     EXPECT_FALSE(cEmbeddedPatchRecallPatchNameInt(&mOwner, "Zed", ZEMBLA_UNIT).ValidateSceneNumber(250));
+}
+
+// The other families' units are asked for the number plus one, and their
+// names read within their own widths.
+TEST_F(EmbeddedPatchRecallIntTest, ZemblaAndWexoTargetsAskForTheNumberPlusOne)
+{
+    AllowError("Failed To Find");
+    MakeRemoteUnitNames("Zed", ZEMBLA_UNIT);
+    mOwner.mAddScene = 249;
+    Tick();
+    ASSERT_EQ(mUnit->DataReceivedWithMethod(0x4005), (std::vector<tBytes>{{250}}));
+    // A header announcing no data ends the transfer: the next number is asked at once.
+    mUnit->Send(0, mNames->GetHandle(), M_REPLY_OK, {'C', 'h', 'o', 'r', 'u', 's', '1', '2', 0, 0});
+    Pump();
+    EXPECT_EQ(mOwner.mNames, QStringList{"Chorus12"});
+    mUnit->ClearReceived();
+    mOwner.mAddScene = 9;
+    Tick();
+    ASSERT_EQ(mUnit->DataReceivedWithMethod(0x4005), (std::vector<tBytes>{{10}}));
+    // A header cut short is no patch.
+    ExpectError("Message too short");
+    mUnit->Send(0, mNames->GetHandle(), M_REPLY_OK, {'V', 'e', 'r', 's', 'e', 0, 0, 0, 0});
+    Pump();
+    EXPECT_EQ(mOwner.mNames.back(), "No Name");
+    mOwner.mNames.clear();
+    MakeRemoteUnitNames("Wex", WEXO_UNIT);
+    mOwner.mAddScene = 499;
+    Tick();
+    ASSERT_EQ(mUnit->DataReceivedWithMethod(259), (std::vector<tBytes>{{0x01, 0xF4}}));
+    // The name is the first 14 bytes, whatever follows.
+    const std::string text = "ABCDEFGHIJKLMNOPQRST";
+    mUnit->Send(0, mNames->GetHandle(), M_REPLY_OK, tBytes(text.begin(), text.end()));
+    Pump();
+    EXPECT_EQ(mOwner.mNames, QStringList{"ABCDEFGHIJKLMN"});
+}
+
+// The scene copy is asked only for a scene the rack has; the delay goes in
+// whole 1/256 s, cut down.
+TEST_F(EmbeddedPatchRecallIntTest, OnlyScenesBelow500AreFetchedAndTheDelayIsCutDown)
+{
+    MakeIntermediate();
+    mOwner.mStoreScene = 500;
+    Tick(3);
+    EXPECT_TRUE(mManager->ReceivedWithMethod(261).empty());
+    mOwner.mStoreScene = 499;
+    Tick();
+    EXPECT_EQ(mManager->DataReceivedWithMethod(261), (std::vector<tBytes>{{0x01, 0xF3}}));
+    AnswerScenes({});
+
+    mOwner.mDelay = 0.1; // 25.6 steps
+    mOwner.mUnit = "R";
+    mIntermediate->StoreEmbeddedRecall();
+    Pump();
+    EXPECT_EQ(mRecall->DataReceivedWithMethod(256).at(0), (tBytes{0, 0, 0, 25, 'R', 0}));
+    mManager->Send(0, mIntermediate->GetHandle(), M_REPLY_OK, {});
+    Pump();
 }
 
 } // namespace
