@@ -231,7 +231,7 @@ TEST_F(UpdateSceneSafesFormTest, LockedScenesSplitTheRangeIntoRunsAndAreToldOnce
         all.insert(s);
     const sCase cases[] = {
         {{}, {"0-9"}}, {{3, 4}, {"0-2", "5-9"}}, {{0}, {"1-9"}}, {{9}, {"0-8"}}, {{2, 7}, {"0-1", "3-6", "8-9"}},
-        {all, {}},
+        {{1, 3}, {"0-0", "2-2", "4-9"}}, {{0, 1, 2, 3, 4, 5, 6, 7, 8}, {"9-9"}}, {all, {}},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(QStringList(c.sent).join(" ").toStdString());
@@ -341,6 +341,20 @@ TEST_F(UpdateSceneSafesFormTest, TheFiltersFileBytesAndItsRoundTrip)
     mForm->LoadFilters();
     EXPECT_FALSE(m->GetDCAData(tTypes::eDCASafeType(1), 5));
     EXPECT_FALSE(m->GetSoftkeyData(3));
+}
+
+TEST_F(UpdateSceneSafesFormTest, ApplyingKeepsTheMarksInTheFiltersFile)
+{
+    SetConfirmation(false);
+    cUpdateSceneSafesTableModel* m = mForm->GetUpdateModel();
+    m->SetDCAData(tTypes::eDCASafeType(1), 7, true);
+    SetRange(mForm.get(), 2, 4);
+    emit mForm->GetApplyButton()->Released();
+    EXPECT_EQ(mForm->mSent, QStringList{"2-4"});
+    ASSERT_FALSE(FileBytes().isEmpty());
+    m->SetDCAData(tTypes::eDCASafeType(1), 7, false);
+    mForm->LoadFilters();
+    EXPECT_TRUE(m->GetDCAData(tTypes::eDCASafeType(1), 7));
 }
 
 TEST_F(UpdateSceneSafesFormTest, AFileThatCannotBeReadWholeKeepsTheFilters)
