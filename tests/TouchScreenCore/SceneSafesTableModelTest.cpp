@@ -193,6 +193,46 @@ TEST_F(SceneSafesAllStereoTest, SixtyFourPairsGiveOddNumberedRowsWritingBothChan
     EXPECT_EQ(mModel->GetInputChannelFromRow(63), 126);
 }
 
+// Every kind of mix bus: stereo auxes and both kinds of matrix have rows too.
+class SceneSafesEveryMixKindTest : public SceneSafesTableModelTest
+{
+protected:
+    sMixerConfigurationSettings Mixer() const override { return WorkedExampleMixerConfiguration(); }
+};
+
+TEST_F(SceneSafesEveryMixKindTest, EachMixRowMapsToItsBusAndBack)
+{
+    mModel->SetSafeType(tModel::ST_MIX);
+    // 2 mono groups, a stereo group, 2 mono auxes, a stereo aux, the two
+    // mains, 2 mono matrices and a stereo matrix; the FX sends and PAFL have none.
+    const int mixOfRow[] = {0, 1, 2, 6, 7, 10, 12, 13, 16, 17, 18};
+    const bool panOfRow[] = {true, true, true, false, false, true, false, false, false, false, true};
+    ASSERT_EQ(mModel->rowCount(), 11);
+    for (int row = 0; row < 11; ++row) {
+        bool pan = false;
+        EXPECT_EQ(mModel->ConvertRowToMixOutputNumber(row, pan), mixOfRow[row]) << row;
+        EXPECT_EQ(pan, panOfRow[row]) << row;
+        EXPECT_EQ(mModel->ConvertMixOutputNumberToRowNumber(UBYTE(mixOfRow[row])), row) << row;
+    }
+    EXPECT_EQ(mModel->ConvertMixOutputNumberToRowNumber(11), 5); // the stereo aux's right
+    EXPECT_EQ(mModel->ConvertMixOutputNumberToRowNumber(19), 10); // the stereo matrix's right
+    // An edit of the stereo matrix's row writes that bus.
+    ASSERT_TRUE(mModel->setData(Cell(10, 6), true));
+    EXPECT_TRUE(mModel->mMix[6][18]);
+    EXPECT_EQ(mModel->CountSet(), 1);
+}
+
+TEST_F(SceneSafesTableModelTest, AMuteGroupCellWritesItsOwnItemAndGroup)
+{
+    mModel->SetSafeType(tModel::ST_MUTE_GROUP);
+    ASSERT_TRUE(mModel->setData(Cell(3, 1), true));
+    EXPECT_TRUE(mModel->mMute[1][3]);
+    EXPECT_FALSE(mModel->mMute[0][3]);
+    EXPECT_EQ(mModel->CountSet(), 1);
+    EXPECT_TRUE(mModel->data(Cell(3, 1)).toBool());
+    EXPECT_FALSE(mModel->data(Cell(3, 0)).toBool());
+}
+
 TEST_F(SceneSafesTableModelTest, PreampSafesFollowThePatchedPreamp)
 {
     MakeExpanders();
