@@ -493,10 +493,37 @@ TEST_F(ScenesFormTest, AnEmptyCueListDisablesTheButtonsAndOffersTheEditor)
     emit Page()->GetEditSwitch()->Released();
     EXPECT_EQ(mScreen->GetActiveTab(), mScreen->GetTab(1));
 
+    ClearRecords();
     emit Page()->GetViewSelector()->SelectedButtonChanged(Ui().mAllScenesButton);
+    Pump();
+    // The surface is told the cue list is no longer the one shown.
+    const std::vector<cQZNetMessage> selections = Intermediary()->ReceivedWithMethod(266);
+    ASSERT_EQ(selections.size(), 1u);
+    EXPECT_EQ(cProbeNetObject::Bytes(selections[0]), std::vector<UBYTE>{0});
     EXPECT_EQ(Ui().mSceneList->GetItemCount(), 500);
     EXPECT_TRUE(Ui().mRecallButton->isEnabled());
     EXPECT_TRUE(Ui().mEmptySceneListInfo->isHidden());
+}
+
+// A cue list entry past the last scene names no scene: it gets no row.
+TEST_F(ScenesFormTest, ACueListEntryPastTheLastSceneIsLeftOut)
+{
+    Make();
+    std::vector<UBYTE> cues(1000, 0xFF);
+    const UWORD list[] = {4, 500, 499, 0xFFFE, 9};
+    for (int i = 0; i < 5; ++i) {
+        cues[2 * i] = UBYTE(list[i] >> 8);
+        cues[2 * i + 1] = UBYTE(list[i] & 0xFF);
+    }
+    Intermediary()->SetParameter(cSceneManagerIntermediateClient::P_CUE_LIST, cues, true);
+    Settle();
+    emit Page()->GetViewSelector()->SelectedButtonChanged(Ui().mCurrentPlaylistButton);
+    Pump();
+    ASSERT_EQ(Ui().mSceneList->GetItemCount(), 3);
+    std::vector<int> shown;
+    for (QObject* item : Ui().mSceneList->GetItems())
+        shown.push_back(qobject_cast<cSceneListWidgetPainter*>(item)->GetSceneNumber());
+    EXPECT_EQ(shown, (std::vector<int>{4, 499, 9}));
 }
 
 // Counts the paints a widget gets.
@@ -652,6 +679,19 @@ TEST_F(ScenesFormTest, NameAndDescriptionAreEditedOnTheKeyboardUnlessTheSceneIsL
     emit Page()->GetKeyboard()->KeyboardResult(Page()->GetKeyboard(), MESSAGE_RESULT_NO_ACTION);
     Pump();
     EXPECT_TRUE(RackScenes()->ReceivedWithMethod(267).empty());
+
+    // A description is held to 300 characters.
+    release(Ui().mDescriptionEdit->viewport());
+    ASSERT_EQ(Page()->GetKeyboardMode(), 2);
+    Page()->GetKeyboard()->SetText(QString(350, 'w'));
+    emit Page()->GetKeyboard()->KeyboardResult(Page()->GetKeyboard(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(Ui().mDescriptionEdit->toPlainText(), QString(300, 'w'));
+    answerEdit(268);
+
+    // No current scene leaves the last one's name and description shown.
+    Report(0xFFFF, 0xFFFF);
+    EXPECT_EQ(Ui().mNameEdit->text(), "Chorus");
+    EXPECT_EQ(Ui().mDescriptionEdit->toPlainText(), QString(300, 'w'));
 }
 
 TEST_F(ScenesFormTest, TheCrossfadeFieldFollowsTheCurrentSceneTimeAndRefusesALockedScene)
@@ -719,6 +759,21 @@ TEST_F(ScenesFormTest, TheRecallFilterEditorTakesThePagesPlaceUntilAConfiguratio
     EXPECT_TRUE(Page()->GetRecallFilterEditor()->isHidden());
     EXPECT_EQ(Page()->GetHelpSubTag(), "SceneManagerOnly");
     EXPECT_TRUE(RackScenes()->ReceivedWithMethod(272).empty());
+
+    // Another current scene closes it, its filters applied. (The stand-in
+    // managers never answered the filter requests, so the managers' data
+    // is still waiting and refuses to write them.)
+    AllowError("Expected state STATE_IDLE");
+    emit Ui().mRecallSafesButton->Released();
+    QCoreApplication::processEvents();
+    Pump();
+    Page()->StageBoxSceneRecallFilterReceived();
+    ASSERT_TRUE(Page()->IsRecallFilterShowing());
+    RackScenes()->ClearReceived();
+    Report(8, 8);
+    EXPECT_FALSE(Page()->IsRecallFilterShowing());
+    EXPECT_FALSE(Ui().mListPanel->isHidden());
+    EXPECT_TRUE(Page()->GetRecallFilterEditor()->isHidden());
 }
 
 } // namespace
