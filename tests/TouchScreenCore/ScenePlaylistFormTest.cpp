@@ -256,6 +256,30 @@ TEST_F(ScenePlaylistFormTest, DeletesKeepTheSelectionOnItsCueAndMovesSwapNeighbo
     EXPECT_EQ(Shown(), (std::vector<UWORD>{12, 14, 13}));
 }
 
+// A move past either end of the list, whatever asks for it, changes and sends nothing.
+TEST_F(ScenePlaylistFormTest, NoMovePastEitherEndAndASelectionPastAShorterListGoes)
+{
+    Make();
+    ReportCues({10, 11, 12});
+    for (int row : {0, 2}) {
+        SCOPED_TRACE(row);
+        Ui().mCurrentPlaylistListbox->SetSelectedIndex(row);
+        Settle();
+        Intermediary()->ClearReceived();
+        Press(row == 0 ? Ui().mDecrementIndexButton : Ui().mIncrementIndexButton);
+        EXPECT_EQ(Shown(), (std::vector<UWORD>{10, 11, 12}));
+        EXPECT_EQ(Ui().mCurrentPlaylistListbox->GetSelectedIndex(), row);
+        EXPECT_TRUE(SentLists().empty());
+    }
+
+    // The surface's new list is shorter than the selected row: nothing stays selected.
+    ReportCues({20});
+    EXPECT_EQ(Shown(), (std::vector<UWORD>{20}));
+    EXPECT_EQ(mPage->GetSelectedIndex(), -1);
+    EXPECT_FALSE(Ui().mDecrementIndexButton->isEnabled());
+    EXPECT_FALSE(Ui().mIncrementIndexButton->isEnabled());
+}
+
 TEST_F(ScenePlaylistFormTest, TheTitleNamesTheLoadedFileAndMarksChanges)
 {
     Make();
