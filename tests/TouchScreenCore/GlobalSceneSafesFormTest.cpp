@@ -142,6 +142,92 @@ TEST_F(GlobalSceneSafesFormTest, CellsReachTheManagersAndReportsUpdateTheTableSh
     EXPECT_EQ(cells.at(0).at(1).value<QModelIndex>(), m->index(m->rowCount() - 1, 0));
 }
 
+// Each report repaints the cell of its own row and column, rows counted as
+// the table counts them; a report of something without a row repaints nothing.
+TEST_F(GlobalSceneSafesFormTest, AReportRepaintsTheCellOfItsRowAndColumn)
+{
+    Make();
+    auto* m = Model();
+    QSignalSpy cells(m, &QAbstractItemModel::dataChanged);
+    auto repainted = [&]() -> QModelIndex {
+        EXPECT_EQ(cells.count(), 1);
+        const QModelIndex cell = cells.isEmpty() ? QModelIndex() : cells.at(0).at(0).value<QModelIndex>();
+        cells.clear();
+        return cell;
+    };
+
+    // The left channel of the third FX return is on the third row.
+    m->SetSafeType(tModel::ST_FX_RETURN);
+    m->FXReturnSafeChanged(tTypes::eFXReturnSafeType(2), 4, true);
+    EXPECT_EQ(repainted(), m->index(2, 2));
+
+    // A mix whose row is not its number, and an FX send, which has no row.
+    m->SetSafeType(tModel::ST_MIX);
+    int mix = 0;
+    while (m->ConvertMixOutputNumberToRowNumber(UBYTE(mix)) == mix || m->ConvertMixOutputNumberToRowNumber(UBYTE(mix)) < 0)
+        ++mix;
+    m->MixSafeChanged(tTypes::eMixSafeType(6), UBYTE(mix), true);
+    EXPECT_EQ(repainted(), m->index(m->ConvertMixOutputNumberToRowNumber(UBYTE(mix)), 6));
+    int send = 0;
+    while (m->ConvertMixOutputNumberToRowNumber(UBYTE(send)) >= 0)
+        ++send;
+    m->MixSafeChanged(tTypes::eMixSafeType(6), UBYTE(send), true);
+    EXPECT_EQ(cells.count(), 0);
+    // A preamp change repaints the mixes' preamp column down to the last row there is.
+    m->PreampSafeChanged(3, true);
+    ASSERT_EQ(cells.count(), 1);
+    EXPECT_EQ(cells.at(0).at(1).value<QModelIndex>(), m->index(m->rowCount() - 1, 0));
+    cells.clear();
+
+    m->SetSafeType(tModel::ST_MUTE_GROUP);
+    m->MuteGroupSafeChanged(tTypes::eMuteGroupSafeType(1), 5, true);
+    EXPECT_EQ(repainted(), m->index(5, 1));
+}
+
+// Inputs 1 and 2 and inputs 5 and 6 are stereo pairs.
+class GlobalSceneSafesStereoInputsTest : public GlobalSceneSafesFormTest
+{
+protected:
+    std::vector<int> StereoPairs() const override { return {0, 2}; }
+};
+
+TEST_F(GlobalSceneSafesStereoInputsTest, AnInputReportRepaintsTheRowOfItsPairOrChannel)
+{
+    Make();
+    auto* m = Model();
+    m->SetSafeType(tModel::ST_INPUT);
+    QSignalSpy cells(m, &QAbstractItemModel::dataChanged);
+    // Input 3 is on row 1, the second pair (told by its left side) on row 3, input 7 on row 4.
+    const struct
+    {
+        UBYTE mChannel;
+        int mRow;
+    } cases[] = {{2, 1}, {4, 3}, {6, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mChannel));
+        cells.clear();
+        m->InputSafeChanged(tTypes::eInputSafeType(9), c.mChannel, true);
+        ASSERT_EQ(cells.count(), 1);
+        EXPECT_EQ(cells.at(0).at(0).value<QModelIndex>(), m->index(c.mRow, 9));
+    }
+}
+
+// The first two kinds of IP controller are the mix rack's, the other two the surface's.
+TEST_F(GlobalSceneSafesFormTest, EachControllerKindIsKeptByItsOwnManager)
+{
+    Make();
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        const auto item = tTypes::eIPControllerSafeType(kind);
+        Model()->SetIPControllerData(item, 2, true);
+        if (kind < 2)
+            EXPECT_TRUE(Model()->GetStageBoxMirror()->GetIPControllerData(item, 2));
+        else
+            EXPECT_TRUE(Model()->GetSurfaceMirror()->GetIPControllerData(item, 2));
+        EXPECT_TRUE(Model()->GetIPControllerData(item, 2));
+    }
+}
+
 TEST_F(GlobalSceneSafesFormTest, AMonoInputsStereoImageReadsFalseAndUnknownControllerKindsAreRefused)
 {
     Make();
