@@ -142,6 +142,30 @@ TEST_F(TargetSelectionTest, ConfirmedMixRackIsStoredAfterThePopupAndTooLongAName
     ExpectError("longer than 16 bytes refused");
     again.GetForm()->SetHostName();
     EXPECT_EQ(surface->GetTargetStageBoxHostName(), "Rack B");
+    // Seventeen bytes are one too many; sixteen fit.
+    again.GetForm()->GetAddressButton()->SetLabelText("Seventeen bytes!!");
+    ExpectError("longer than 16 bytes refused");
+    again.GetForm()->SetHostName();
+    EXPECT_EQ(surface->GetTargetStageBoxHostName(), "Rack B");
+    again.GetForm()->GetAddressButton()->SetLabelText("Sixteen bytes!!!");
+    again.GetForm()->SetHostName();
+    EXPECT_EQ(surface->GetTargetStageBoxHostName(), "Sixteen bytes!!!");
+}
+
+// A target stored by name: the keyboard opens on the address the named unit answered from.
+TEST_F(TargetSelectionTest, TheKeyboardOpensOnTheAddressOfTheUnitNamed)
+{
+    cSurfaceDiscoveryObjectBase* surface = ConnectSurface();
+    surface->SetTargetStageBoxHostName("Rack A", false);
+    Answer(mRackFinder.get(), "Rack A");
+    auto* parent = new cSelectTargetMixRackFormParent(false, nullptr);
+    cFormHolder holder(eTouchScreenUnified, parent, QSize(790, 600));
+    cSelectTargetMixRackForm* form = parent->GetForm();
+    ASSERT_EQ(form->GetAddressButton()->GetLabelText(), "Rack A");
+    form->ShowIPAddressKeyboard();
+    EXPECT_TRUE(form->GetKeyboard()->GetAddress().isEqual(QHostAddress::LocalHost, QHostAddress::TolerantConversion))
+        << form->GetKeyboard()->GetAddress().toString().toStdString();
+    emit form->GetKeyboard()->KeyboardResult(form->GetKeyboard(), MESSAGE_RESULT_NEGATIVE_ACTION);
 }
 
 TEST_F(TargetSelectionTest, SurfaceChoiceMatchesByAddressAndStoresThroughTheApplication)
