@@ -88,10 +88,11 @@ protected:
     }
     // The search on its own thread while this one delivers and answers.
     eEmbeddedPatchLoopSearcherStatus Run(const char* root, UWORD rootScene, const char* unit, UWORD scene,
-                                         int hopWaitMs = 5000)
+                                         int hopWaitMs = 5000, int maxDepth = 16)
     {
         sEmbeddedPatchLoopSearch limits;
         limits.mHopWaitMs = hopWaitMs;
+        limits.mMaxDepth = maxDepth;
         auto result = std::async(std::launch::async, [=] {
             return cEmbeddedPatchLoopSearcher::Search(root, rootScene, unit, scene, limits);
         });
@@ -170,6 +171,54 @@ TEST_F(EmbeddedPatchLoopSearcherTest, ChainsOfRecalls)
             AllowError("Unknown Embedded Patch Recall Get/Set Version 2");
         EXPECT_EQ(Run("RackA", c.rootScene, "RackB", 2), c.expected);
     }
+}
+
+// Scene data from a rack is read within its records: a record that runs past
+// the data, or a recall cut short, ends the search in an error; a unit name
+// ends with its record.
+TEST_F(EmbeddedPatchLoopSearcherTest, DamagedRecordsAreRefusedAndNamesEndWithTheirRecord)
+{
+    tBytes pastTheEnd = Recall("RackC", 7);
+    pastTheEnd[1] = UBYTE(pastTheEnd[1] + 1);
+    // Version, scene and delay, and not even the name's NUL.
+    tBytes cut = Recall("RackC", 7);
+    cut.resize(cut.size() - 6);
+    cut[1] = UBYTE(cut[1] - 6);
+    // A name without its NUL, followed by a record whose length starts with 0x01.
+    tBytes unterminated = Recall("RackC", 7);
+    unterminated.pop_back();
+    unterminated[1] = UBYTE(unterminated[1] - 1);
+    const struct
+    {
+        const char* name;
+        tBytes scene;
+        const char* error;
+        eEmbeddedPatchLoopSearcherStatus expected;
+    } cases[] = {
+        {"a record one byte past the data", pastTheEnd, "runs past", SEARCH_ERROR},
+        {"a recall without its unit name", cut, "Unknown Embedded Patch Recall Get/Set Version 1", SEARCH_ERROR},
+        {"a name that ends with its record", Join({unterminated, Other("Gain", 300)}), nullptr, LOOP_DETECTED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mManagers.clear();
+        mScenes.clear();
+        mAnswered.clear();
+        Rack("RackB", {{2, c.scene}});
+        Rack("RackC", {{7, Recall("RackA", 5)}});
+        if (c.error)
+            ExpectError(c.error);
+        EXPECT_EQ(Run("RackA", 5, "RackB", 2), c.expected);
+    }
+}
+
+TEST_F(EmbeddedPatchLoopSearcherTest, AChainDeeperThanTheLimitIsAnError)
+{
+    // Scenes 2, 3 and 4 of RackB each recall the next; 5 recalls nothing.
+    Rack("RackB", {{2, Recall("RackB", 3)}, {3, Recall("RackB", 4)}, {4, Recall("RackB", 5)}, {5, {}}});
+    EXPECT_EQ(Run("RackA", 5, "RackB", 2, 5000, 4), NO_LOOP);
+    ExpectError("Embedded recall chain deeper than 3");
+    EXPECT_EQ(Run("RackA", 5, "RackB", 2, 5000, 3), SEARCH_ERROR);
 }
 
 TEST_F(EmbeddedPatchLoopSearcherTest, SceneDataInChunksAndAZemblaTargetThatOnlyAnswers)
