@@ -95,6 +95,8 @@ TEST_F(RecallSceneSafesFormTest, TheRecordBytesOfEachItem)
          3286 + 15},
         {"surface bank 1", [](auto* m) { m->SetOtherData(tTypes::eSurfaceOtherSafeType(1), true); }, -1 - 3},
         {"surface I/O port 1", [](auto* m) { m->SetOtherData(tTypes::eSurfaceOtherSafeType(3), true); }, -1 - 0},
+        {"surface other 7", [](auto* m) { m->SetOtherData(tTypes::eSurfaceOtherSafeType(7), true); }, -1 - 7},
+        {"surface other 8", [](auto* m) { m->SetOtherData(tTypes::eSurfaceOtherSafeType(8), true); }, -1 - 8},
         {"soft key 25", [](auto* m) { m->SetSoftkeyData(25, true); }, -1 - (9 + 25)},
         {"MIDI strip 31 name", [](auto* m) { m->SetMIDIStripData(tTypes::eMIDIStripSafeType(1), 31, true); },
          -1 - (35 + 31 * 2 + 1)},
@@ -121,6 +123,14 @@ TEST_F(RecallSceneSafesFormTest, TheRecordBytesOfEachItem)
             if (!(!onRack && i >= 1920 && i < 1931))
                 ASSERT_EQ(other[i], 0) << "other record's byte " << i;
     }
+
+    // DCA 24 is no DCA: the mute groups that follow the DCAs are not written through it.
+    *m->GetStageBoxFilter() = cStageBoxSceneSafesOrRecallFilter();
+    ExpectError("Unknown recall filter type");
+    m->SetDCAData(tTypes::eDCASafeType(2), 24, true);
+    for (int i = 0; i < cStageBoxSceneSafesOrRecallFilter::kSize; ++i)
+        if (i < 1920 || i >= 1931)
+            ASSERT_EQ(rack.Bytes()[i], 0) << "byte " << i;
 }
 
 TEST_F(RecallSceneSafesFormTest, TheModelsRefusalsAndTheReadsThatDependOnTheChannel)
