@@ -886,5 +886,15 @@ TEST_F(SouthPEQViewsTest, PicturesOfTheViewsShowTheirWidestNumbersWhole)
     EXPECT_GE(InkColumns(drawn) + 1, InkColumns(whole));
 }
 
+// A band number past the last one reads as the first band, never past the table.
+TEST(SouthPEQBandTest, ABandPastTheLastReadsAsTheFirst)
+{
+    const UBYTE past = cSouthPEQBand::kBands;
+    EXPECT_STREQ(cSouthPEQBand::Token(past), cSouthPEQBand::Token(0));
+    EXPECT_EQ(cSouthPEQBand::NormalLower(past), cSouthPEQBand::NormalLower(0));
+    EXPECT_EQ(cSouthPEQBand::NormalUpper(past), cSouthPEQBand::NormalUpper(0));
+    EXPECT_STREQ(cSouthPEQBand::Token(UBYTE(past - 1)), "HF");
+}
+
 } // namespace
 
