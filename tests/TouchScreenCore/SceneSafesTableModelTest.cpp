@@ -222,6 +222,36 @@ TEST_F(SceneSafesEveryMixKindTest, EachMixRowMapsToItsBusAndBack)
     EXPECT_EQ(mModel->CountSet(), 1);
 }
 
+// A column toggle writes a stereo bus once, by its left mix number, and
+// reaches the first FX send; a row toggle past the last row writes nothing.
+TEST_F(SceneSafesTableModelTest, TogglesReachEveryObjectOnceAndNoRowPastTheLast)
+{
+    mModel->SetSafeType(tModel::ST_MIX);
+    mModel->HorizontalHeaderClicked(6);
+    EXPECT_TRUE(mModel->mMix[6][4]);  // the first stereo group
+    EXPECT_FALSE(mModel->mMix[6][5]); // its right side
+    EXPECT_TRUE(mModel->mMix[6][6]);  // the second stereo group
+    EXPECT_FALSE(mModel->mMix[6][7]);
+    EXPECT_TRUE(mModel->mMix[6][0]);
+    for (bool& flag : mModel->mMix[6])
+        flag = false;
+
+    mModel->SetSafeType(tModel::ST_FX_SEND);
+    mModel->HorizontalHeaderClicked(2);
+    for (int send = 0; send < 16; ++send) {
+        EXPECT_TRUE(mModel->mFXSend[2][send]) << send;
+        mModel->mFXSend[2][send] = false;
+    }
+    ASSERT_EQ(mModel->CountSet(), 0);
+
+    const int rows = mModel->rowCount();
+    ASSERT_LT(rows, 16);
+    mModel->VerticalHeaderClicked(rows);
+    EXPECT_EQ(mModel->CountSet(), 0);
+    mModel->VerticalHeaderClicked(rows - 1);
+    EXPECT_EQ(mModel->CountSet(), 5);
+}
+
 TEST_F(SceneSafesTableModelTest, AMuteGroupCellWritesItsOwnItemAndGroup)
 {
     mModel->SetSafeType(tModel::ST_MUTE_GROUP);
