@@ -438,6 +438,30 @@ TEST_F(ScenePlaylistFormTest, TheLoadManageAndUpdatePopups)
     Answer(update->GetConfirmation(), true);
     EXPECT_FALSE(update->isVisible());
     EXPECT_EQ(SentNames(tClient::M_SAVE_CUE_LIST), (std::vector<std::string>{"Late"}));
+
+    // The file the question named goes while it stands: Yes saves nothing.
+    Press(Ui().mUpdatePlaylistButton);
+    Press(update->GetActionButton());
+    ASSERT_NE(update->GetConfirmation(), nullptr);
+    ReportName(tClient::P_CUE_FILE_DELETED, "Late");
+    Answer(update->GetConfirmation(), true);
+    EXPECT_EQ(SentNames(tClient::M_SAVE_CUE_LIST), (std::vector<std::string>{"Late"}));
+    Press(update->GetCloseButton());
+    // A loaded file the list does not hold selects nothing.
+    ReportName(tClient::P_CUE_FILE_LOADED, "Unsaved");
+    update->GetList()->SetSelectedIndex(0);
+    Press(Ui().mUpdatePlaylistButton);
+    EXPECT_EQ(update->GetList()->GetSelectedItem(), nullptr);
+    EXPECT_FALSE(update->GetActionButton()->isEnabled());
+    Press(update->GetCloseButton());
+
+    // Load with nothing chosen, however it is asked, opens nothing and stays.
+    Press(Ui().mLoadPlaylistButton);
+    load->GetList()->SetNoSelectedItem();
+    Settle();
+    Press(load->GetActionButton());
+    EXPECT_TRUE(load->isVisible());
+    EXPECT_EQ(SentNames(tClient::M_OPEN_CUE_LIST), (std::vector<std::string>{"Matinee"}));
 }
 
 TEST_F(ScenePlaylistFormTest, WithoutSceneEditOnlyTheAllScenesListIsOpen)
