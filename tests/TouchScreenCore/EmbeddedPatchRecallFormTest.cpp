@@ -201,6 +201,44 @@ TEST_F(EmbeddedPatchRecallFormTest, TheSceneIsFetchedAndItsRecallsListed)
     EXPECT_EQ(mManager->DataReceivedWithMethod(266), (std::vector<tBytes>{{0, 4, 0, 1}}));
 }
 
+// The scene's records are read within themselves: a record past the data is
+// not listed, a recall cut before its name is logged and not listed, and a
+// name ends with its record.
+TEST_F(EmbeddedPatchRecallFormTest, DamagedRecallRecordsAreNotListed)
+{
+    auto listed = [this](const tBytes& data) {
+        mForm->GotNewPatchSlot(QByteArray(reinterpret_cast<const char*>(data.data()), int(data.size())), true);
+        QStringList texts;
+        for (int i = 0; i < mForm->GetRecallList()->GetItemCount(); ++i)
+            texts << mForm->GetRecallList()->GetItemDescriptionAtIndex(i);
+        return texts;
+    };
+    const tBytes good = RecallRecord("RackB", 2, 256);
+    tBytes pastTheEnd = RecallRecord("RackC", 7, 256);
+    pastTheEnd[1] = UBYTE(pastTheEnd[1] + 1);
+    tBytes all = good;
+    all.insert(all.end(), pastTheEnd.begin(), pastTheEnd.end());
+    EXPECT_EQ(listed(all), QStringList{"RackB - Scene 3 - Delay 1.0s"});
+
+    tBytes cut = RecallRecord("RackC", 7, 256);
+    cut.resize(cut.size() - 6);
+    cut[1] = UBYTE(cut[1] - 6);
+    ExpectError("Unknown Embedded Patch Recall Version");
+    EXPECT_TRUE(listed(cut).isEmpty());
+
+    // A name without its NUL, then a record whose length starts with 0x01.
+    tBytes unterminated = RecallRecord("RackC", 7, 256);
+    unterminated.pop_back();
+    unterminated[1] = UBYTE(unterminated[1] - 1);
+    tBytes other(2 + 300, 0x41);
+    other[0] = 0x01;
+    other[1] = 0x2C;
+    other[2] = 'G';
+    other[3] = 0;
+    unterminated.insert(unterminated.end(), other.begin(), other.end());
+    EXPECT_EQ(listed(unterminated), QStringList{"RackC - Scene 8 - Delay 1.0s"});
+}
+
 TEST_F(EmbeddedPatchRecallFormTest, ARecallOfTheSceneItselfIsALoopWithoutASearch)
 {
     mForm->SetStoreSceneNumber(4);
