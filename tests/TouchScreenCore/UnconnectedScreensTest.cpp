@@ -435,6 +435,17 @@ TEST_F(UnconnectedRootFormTest, DriverHostsOneFreshScreenAtATime)
     auto* fresh = qobject_cast<cLostCommsForm*>(driver.GetCurrentForm());
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->GetRestartPopup()->IsDisplaying());
+    // The screen says which link went.
+    auto lines = [&driver] {
+        QStringList texts;
+        for (cTextDisplay* line : qobject_cast<cLostCommsForm*>(driver.GetCurrentForm())->GetLines())
+            texts << line->GetText();
+        return texts;
+    };
+    EXPECT_EQ(lines(), (QStringList{"Lost Communications", "Lost communications to Surface"}));
+    driver.ShowLostCommsScreen(true, false, true);
+    EXPECT_EQ(lines(), (QStringList{"Lost Communications", "Surface reports lost communications",
+                                    "Lost communications to MixRack"}));
 }
 
 // The background goes with the driver, which the interface replaces: no
