@@ -469,6 +469,12 @@ TEST_F(SouthPEQViewsTest, TheSeparateGraphsSpanTheFullRangeByTheSelectedChannels
     mInputAttributes->SetParameter(4096, {1}, true);
     Settle();
     EXPECT_EQ(Spans(view), FullSpans());
+    // ...and the mix flag changing while an input is selected changes nothing.
+    mMixAttributes->SetParameter(4096, {1}, true);
+    Settle();
+    mMixAttributes->SetParameter(4096, {0}, true);
+    Settle();
+    EXPECT_EQ(Spans(view), FullSpans());
     // A DCA keeps the last span on its hidden graphs.
     Select(DCA());
     mInputAttributes->SetParameter(4096, {0}, true);
