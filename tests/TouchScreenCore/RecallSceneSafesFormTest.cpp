@@ -243,6 +243,37 @@ TEST_F(RecallSceneSafesFormTest, TypeButtonsRowLabelsAllAndTheDots)
     emit Ui().mToggleAllButton->Released();
     EXPECT_TRUE(Model()->GetFXData(tTypes::eFXSafeType(1), 15));
     EXPECT_FALSE(Model()->GetAnySafe(tModel::ST_DCA));
+    emit Ui().mToggleAllButton->Released();
+    EXPECT_FALSE(Model()->GetAnySafe(tModel::ST_FX));
+}
+
+// Each type's dot shows what its own type holds: the others' dot the
+// surface's items too, the mute groups' dot the mute groups; a row's dot
+// follows its own switches only.
+TEST_F(RecallSceneSafesFormTest, EachDotFollowsItsOwnSafes)
+{
+    Make();
+    ASSERT_FALSE(Model()->GetAnySafe(tModel::ST_STAGEBOX_OTHER));
+    Model()->SetOtherData(tTypes::eSurfaceOtherSafeType(6), true);
+    emit Model()->OtherSafeChanged();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Ui().mOtherSafeIcon->isHidden());
+    Model()->SetMuteGroupData(tTypes::eMuteGroupSafeType(1), 3, true);
+    emit Model()->MuteGroupSafeChanged();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Ui().mMuteGroupSafeIcon->isHidden());
+    EXPECT_TRUE(Ui().mDCASafeIcon->isHidden());
+    Model()->SetMuteGroupData(tTypes::eMuteGroupSafeType(1), 3, false);
+    Model()->SetDCAData(tTypes::eDCASafeType(1), 2, true);
+    emit Model()->MuteGroupSafeChanged();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Ui().mMuteGroupSafeIcon->isHidden());
+
+    State(cSceneSafesFormBase::OS_GANGING)->SetState(1);
+    State(cSceneSafesFormBase::OS_STAGEBOX_POLARITY)->SetState(1);
+    State(cSceneSafesFormBase::OS_STAGEBOX_POLARITY)->SetState(0);
+    EXPECT_FALSE(DotOf(cSceneSafesFormBase::OS_STAGEBOX_POLARITY));
+    EXPECT_TRUE(DotOf(cSceneSafesFormBase::OS_GANGING));
 }
 
 TEST_F(RecallSceneSafesFormTest, TheBorderSizesTheTableAndThePanel)
