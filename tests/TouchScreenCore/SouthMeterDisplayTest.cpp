@@ -416,6 +416,11 @@ TEST_F(SouthMeterDisplayTest, MixesMeterAtTheViewsMixPointAndStereoReturnsAtThei
               (std::vector<sLink>{{"Metering Repeater", cMeteringUtility::GetParamPoint(eMeterType(14),
                                                                                         mix->GetChannelNumber()),
                                    "meter_view_31_meter_0", 4097, false, false}}));
+    // A mix's compressor reduction is metered too.
+    ASSERT_TRUE(mix->HasComp());
+    EXPECT_EQ(QueuedLinks("meterCompGR_view_31_meter_0"),
+              (std::vector<sLink>{{"Metering Repeater", cMeteringUtility::GetParamPoint(mix->GetCompGRMeterPoint()),
+                                   "meterCompGR_view_31_meter_0", 4096, false, false}}));
     LinkStrips();
 
     // A stereo FX return's right side meters at that side's own point.

@@ -81,6 +81,11 @@ TEST_F(TargetSelectionTest, MixRackChoiceIsDirtyExactlyWhileItDiffersFromTheStor
     EXPECT_EQ(form->objectName(), "cSelectTargetMixRackForm - cSelectTargetMixRackFormParent");
     EXPECT_EQ(form->pos(), QPoint(0, 100));
     EXPECT_EQ(parent.size(), QSize(790, 520));
+    // Only a user who may change the configuration changes the target.
+    const QList<cPermissionBlockingWidget*> blockers =
+        parent.findChildren<cPermissionBlockingWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(blockers.size(), 1);
+    EXPECT_EQ(blockers[0]->GetPermission(), eUP_Configuration);
     EXPECT_EQ(form->GetUnitList()->GetItemCount(), 2);
     EXPECT_EQ(form->GetAddressButton()->GetLabelText(), "Rack A");
     EXPECT_FALSE(Dirty(form));
