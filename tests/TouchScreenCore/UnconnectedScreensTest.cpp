@@ -381,6 +381,20 @@ TEST_F(UnconnectedRootFormTest, YesDisablesSevenButtonsAndKeepsDiagnosticsAndHel
     auto* root = new cUnconnectedRootForm(TSCFST_STAGEBOX_CONNECTION_TIMEOUT_OR_CANCELLED, nullptr);
     cFormHolder holder(eTouchScreenUnified, root, QSize(1024, 768));
     cUnconnectedRootForm& form = *root;
+    // No lets the question be asked again; each power button asks its own.
+    for (auto button : {&cUnconnectedRootForm::GetRestartButton, &cUnconnectedRootForm::GetPowerDownButton}) {
+        cPopupMessage* popup = button == &cUnconnectedRootForm::GetRestartButton ? form.GetRestartPopup()
+                                                                                 : form.GetPowerDownPopup();
+        emit (form.*button)()->Pressed();
+        ASSERT_TRUE(popup->IsDisplaying());
+        popup->Close();
+        form.ActionPopupResult(popup, MESSAGE_RESULT_NEGATIVE_ACTION);
+        emit (form.*button)()->Pressed();
+        EXPECT_TRUE(popup->IsDisplaying());
+        popup->Close();
+        form.ActionPopupResult(popup, MESSAGE_RESULT_NEGATIVE_ACTION);
+        EXPECT_TRUE(form.GetChooseMixRackButton()->isEnabled());
+    }
     emit form.GetRestartButton()->Pressed();
     EXPECT_TRUE(form.GetRestartPopup()->IsDisplaying());
     form.ActionPopupResult(form.GetRestartPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
