@@ -11,6 +11,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -68,6 +69,79 @@ TEST_F(StripLayoutManagerTest, AFullRowPushesItsLastStripOnPastTheMaximum)
     EXPECT_TRUE(layout.IsEmpty());
     layout.DeleteLastRow();
     EXPECT_EQ(layout.GetRows().size(), 1);
+}
+
+TEST_F(StripLayoutManagerTest, InsertAndReplaceWriteTheRowTheyAreGiven)
+{
+    cStripLayoutManager layout(true, 4, 0, false, false, true, false);
+    layout.AddNextRow();
+    ASSERT_EQ(layout.GetRows().size(), 2);
+    cStripLayoutRow* first = layout.GetRows()[0];
+    cStripLayoutRow* second = layout.GetRows()[1];
+
+    layout.InsertStrip(Key(1, 6), 1, 2);
+    EXPECT_EQ(Numbers(first), (QList<int>{-1, -1, -1, -1}));
+    EXPECT_EQ(Numbers(second), (QList<int>{-1, -1, 6, -1}));
+    layout.ReplaceStrip(Key(1, 9), 1, 3);
+    EXPECT_EQ(Numbers(first), (QList<int>{-1, -1, -1, -1}));
+    EXPECT_EQ(Numbers(second), (QList<int>{-1, -1, 6, 9}));
+    // A channel the mixer does not have replaces nothing.
+    layout.ReplaceStrip(Key(4, 2), 1, 2);
+    EXPECT_EQ(Numbers(second), (QList<int>{-1, -1, 6, 9}));
+
+    // A row that does not exist is refused, and the tile with it.
+    ExpectError("Inserting a strip into row 2 of 2");
+    QPointer<cChannelStripWidget> stray = Input(3);
+    layout.InsertStrip(stray.data(), 2, 0);
+    EXPECT_TRUE(stray.isNull());
+    VerifyAndClearErrors();
+    EXPECT_EQ(layout.GetAllRepresentedChannels().size(), 2);
+}
+
+TEST_F(StripLayoutManagerTest, AtItsMaximumNoRowIsAddedAndTheLastDeletedLeavesTheChainWhole)
+{
+    cStripLayoutManager layout(false, 2, 2, false, false, false, false);
+    QSignalSpy atMax(&layout, &cStripLayoutManager::AtMaxNumberOfRows);
+    layout.AddNextRow();
+    ASSERT_EQ(layout.GetRows().size(), 2);
+    EXPECT_TRUE(atMax.last().first().toBool());
+    ExpectError("Can't add rows past maximum");
+    layout.AddNextRow();
+    VerifyAndClearErrors();
+    EXPECT_EQ(layout.GetRows().size(), 2);
+
+    // The first row no longer leads to the row that went: an overflow makes
+    // a new one.
+    layout.DeleteLastRow();
+    ASSERT_EQ(layout.GetRows().size(), 1);
+    EXPECT_FALSE(atMax.last().first().toBool());
+    EXPECT_EQ(layout.GetRows()[0]->GetNextRow(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        layout.AddStrip(Input(i));
+    ASSERT_EQ(layout.GetRows().size(), 2);
+    EXPECT_EQ(layout.GetRows()[0]->GetNextRow(), layout.GetRows()[1]);
+    EXPECT_EQ(Numbers(layout.GetRows()[1]), QList<int>{2});
+}
+
+TEST_F(StripLayoutManagerTest, ARowDeletesAStripOfALaterRowAndPointsPastItsEndAtItsLastPlace)
+{
+    cStripLayoutManager layout(false, 3, 0, false, false, false, false);
+    layout.resize(600, 300);
+    layout.show();
+    for (int i = 0; i < 5; ++i)
+        layout.AddStrip(Input(i));
+    ASSERT_EQ(layout.GetRows().size(), 2);
+    cStripLayoutRow* first = layout.GetRows()[0];
+    QPointer<cChannelStripWidget> later = layout.GetRows()[1]->GetTiles()[1];
+    first->DeleteStrip(later.data());
+    EXPECT_TRUE(later.isNull());
+    EXPECT_EQ(Numbers(layout.GetRows()[1]), QList<int>{3});
+
+    // Past the right end of a full row: its last place, not a fourth.
+    QApplication::processEvents();
+    const QRect last = first->GetTiles().last()->geometry();
+    EXPECT_EQ(first->GetIndexAtCoordinates(QPoint(last.right() + 20, last.center().y())), 2);
+    EXPECT_EQ(first->GetIndexAtCoordinates(QPoint(first->GetTiles().first()->geometry().left() - 5, 0)), 0);
 }
 
 TEST_F(StripLayoutManagerTest, FixedSlotsKeepBlanksAndAddAfterTheLastStrip)
@@ -236,6 +310,8 @@ TEST_F(StripLayoutManagerTest, TheTargetSlotInsertsGreenAndOverwritesRed)
     EXPECT_EQ(row->GetTiles()[1], slot);
     EXPECT_EQ(slot->GetFillColour(), QColor(50, 255, 50, 150));
     EXPECT_FALSE(wrap.last().first().toBool());
+    // While it stands in the row the slot is no channel of the layout.
+    EXPECT_EQ(layout.GetAllRepresentedChannels(), (QList<QList<sChannelStripKey>>{{Key(1, 0), Key(1, 1), Key(1, 2)}}));
     layout.DropEventReceived({Key(1, 9)});
     EXPECT_EQ(Numbers(row), (QList<int>{0, 9, 1, 2}));
     EXPECT_FALSE(slot->IsTargeting());
