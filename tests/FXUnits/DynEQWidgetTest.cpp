@@ -150,6 +150,11 @@ TEST_F(DynEQWidgetTest, TheStaticGainComesFromThresholdRatioAndModeWithinFifteen
         Paint();
         EXPECT_DOUBLE_EQ(mGraph->GetBand(2)->mStaticGain, c.gain) << c.above << " " << c.threshold;
     }
+    // The threshold alone moves it: 10 dB further below -80 dBFS at -0.5.
+    mGraph->SetThreshdBFS(2, -60.0);
+    Paint();
+    EXPECT_DOUBLE_EQ(mGraph->GetBand(2)->mStaticGain, -10.0);
+    EXPECT_DOUBLE_EQ(mGraph->GetBand(2)->mDragY, mGraph->GetGraphPosFromGain(-10.0));
 }
 
 TEST_F(DynEQWidgetTest, DraggingAHandleStopsAtTheBandsFrequencyRange)
@@ -175,6 +180,33 @@ TEST_F(DynEQWidgetTest, DraggingAHandleStopsAtTheBandsFrequencyRange)
     // A move without a selection reports nothing.
     Mouse(QEvent::MouseMove, handle, Qt::LeftButton);
     EXPECT_EQ(mDriver.mDrags.size(), 3u);
+}
+
+TEST_F(DynEQWidgetTest, AFrequencyFromTheUnitMovesTheBandsHandleWhereATouchFindsIt)
+{
+    const double before = mGraph->GetBand(2)->mDragX;
+    mGraph->SetFreq(2, 45000);
+    Paint();
+    const cDynEQBand* band = mGraph->GetBand(2);
+    EXPECT_DOUBLE_EQ(band->mDragX, mGraph->GetGraphPosFromFreq(45000));
+    ASSERT_GT(std::abs(band->mDragX - before), 40.0);
+    Mouse(QEvent::MouseButtonPress, QPoint(int(band->mDragX), int(band->mDragY)), Qt::LeftButton);
+    EXPECT_EQ(mGraph->GetSelectedBand(), band);
+}
+
+TEST_F(DynEQWidgetTest, ABandSwitchedInOrOutAndBypassAskForARepaint)
+{
+    int requests = mGraph->GetRepaintRequests();
+    mGraph->SetEQBandIn(1, true);
+    EXPECT_EQ(mGraph->GetRepaintRequests(), ++requests) << "band in";
+    mGraph->SetEQBandIn(1, true);
+    EXPECT_EQ(mGraph->GetRepaintRequests(), requests) << "unchanged";
+    mGraph->SetEQBandIn(1, false);
+    EXPECT_EQ(mGraph->GetRepaintRequests(), ++requests) << "band out";
+    mGraph->SetBypass(true);
+    EXPECT_EQ(mGraph->GetRepaintRequests(), ++requests) << "bypass";
+    mGraph->SetBypass(false);
+    EXPECT_EQ(mGraph->GetRepaintRequests(), ++requests) << "bypass off";
 }
 
 TEST_F(DynEQWidgetTest, OnATieTheHigherBandIsPickedAndAFarTouchDeselects)

@@ -125,6 +125,21 @@ TEST_F(FXListenSwitchWidgetDriverTest, OnSendsPointAndUnitToTheSurfacesBusAndOff
     EXPECT_EQ(mMonitor->DataReceivedWithMethod(0x1001), (std::vector<std::vector<UBYTE>>{{13, 5}, {0}}));
 }
 
+TEST_F(FXListenSwitchWidgetDriverTest, OnBusZeroAPressGoesToBusZerosSourceOnly)
+{
+    cListenTestSwitch key;
+    Driver("Listen A", &key, eMonitorFXPoint4, 11);
+    SetPAFLNumber(0);
+    mMonitor->ClearReceived();
+    key.Press(true);
+    Tick();
+    EXPECT_EQ(mMonitor->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{{15, 11}}));
+    EXPECT_TRUE(mMonitor->DataReceivedWithMethod(0x1001).empty());
+    key.Press(false);
+    Tick();
+    EXPECT_EQ(mMonitor->DataReceivedWithMethod(0x1000), (std::vector<std::vector<UBYTE>>{{15, 11}, {0}}));
+}
+
 TEST_F(FXListenSwitchWidgetDriverTest, ShortListenSourcesAreRefusedAndLogged)
 {
     cListenTestSwitch key;

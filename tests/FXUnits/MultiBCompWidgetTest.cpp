@@ -274,6 +274,28 @@ TEST_F(MultiBCompWidgetTest, TheMetersWaitAHundredCyclesAndMoveOnlyTheDynamicCur
     VerifyAndClearErrors();
 }
 
+TEST_F(MultiBCompWidgetTest, EachBandsMeterLowersTheDynamicCurveInItsOwnBandOnly)
+{
+    cMultiBCompWidget* graph = Make(cMultiBCompWidget::MBC_FOUR_BANDS);
+    cMultiBCompOverallGainCurveWidget* view = graph->GetOverallView();
+    CrossOvers();
+    graph->grab();
+    view->grab();
+    // -12 dB on the third band (5 to 15 kHz), past the hold-off of four
+    // meters a cycle.
+    Meter(258, -12 * 256, 404);
+    ASSERT_NEAR(view->GetMeterObject()->GetMeterGain(2), std::pow(10.0, -12.0 / 20), 1e-9);
+    EXPECT_DOUBLE_EQ(view->GetMeterObject()->GetMeterGain(0), 1.0);
+    view->grab();
+    const int n = graph->GetGridSize();
+    const int third = int(cMultiBCompWidget::GetGraphPosFromFreq(FreqToUWORD(8500), n));
+    const int low = int(cMultiBCompWidget::GetGraphPosFromFreq(FreqToUWORD(100), n));
+    const double scale = graph->GetOverallScale();
+    // The neighbouring bands' skirts still add in at its middle.
+    EXPECT_GT(view->GetDynamicCurve()[third] - view->GetStaticCurve()[third], 3 * scale);
+    EXPECT_NEAR(view->GetDynamicCurve()[low], view->GetStaticCurve()[low], 0.2 * scale);
+}
+
 TEST_F(MultiBCompWidgetTest, BandNumbersAndRatiosBeyondTheTablesAreRefusedAndLogged)
 {
     cMultiBCompWidget* graph = Make(cMultiBCompWidget::MBC_FOUR_BANDS);
