@@ -132,6 +132,18 @@ TEST_F(ChannelDelayWidgetTest, AMonoInputIsNamedTitledAndLinked)
     LinkAll();
 }
 
+TEST_F(ChannelDelayWidgetTest, TheKeyShowsInWhileTheDelayIsNotBypassed)
+{
+    cChannelDelayWidget editor(QSize(110, 120), Channel(eInputChannelStrip, 4));
+    LinkAll();
+    Pump();
+    EXPECT_EQ(editor.GetInOutKey()->GetLabelText(), "In");
+    cProbeNetObject* delay = mObjects[4].get();
+    delay->SetParameter(cChannelDelayWidget::kDelayBypassParameter, {1}, true);
+    Pump();
+    EXPECT_EQ(editor.GetInOutKey()->GetLabelText(), "Out");
+}
+
 TEST_F(ChannelDelayWidgetTest, AStereoPairShowsBothNumbersAndLinksItsLeftOnly)
 {
     cChannel* left = Channel(eInputChannelStrip, 6);

@@ -158,6 +158,16 @@ TEST_F(ChannelStripWidgetTest, AnOutOfRangeTypeIsLoggedAndStillBuilt)
     EXPECT_EQ(tile->sizeHint(), QSize(27, 98));
 }
 
+TEST_F(ChannelStripWidgetTest, AMIDIStripTheHighestTypeIsAChannel)
+{
+    cChannel* midi = Channel(eMIDIChannelStrip, 3);
+    ASSERT_NE(midi, nullptr);
+    auto tile = Tile({eMIDIChannelStrip, 3});
+    EXPECT_TRUE(tile->IsValid());
+    EXPECT_EQ(tile->GetShownName(), midi->GetName().left(6));
+    EXPECT_EQ(tile->GetIdText(), "16 4");
+}
+
 TEST_F(ChannelStripWidgetTest, ABlankTileHasNoPanelAndPaintsSpacer)
 {
     auto blank = Tile({});
@@ -295,6 +305,19 @@ TEST_F(ChannelStripWidgetTest, ATileFromAChannelTakesItsKey)
     cChannelStripWidget fromNothing(static_cast<cChannel*>(nullptr), true, true, true, true, Qt::Vertical, 0);
     EXPECT_TRUE(fromNothing.IsBlank());
     EXPECT_FALSE(fromNothing.IsValid());
+}
+
+// Inputs 99 and 100 a stereo pair: a number text of six characters.
+class ChannelStripWidgetPairOf99Test : public cChannelStripsTest
+{
+protected:
+    std::vector<int> StereoInputPairs() const override { return {49}; }
+};
+
+TEST_F(ChannelStripWidgetPairOf99Test, ANumberOfSixCharactersIsBrokenAfterTheSlash)
+{
+    EXPECT_EQ(Tile({eInputChannelStrip, 98}, false, false)->GetLabelText(), "99/\n100");
+    EXPECT_EQ(Tile({eInputChannelStrip, 96}, false, false)->GetLabelText(), "97");
 }
 
 } // namespace
