@@ -154,6 +154,7 @@ TEST_F(LayerWidgetTest, TheStripMapAnswersLookupsAndTheRowKeepsItsMargin)
 
     row.UpdateStrips({{eInputChannelStrip, 4}, {eMonoAuxChannelStrip, 1}, {}, {eDCAChannelStrip, 0}});
     EXPECT_EQ(row.GetReceiver(1)->GetTile()->GetGivenKey(), (sChannelStripKey{eMonoAuxChannelStrip, 1}));
+    EXPECT_EQ(row.GetReceiver(3)->GetKey(), (sChannelStripKey{eDCAChannelStrip, 0})) << "the last strip too";
     row.BankConfigChanged({eBankRight, 2, 2, {eInputChannelStrip, 9}});
     EXPECT_EQ(row.GetReceiver(2)->GetKey(), (sChannelStripKey{eInputChannelStrip, 9}));
     row.BankConfigChanged({eBankRight, 2, 9, {eInputChannelStrip, 9}}); // no such strip: ignored

@@ -166,6 +166,22 @@ TEST_F(MeterStripDropTargetTest, HoverMarksAndTheRedMarkOfLeaving)
     Flush();
 }
 
+TEST_F(MeterStripDropTargetTest, AStripOfTheKeyAPlaceHoldsChangesNothing)
+{
+    cMeterStripDropReceiver strip(Key(1, 4));
+    QSignalSpy changed(&strip, &cMeterStripDropReceiver::StateChanged);
+    cChannelStripWidget* tile = strip.GetTile();
+    cChannelStripDragSource same(Key(1, 4), 0);
+    strip.DropAction(&same);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(strip.GetTile(), tile);
+    cChannelStripDragSource other(Key(1, 9), 0);
+    strip.DropAction(&other);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(strip.GetChannelStripKey(), Key(1, 9));
+    Flush();
+}
+
 TEST_F(MeterStripDropTargetTest, AnOutOfRangeTypeIsLoggedAndUsed)
 {
     cMeterStripDropReceiver gap;

@@ -269,6 +269,12 @@ TEST_F(StripDropTargetsTest, RemoteControllerDropsAssignSwapAndClear)
     Pump();
     EXPECT_EQ(Remote(layer, 2)->GetKey(), Key(2, 0));
     EXPECT_EQ(cc(2)->GetReceiveChannelStripKey(), aux);
+    // The same strip sent to another mix is a change too.
+    Remote(layer, 1)->AssignStrips(Key(2, 0), Key(4, 1));
+    Remote(layer, 2)->ReciprocalDropAction(Remote(layer, 1));
+    Pump();
+    EXPECT_EQ(Remote(layer, 2)->GetMixKey(), Key(4, 1));
+    EXPECT_EQ(cc(2)->GetReceiveChannelStripKey(), Key(4, 1));
     Flush();
 }
 
