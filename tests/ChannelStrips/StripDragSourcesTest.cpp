@@ -284,6 +284,24 @@ TEST_F(StripDragSourcesTest, TheFloatingBlockSaysWhetherItFits)
     }
 }
 
+TEST_F(StripDragSourcesTest, ABlockKeepsItsChannelsInOrderWithFXReturnsLastAndSkipsMissingOnes)
+{
+    QList<cChannelStripDragSource*> sources;
+    for (sChannelStripKey key : {Key(eFXReturnChannelStrip, 0), Key(1, 3), Key(4, 2), Key(1, 1)})
+        sources << new cChannelStripDragSource(key, 0, mHarness->Form());
+    cChannelBlockDragSource block(mHarness->Form());
+    block.AddBlockMembers(sources);
+    QList<sChannelStripKey> keys;
+    for (cChannelStripDragSource* member : block.GetMembers())
+        keys << member->GetKey();
+    // No third mono aux in the worked example: it is left out, not the end.
+    EXPECT_EQ(keys, (QList<sChannelStripKey>{Key(1, 1), Key(1, 3), Key(eFXReturnChannelStrip, 0)}));
+    EXPECT_TRUE(sources[2]->IsDraggable());
+    EXPECT_FALSE(sources[0]->IsDraggable());
+    block.ClearBlockMembers();
+    qDeleteAll(sources);
+}
+
 TEST_F(StripDragSourcesTest, ClearingAFrameEndsItsBlockFirst)
 {
     cStripDragSourcesFrame* frame = MakeFrame(4);

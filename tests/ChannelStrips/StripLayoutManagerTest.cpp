@@ -24,6 +24,17 @@ protected:
     {
         return new cChannelStripWidget(Key(1, n), true, true, true, true, Qt::Vertical, 27);
     }
+    // Shows the layout at a size with room for its tiles, adds inputs of
+    // the given numbers and lays it out; the first row.
+    static cStripLayoutRow* ShowWith(cStripLayoutManager& layout, std::initializer_list<int> inputs)
+    {
+        layout.resize(600, 300);
+        layout.show();
+        for (int n : inputs)
+            layout.AddStrip(Input(n));
+        QApplication::processEvents();
+        return layout.GetRows().first();
+    }
     static QList<int> Numbers(cStripLayoutRow* row)
     {
         QList<int> numbers;
@@ -126,19 +137,14 @@ TEST_F(StripLayoutManagerTest, AtItsMaximumNoRowIsAddedAndTheLastDeletedLeavesTh
 TEST_F(StripLayoutManagerTest, ARowDeletesAStripOfALaterRowAndPointsPastItsEndAtItsLastPlace)
 {
     cStripLayoutManager layout(false, 3, 0, false, false, false, false);
-    layout.resize(600, 300);
-    layout.show();
-    for (int i = 0; i < 5; ++i)
-        layout.AddStrip(Input(i));
+    cStripLayoutRow* first = ShowWith(layout, {0, 1, 2, 3, 4});
     ASSERT_EQ(layout.GetRows().size(), 2);
-    cStripLayoutRow* first = layout.GetRows()[0];
     QPointer<cChannelStripWidget> later = layout.GetRows()[1]->GetTiles()[1];
     first->DeleteStrip(later.data());
     EXPECT_TRUE(later.isNull());
     EXPECT_EQ(Numbers(layout.GetRows()[1]), QList<int>{3});
 
     // Past the right end of a full row: its last place, not a fourth.
-    QApplication::processEvents();
     const QRect last = first->GetTiles().last()->geometry();
     EXPECT_EQ(first->GetIndexAtCoordinates(QPoint(last.right() + 20, last.center().y())), 2);
     EXPECT_EQ(first->GetIndexAtCoordinates(QPoint(first->GetTiles().first()->geometry().left() - 5, 0)), 0);
@@ -292,12 +298,7 @@ TEST_F(StripLayoutManagerTest, AnEmptyLayoutThatTakesDropsShowsTheHint)
 TEST_F(StripLayoutManagerTest, TheTargetSlotInsertsGreenAndOverwritesRed)
 {
     cStripLayoutManager layout(false, 4, 0, false, false, true, false);
-    layout.resize(600, 300);
-    layout.show();
-    for (int i = 0; i < 3; ++i)
-        layout.AddStrip(Input(i));
-    QApplication::processEvents();
-    cStripLayoutRow* row = layout.GetRows().first();
+    cStripLayoutRow* row = ShowWith(layout, {0, 1, 2});
     cStripLayoutTargetSlot* slot = layout.GetTargetSlot();
     QSignalSpy wrap(&layout, &cStripLayoutManager::ReportDropWillWrap);
     QSignalSpy crop(&layout, &cStripLayoutManager::ReportDropWillCrop);
@@ -348,15 +349,47 @@ TEST_F(StripLayoutManagerTest, TheTargetSlotInsertsGreenAndOverwritesRed)
     slot->AddStripsAtTarget({Key(1, 1)});
 }
 
+TEST_F(StripLayoutManagerTest, StripsDroppedBetweenTilesKeepTheirOrderAndABlockThatFitsNeitherWrapsNorCrops)
+{
+    cStripLayoutManager layout(false, 6, 0, false, false, true, false);
+    cStripLayoutRow* row = ShowWith(layout, {0, 1});
+    QSignalSpy wrap(&layout, &cStripLayoutManager::ReportDropWillWrap);
+    QSignalSpy crop(&layout, &cStripLayoutManager::ReportDropWillCrop);
+    // Two strips from place 1 end on place 2 of six.
+    layout.DragEnter(row, row->GetTiles()[1]->geometry().center(), eDragFromOutside, 2);
+    ASSERT_EQ(layout.GetTargetSlot()->GetMode(), cStripLayoutTargetSlot::eInsert);
+    EXPECT_FALSE(wrap.last().first().toBool());
+    EXPECT_FALSE(crop.last().first().toBool());
+    layout.DropEventReceived({Key(1, 7), Key(1, 8)});
+    EXPECT_EQ(Numbers(row), (QList<int>{0, 7, 8, 1}));
+
+    // The last two places of a row take two strips without a second row.
+    QApplication::processEvents();
+    layout.DragMove(row, row->GetTiles()[3]->geometry().center(), eDragFromOutside, 2);
+    EXPECT_EQ(layout.GetTargetSlot()->GetPlace(), 3);
+    layout.DropEventReceived({});
+    layout.AddStrip(Input(9));
+    QApplication::processEvents();
+    layout.DragMove(row, row->GetTiles()[4]->geometry().center(), eDragFromOutside, 2);
+    EXPECT_FALSE(wrap.last().first().toBool());
+    EXPECT_FALSE(crop.last().first().toBool());
+    layout.DropEventReceived({});
+}
+
+TEST_F(StripLayoutManagerTest, InFixedSlotsAStripFromOutsideOverwritesThePlace)
+{
+    cStripLayoutManager layout(true, 4, 0, false, false, true, false);
+    cStripLayoutRow* row = ShowWith(layout, {1});
+    layout.DragEnter(row, row->GetTiles()[0]->geometry().center(), eDragFromOutside, 1);
+    EXPECT_EQ(layout.GetTargetSlot()->GetMode(), cStripLayoutTargetSlot::eOverwrite);
+    layout.DropEventReceived({Key(1, 5)});
+    EXPECT_EQ(Numbers(row), (QList<int>{5, -1, -1, -1}));
+}
+
 TEST_F(StripLayoutManagerTest, AStripPickedUpInsideAndDroppedOutsideLeavesABlankInFixedSlots)
 {
     cStripLayoutManager layout(true, 4, 0, false, false, true, false);
-    layout.resize(600, 300);
-    layout.show();
-    layout.AddStrip(Input(1));
-    layout.AddStrip(Input(2));
-    QApplication::processEvents();
-    cStripLayoutRow* row = layout.GetRows().first();
+    cStripLayoutRow* row = ShowWith(layout, {1, 2});
     cChannelStripWidget* picked = row->GetTiles()[0];
     layout.mCursorPosition = row->mapToGlobal(picked->geometry().center());
     QSignalSpy changed(&layout, &cStripLayoutManager::DropOperationChangedInternalState);
