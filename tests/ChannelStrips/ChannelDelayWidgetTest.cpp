@@ -236,6 +236,8 @@ TEST_F(ChannelDelayWidgetTest, TheGridAndTheSpacingBesideTheScrollBar)
     EXPECT_EQ(mixes->GetGrid()->horizontalSpacing(), 8);
     EXPECT_EQ(mixes->GetUserPermission(), eUP_MixDelay);
     EXPECT_EQ(container->GetUserPermission(), eUP_InputDelay);
+    // Groups are guarded with the inputs.
+    EXPECT_EQ(Container({eMonoGroupChannelStrip, eStereoGroupChannelStrip}, 8)->GetUserPermission(), eUP_InputDelay);
     auto sends = Container({eMonoFXSendChannelStrip}, 8);
     EXPECT_EQ(sends->GetUserPermission(), eUP_NumberOfPermissions);
     EXPECT_EQ(Container({}, 8)->GetUserPermission(), eUP_NumberOfPermissions);
@@ -310,6 +312,12 @@ TEST_F(ChannelDelayWidgetTest, FollowingTheSelectionScrollsAndMovesTheRotary)
     EXPECT_EQ(bar->value(), position);
     EXPECT_TRUE(connected(near));
     EXPECT_FALSE(connected(far));
+    // So does one in the next row, still in view below it.
+    cChannel* below = inputs[8 * 11];
+    ASSERT_GT(container->EditorOf(below)->y(), position);
+    mHolder->SetCurrentlySelectedChannel(below);
+    EXPECT_EQ(bar->value(), position);
+    mHolder->SetCurrentlySelectedChannel(near);
 
     // A channel of another kind leaves everything as it was.
     mHolder->SetCurrentlySelectedChannel(Channel(eMonoAuxChannelStrip, 0));
