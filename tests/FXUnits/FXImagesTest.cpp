@@ -489,6 +489,13 @@ TEST_F(FXImagesTest, TheEchoSetsAreBuiltOnceWithTheirNumbers)
     EXPECT_EQ(paths.at(nine + 1), ":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_10.png");
     EXPECT_TRUE(paths.contains(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png"));
     EXPECT_EQ(vu->Image(62).size(), QSize(106, 47));
+    // Its 62 levels: +6 dB and above show the top level, just below the one before.
+    ASSERT_NE(vu->mLookup, nullptr);
+    EXPECT_EQ(vu->mLookup->LastIndex(), 61);
+    EXPECT_EQ(vu->mLookup->GetMeterIndex(1536), 61);
+    EXPECT_EQ(vu->mLookup->GetMeterIndex(2000), 61);
+    EXPECT_EQ(vu->mLookup->GetMeterIndex(1535), 60);
+    EXPECT_EQ(vu->mLookup->GetMeterIndex(-5120), 5);
 }
 
 TEST_F(FXImagesTest, AFreshSetReadsAndFreesNothing)
