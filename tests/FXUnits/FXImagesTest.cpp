@@ -193,6 +193,9 @@ TEST_F(FXImagesTest, EachThreeWayLeverStateShowsItsLeverWhereItStands)
                         ++count;
                     }
             ASSERT_GT(count, picture.width()) << "state " << int(state) << " shows a lever";
+            // Held down it shows the same picture.
+            EXPECT_EQ(set->GetDownPixmap(state).toImage().convertToFormat(QImage::Format_ARGB32), picture)
+                << "state " << int(state);
             const double middle = rows / count;
             EXPECT_GT(middle, previous + picture.height() / 5.0) << "state " << int(state) << " stands lower";
             previous = middle;
