@@ -43,35 +43,39 @@ TEST_F(QMLImageCachesTest, ManyThreadsAskingAtOnceShareOneImageEach)
 {
     // The types without pictures of their own are logged on every request.
     AllowError("Unandled EFXUnitType");
-    cFXImages fx;
-    cPreampModelImages preamp;
-    cHolderQMLImageSource source(&fx, &preamp);
-    cQMLImageSource::Register(&source);
-    cQMLFXImageProvider fxProvider;
-    cQMLProcessingImageProvider processingProvider;
+    // A race shows only now and then: each round starts from empty caches.
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        cFXImages fx;
+        cPreampModelImages preamp;
+        cHolderQMLImageSource source(&fx, &preamp);
+        cQMLImageSource::Register(&source);
+        cQMLFXImageProvider fxProvider;
+        cQMLProcessingImageProvider processingProvider;
 
-    // As Qt Quick's loading threads and the GUI thread would, all at once.
-    constexpr int kThreads = 6;
-    std::vector<std::vector<qint64>> keys(kThreads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-            for (int type = 0; type < 35; ++type) {
+        // As Qt Quick's loading threads and the GUI thread would, all at once.
+        constexpr int kThreads = 6;
+        std::vector<std::vector<qint64>> keys(kThreads);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                for (int type = 0; type < 35; ++type) {
+                    QSize size;
+                    const QString id = QString("FX_BUTTON_LOGO_OFF UnitType: **%1**").arg(type);
+                    keys[t].push_back(fxProvider.requestImage(id, &size, QSize()).cacheKey());
+                }
                 QSize size;
-                const QString id = QString("FX_BUTTON_LOGO_OFF UnitType: **%1**").arg(type);
-                keys[t].push_back(fxProvider.requestImage(id, &size, QSize()).cacheKey());
-            }
-            QSize size;
-            keys[t].push_back(processingProvider.requestImage("PREAMP_MODEL_DSV_LOGO", &size, QSize()).cacheKey());
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-    cQMLImageSource::Unregister(&source);
+                keys[t].push_back(processingProvider.requestImage("PREAMP_MODEL_DSV_LOGO", &size, QSize()).cacheKey());
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        cQMLImageSource::Unregister(&source);
 
-    for (int t = 1; t < kThreads; ++t)
-        EXPECT_EQ(keys[t], keys[0]) << "thread " << t;
-    EXPECT_EQ(preamp.GetDualStageValveMiniLogo().size(), QSize(24, 16));
-    EXPECT_EQ(preamp.GetDualStageValveMiniLogo().cacheKey(), keys[0].back());
+        for (int t = 1; t < kThreads; ++t)
+            EXPECT_EQ(keys[t], keys[0]) << "thread " << t;
+        EXPECT_EQ(preamp.GetDualStageValveMiniLogo().size(), QSize(24, 16));
+        EXPECT_EQ(preamp.GetDualStageValveMiniLogo().cacheKey(), keys[0].back());
+    }
 }
 
 } // namespace
