@@ -220,6 +220,9 @@ TEST_F(DynEQWidgetTest, OnATieTheHigherBandIsPickedAndAFarTouchDeselects)
     EXPECT_EQ(mGraph->GetSelectedBand(), mGraph->GetBand(3));
     Mouse(QEvent::MouseButtonPress, handle + QPoint(0, 6 + 32), Qt::LeftButton);
     EXPECT_EQ(mGraph->GetSelectedBand(), nullptr);
+    // Within 32 pixels of the handle's 12-pixel box still picks it.
+    Mouse(QEvent::MouseButtonPress, handle + QPoint(0, 6 + 31), Qt::LeftButton);
+    EXPECT_EQ(mGraph->GetSelectedBand(), mGraph->GetBand(3));
 }
 
 TEST_F(DynEQWidgetTest, TheFirst400MeterMessagesLeaveTheFillsFlatAndUnchangedValuesRepaintNothing)

@@ -182,6 +182,17 @@ TEST_F(MultiBCompWidgetTest, ThresholdRatioAndGainGiveTheBandFunctions)
     // The same gain again marks nothing.
     graph->SetGain(1, 6.0);
     EXPECT_FALSE(band->mStaticStale);
+
+    // A ratio alone, then a gain alone, reach the functions: -40 dB at 1.5:1
+    // reduces by 13.3 dB, above the floor.
+    graph->SetRatio(1, 14);
+    graph->UpdateMBCBandsForOverallGainCurve();
+    EXPECT_NEAR(20 * std::log10(band->mPotentialGain.real()), -40.0 / 3, 1e-9);
+    EXPECT_NEAR(std::abs(band->mPotentialFunction[300]) / std::abs(band->mStaticFunction[300]),
+                std::pow(10.0, -40.0 / 60), 1e-9);
+    graph->SetGain(1, -6.0);
+    graph->UpdateMBCBandsForOverallGainCurve();
+    EXPECT_NEAR(std::abs(band->mStaticFunction[300]) / std::abs(band->mProduct[300]), std::pow(10.0, -0.3), 1e-9);
 }
 
 // A crossover set from the message thread can reach its sections after the
