@@ -24,11 +24,15 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QZNet/Core/SystemBuilder.h"
 #include "support/ProbeNetObject.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -66,6 +70,28 @@ TEST_F(DynamicEQ4ScreenTest, ItNamesItsControllersMetersAndListenKeysFromItsPlac
     EXPECT_EQ(mEQ->GetBand(1).mFocusedMeter->parentWidget(), mEQ->GetBand(1).mThreshold);
 }
 
+TEST_F(DynamicEQ4ScreenTest, EachBandsListenKeyAndGraphMeterAreItsOwn)
+{
+    // The rack listening to point 3 of this unit on both buses lights band 2's key only.
+    ASSERT_LT(mEQ->GetBand(2).mListenDriver->GetPAFLNumber(), 2);
+    for (UWORD bus : {0x1000, 0x1001})
+        mPeers->mMonitorManager.SetParameter(bus, {UBYTE(eMonitorFXPoint3), Unit()->GetFXUnitNumber(), 0, 0}, true);
+    Pump();
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(mEQ->GetBand(n).mListen->GetCurrentState(), n == 2 ? 1 : 0) << "band " << n;
+
+    // Band n's gain meter feeds the graph's meter method 256 + n: the links
+    // a second screen of the unit queues.
+    cDynamicEQ4ControlUnit other("Other", mOwner.get(), Unit());
+    std::set<int> methods;
+    const std::string meter = other.GetGraph()->GetMeterObject()->GetObjectName();
+    for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
+        if (meter == c.mDestinationPath && std::string(c.mSourcePath) == "Metering Repeater")
+            methods.insert(c.mDestinationParameter);
+    EXPECT_EQ(methods, (std::set<int>{256, 257, 258, 259}));
+    LinkAll(2000);
+}
+
 TEST_F(DynamicEQ4ScreenTest, WidthGivesBandTypeAndQ)
 {
     struct sCase {
@@ -83,6 +109,14 @@ TEST_F(DynamicEQ4ScreenTest, WidthGivesBandTypeAndQ)
         EXPECT_EQ(GraphBand(c.band)->mBandType, c.type) << c.band << " " << c.width;
         EXPECT_EQ(GraphBand(c.band)->mQ, c.q) << c.band << " " << c.width;
     }
+    // The shelving bands read "Shelf" at width 0, the bells their widest width.
+    for (int band = 0; band < 4; ++band)
+        EngineStep(UWORD(cDynamicEQ4ControlUnit::kWidthSlot + band), 0);
+    mEQ->GetPages()->SetSelectedButtonIndex(1);
+    for (int band = 0; band < 4; ++band)
+        EXPECT_EQ(mEQ->GetBand(band).mWidth->GetText().trimmed(),
+                  QString(band == 0 || band == 3 ? "Shelf" : "2.25 oct"))
+            << band;
 }
 
 TEST_F(DynamicEQ4ScreenTest, CutBoostAndThresholdReachTheGraphAndTheMeters)
@@ -211,6 +245,31 @@ TEST_F(DynamicEQ4RotaryTest, TheLargeGraphDetachesAnAttachedBandControl)
         EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
         QTest::mouseClick(mEQ->GetGraphModeArea(), Qt::LeftButton);
         ASSERT_FALSE(mEQ->IsGraphLarge());
+    }
+}
+
+// Turning the page hides the other page's band controls: one attached to the
+// screen rotary gives it up.
+TEST_F(DynamicEQ4RotaryTest, TurningThePageDetachesTheHiddenPagesBandControl)
+{
+    struct sCase {
+        UBYTE from, to;
+        cUserControl* control;
+    } const cases[] = {
+        {0, 1, mEQ->GetBand(1).mCutBoost},
+        {0, 1, mEQ->GetBand(3).mThreshold},
+        {1, 0, mEQ->GetBand(0).mFrequency},
+        {1, 0, mEQ->GetBand(2).mWidth},
+    };
+    for (const sCase& c : cases) {
+        mEQ->GetPages()->SetSelectedButtonIndex(c.from);
+        c.control->PublicRequestConnection();
+        LinkAll();
+        ASSERT_TRUE(c.control->IsControlConnected()) << c.control->objectName().toStdString();
+        mEQ->GetPages()->SetSelectedButtonIndex(c.to);
+        LinkAll();
+        EXPECT_FALSE(c.control->IsControlConnected()) << c.control->objectName().toStdString();
+        EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
     }
 }
 
