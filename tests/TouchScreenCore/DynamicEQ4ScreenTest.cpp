@@ -74,21 +74,15 @@ TEST_F(DynamicEQ4ScreenTest, EachBandsListenKeyAndGraphMeterAreItsOwn)
 {
     // The rack listening to point 3 of this unit on both buses lights band 2's key only.
     ASSERT_LT(mEQ->GetBand(2).mListenDriver->GetPAFLNumber(), 2);
-    for (UWORD bus : {0x1000, 0x1001})
-        mPeers->mMonitorManager.SetParameter(bus, {UBYTE(eMonitorFXPoint3), Unit()->GetFXUnitNumber(), 0, 0}, true);
-    Pump();
+    RackListensOnBothBuses(eMonitorFXPoint3);
     for (int n = 0; n < 4; ++n)
         EXPECT_EQ(mEQ->GetBand(n).mListen->GetCurrentState(), n == 2 ? 1 : 0) << "band " << n;
 
     // Band n's gain meter feeds the graph's meter method 256 + n: the links
     // a second screen of the unit queues.
     cDynamicEQ4ControlUnit other("Other", mOwner.get(), Unit());
-    std::set<int> methods;
-    const std::string meter = other.GetGraph()->GetMeterObject()->GetObjectName();
-    for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
-        if (meter == c.mDestinationPath && std::string(c.mSourcePath) == "Metering Repeater")
-            methods.insert(c.mDestinationParameter);
-    EXPECT_EQ(methods, (std::set<int>{256, 257, 258, 259}));
+    EXPECT_EQ(QueuedRepeaterLinksTo(other.GetGraph()->GetMeterObject()->GetObjectName()),
+              (std::set<int>{256, 257, 258, 259}));
     LinkAll(2000);
 }
 

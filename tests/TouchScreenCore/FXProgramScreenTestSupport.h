@@ -9,9 +9,13 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Forms/FXForm.h"
 #include "ProcessingTestSupport.h"
+#include "KRX/KRXCommon/Monitor/MonitorSourcePoint.h"
+#include "QZNet/Core/SystemBuilder.h"
 #include "support/ProbeNetObject.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
 class cFXProgramScreenTest : public cProcessingPageTest
 {
@@ -68,6 +72,23 @@ protected:
     }
     // The engine sets a slot to step v: 32768 + 16 v.
     void EngineStep(UWORD slot, int v) { EngineValue(slot, UWORD(32768 + 16 * v)); }
+    // The rack's monitor manager listens to a point of this unit on both PAFL buses.
+    void RackListensOnBothBuses(eMonitorSourcePoint point)
+    {
+        for (UWORD bus : {0x1000, 0x1001})
+            mPeers->mMonitorManager.SetParameter(bus, {UBYTE(point), Unit()->GetFXUnitNumber(), 0, 0}, true);
+        Pump();
+    }
+    // The parameters of `destination` that links queued from the metering
+    // repeater feed.
+    static std::set<int> QueuedRepeaterLinksTo(const std::string& destination)
+    {
+        std::set<int> parameters;
+        for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
+            if (destination == c.mDestinationPath && std::string(c.mSourcePath) == "Metering Repeater")
+                parameters.insert(c.mDestinationParameter);
+        return parameters;
+    }
 
     std::unique_ptr<cFormBase> mOwner;
     std::unique_ptr<cFXControlUnitBase> mScreen;

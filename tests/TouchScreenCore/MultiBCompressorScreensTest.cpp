@@ -5,6 +5,7 @@
 // parameter bands, band selection and the large graph.
 #include "FXProgramScreenTestSupport.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXListenSwitchWidgetDriver.h"
+#include "QZNet/Core/SystemBuilder.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/MultiBCompWidget.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/MultiBCompressorControlUnits.h"
 #include "KRX/KRXQtGUIComponents/FXMouseRedirectingValueWidget.h"
@@ -18,6 +19,9 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QTest>
+#include <cmath>
+#include <string>
+#include <set>
 
 namespace {
 
@@ -125,6 +129,9 @@ TEST_F(MultiBCompFourScreenTest, ThresholdsReachTheMetersAndTheGraph)
     }
     EngineStep(cMultiBCompressorControlUnit::kRatioSlot + 1, 22);
     EXPECT_DOUBLE_EQ(mMBC->GetGraph()->GetBand(1)->mRatioMultiplier, 0.5);
+    // A gain of +6 dB on band 3 (steps of half a decibel).
+    EngineValue(cMultiBCompressorControlUnit::kGainSlot + 3, UWORD(32768 + 32 * 6));
+    EXPECT_DOUBLE_EQ(mMBC->GetGraph()->GetBand(3)->mGain, std::pow(10.0, 6.0 / 20));
 }
 
 TEST_F(MultiBCompFourScreenTest, BandsOutAndBypassShowBothFades)
@@ -274,6 +281,22 @@ TEST_F(MultiBCompThreeScreenTest, TheHighBandIsParameterBandThree)
     EXPECT_TRUE(mMBC->GetGraph()->GetBand(2)->mBandIn);
     EngineValue(cMultiBCompressorControlUnit::kCrossOverSlot + 1, 40000);
     EXPECT_EQ(mMBC->GetGraph()->GetSection(4)->GetFreq(), 40000);
+}
+
+TEST_F(MultiBCompThreeScreenTest, EachBandsListenKeyAndGraphMeterFollowItsParameterBand)
+{
+    // The rack listening to point 4 of this unit lights the high band's key only.
+    ASSERT_LT(mMBC->GetBand(2).mListenDriver->GetPAFLNumber(), 2);
+    RackListensOnBothBuses(eMonitorFXPoint4);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(mMBC->GetBand(p).mListen->GetCurrentState(), p == 2 ? 1 : 0) << "band " << p;
+
+    // Each band's gain meter feeds the graph's meter method 256 + its place:
+    // the links a second screen of the unit queues.
+    cMultiBCompressorThreeControlUnit other("Other", mOwner.get(), Unit());
+    EXPECT_EQ(QueuedRepeaterLinksTo(other.GetGraph()->GetOverallView()->GetMeterObject()->GetObjectName()),
+              (std::set<int>{256, 257, 258}));
+    LinkAll(2000);
 }
 
 } // namespace
