@@ -2,8 +2,10 @@
 // swapping channel 2's knobs for copies of channel 1's, the copies moving with
 // channel 1 both ways, the readouts on their slots, listen keys and meters.
 #include "FXProgramScreenTestSupport.h"
+#include "ScreenRotaryStandIn.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/DeEsserControlUnit.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXListenSwitchWidgetDriver.h"
+#include "KRX/KRXCommon/Metering/MeteringUtility.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/MeterWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
@@ -48,6 +50,19 @@ TEST_F(DeEsserScreenTest, ItNamesItsControllersListenKeysAndMeters)
     EXPECT_EQ(mDeEsser->GetLinkedKnob(2)->geometry(), mDeEsser->GetChannel2Knob(2)->geometry());
 }
 
+TEST_F(DeEsserScreenTest, EachChannelsOutputMeterShowsItsOwnLevel)
+{
+    // The links a second screen of the unit queues: channel 1 from meter
+    // type 36, channel 2 from type 38.
+    const UBYTE unit = Unit()->GetFXUnitNumber();
+    cDeEsserControlUnit other("Other", mOwner.get(), Unit());
+    EXPECT_EQ(QueuedRepeaterLinks("Other De Esser 3 Output Meter 1", &sParameterLinkingCommand::mSourceParameter),
+              (std::set<int>{cMeteringUtility::GetParamPoint(eMeterType(36), unit)}));
+    EXPECT_EQ(QueuedRepeaterLinks("Other De Esser 3 Output Meter 3", &sParameterLinkingCommand::mSourceParameter),
+              (std::set<int>{cMeteringUtility::GetParamPoint(eMeterType(38), unit)}));
+    LinkAll(2000);
+}
+
 TEST_F(DeEsserScreenTest, LinkingShowsChannelOnesCopiesInPlaceOfChannelTwo)
 {
     for (int k = 0; k < 3; ++k) {
@@ -84,6 +99,21 @@ TEST_F(DeEsserScreenTest, LinkedKnobsFollowSlotOneAndChannelOneFollowsThem)
     Tick(2);
     EXPECT_FALSE(Manager()->DataReceivedWithMethod(0x1002).empty());
     EXPECT_TRUE(Manager()->DataReceivedWithMethod(0x1002 + 3).empty()) << "channel 2 stays";
+}
+
+using DeEsserRotaryTest = tScreenRotaryTest<DeEsserScreenTest>;
+
+// Linking hides channel 2's knobs: one attached to the screen rotary gives it up.
+TEST_F(DeEsserRotaryTest, LinkingDetachesAnAttachedChannelTwoKnob)
+{
+    cRotaryWidget* knob = mDeEsser->GetChannel2Knob(1);
+    knob->PublicRequestConnection();
+    LinkAll();
+    ASSERT_TRUE(knob->IsControlConnected());
+    EngineStep(cDeEsserControlUnit::kLinkSlot, 1);
+    LinkAll();
+    EXPECT_FALSE(knob->IsControlConnected());
+    EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(DynamicEQ4ScreenTest, EachBandsListenKeyAndGraphMeterAreItsOwn)
     // Band n's gain meter feeds the graph's meter method 256 + n: the links
     // a second screen of the unit queues.
     cDynamicEQ4ControlUnit other("Other", mOwner.get(), Unit());
-    EXPECT_EQ(QueuedRepeaterLinksTo(other.GetGraph()->GetMeterObject()->GetObjectName()),
+    EXPECT_EQ(QueuedRepeaterLinks(other.GetGraph()->GetMeterObject()->GetObjectName()),
               (std::set<int>{256, 257, 258, 259}));
     LinkAll(2000);
 }
@@ -183,35 +183,7 @@ TEST_F(DynamicEQ4ScreenTest, TheCornerTogglesTheLargeGraph)
 
 // The same with the screen rotary: the editor's external controller manager,
 // and a probe for the surface's rotary object it links the attached control to.
-class DynamicEQ4RotaryTest : public DynamicEQ4ScreenTest
-{
-protected:
-    void SetUp() override
-    {
-        UseScreenRotaryManager(true);
-        DynamicEQ4ScreenTest::SetUp();
-        if (IsSkipped())
-            return;
-        mRotary = ScreenRotaryObject();
-        LinkAll();
-    }
-    void DestroyPages() override
-    {
-        DynamicEQ4ScreenTest::DestroyPages();
-        mRotary.reset();
-    }
-    void TearDown() override
-    {
-        DynamicEQ4ScreenTest::TearDown();
-        UseScreenRotaryManager(false);
-    }
-    cExternalControllerManagerBase* Rotary() const
-    {
-        return cUIManagerHolder::Instance()->GetExternalControllerManager();
-    }
-
-    std::unique_ptr<cProbeNetObject> mRotary;
-};
+using DynamicEQ4RotaryTest = tScreenRotaryTest<DynamicEQ4ScreenTest>;
 
 // The large graph covers the band panels: a band control of either page
 // attached to the screen rotary gives it up, each kind on another band.

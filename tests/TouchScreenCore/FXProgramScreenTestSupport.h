@@ -79,14 +79,17 @@ protected:
             mPeers->mMonitorManager.SetParameter(bus, {UBYTE(point), Unit()->GetFXUnitNumber(), 0, 0}, true);
         Pump();
     }
-    // The parameters of `destination` that links queued from the metering
-    // repeater feed.
-    static std::set<int> QueuedRepeaterLinksTo(const std::string& destination)
+    // Of the links queued from the metering repeater to `destination`, the
+    // destination's parameters (or, with `field` the source parameter, the
+    // repeater's).
+    static std::set<int> QueuedRepeaterLinks(const std::string& destination,
+                                             UWORD sParameterLinkingCommand::*field =
+                                                 &sParameterLinkingCommand::mDestinationParameter)
     {
         std::set<int> parameters;
         for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
             if (destination == c.mDestinationPath && std::string(c.mSourcePath) == "Metering Repeater")
-                parameters.insert(c.mDestinationParameter);
+                parameters.insert(c.*field);
         return parameters;
     }
 

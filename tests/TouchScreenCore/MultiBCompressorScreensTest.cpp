@@ -294,7 +294,7 @@ TEST_F(MultiBCompThreeScreenTest, EachBandsListenKeyAndGraphMeterFollowItsParame
     // Each band's gain meter feeds the graph's meter method 256 + its place:
     // the links a second screen of the unit queues.
     cMultiBCompressorThreeControlUnit other("Other", mOwner.get(), Unit());
-    EXPECT_EQ(QueuedRepeaterLinksTo(other.GetGraph()->GetOverallView()->GetMeterObject()->GetObjectName()),
+    EXPECT_EQ(QueuedRepeaterLinks(other.GetGraph()->GetOverallView()->GetMeterObject()->GetObjectName()),
               (std::set<int>{256, 257, 258}));
     LinkAll(2000);
 }

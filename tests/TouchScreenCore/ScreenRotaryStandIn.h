@@ -28,3 +28,35 @@ inline std::unique_ptr<cProbeNetObject> ScreenRotaryObject()
         rotary->SetParameter(UWORD(4096 + p), {0x80, 0x00}, false);
     return rotary;
 }
+
+// A page fixture with the screen rotary: the holder made with the editor's
+// manager, the rotary object linked after the pages are built.
+template <class tPageTest> class tScreenRotaryTest : public tPageTest
+{
+protected:
+    void SetUp() override
+    {
+        UseScreenRotaryManager(true);
+        tPageTest::SetUp();
+        if (this->IsSkipped())
+            return;
+        mRotary = ScreenRotaryObject();
+        this->LinkAll();
+    }
+    void DestroyPages() override
+    {
+        tPageTest::DestroyPages();
+        mRotary.reset();
+    }
+    void TearDown() override
+    {
+        tPageTest::TearDown();
+        UseScreenRotaryManager(false);
+    }
+    cExternalControllerManagerBase* Rotary() const
+    {
+        return cUIManagerHolder::Instance()->GetExternalControllerManager();
+    }
+
+    std::unique_ptr<cProbeNetObject> mRotary;
+};
