@@ -116,4 +116,22 @@ TEST_F(DeEsserRotaryTest, LinkingDetachesAnAttachedChannelTwoKnob)
     EXPECT_EQ(Rotary()->GetConnectedWidget(), nullptr);
 }
 
+// A touch on a channel's frequency readout attaches that channel's frequency knob.
+TEST_F(DeEsserRotaryTest, EachFrequencyReadoutAttachesItsOwnChannelsKnob)
+{
+    const struct {
+        int readout;
+        cUserControl* knob;
+    } cases[] = {
+        {cDeEsserControlUnit::kChannel2Readout, mDeEsser->GetChannel2Knob(cDeEsserControlUnit::kFrequencyKnob)},
+        {cDeEsserControlUnit::kChannel1Readout, mDeEsser->GetChannel1Knob(cDeEsserControlUnit::kFrequencyKnob)},
+    };
+    for (const auto& c : cases) {
+        QTest::mouseClick(mDeEsser->GetReadout(c.readout), Qt::LeftButton);
+        LinkAll();
+        EXPECT_EQ(Rotary()->GetConnectedWidget(), c.knob) << c.readout;
+        EXPECT_TRUE(c.knob->IsControlConnected()) << c.readout;
+    }
+}
+
 } // namespace
