@@ -357,6 +357,73 @@ TEST_F(RoutingScreenSurroundTest, ASurroundSendNeverShowsPanAndLinksItsSurroundC
     EXPECT_EQ(gx[0].mSourceParameter, 0x2100 + group->GetMixNumber());
 }
 
+// Each of the six surround controls reaches its own parameter of the source's
+// mixer object, for each kind of source: an input (the main in an input's
+// view), an FX return and a group (listed in the main's view).
+TEST_F(RoutingScreenSurroundTest, EachSurroundControlLinksItsOwnParameterForEverySourceKind)
+{
+    cChannel* main = Channel(eMainChannelStrip, 0);
+    cChannel* input3 = Channel(eInputChannelStrip, 2);
+    cChannel* fxReturn2 = Channel(eFXReturnChannelStrip, 1);
+    cChannel* stereoGroup = Channel(eStereoGroupChannelStrip, 0);
+    for (cChannel* channel : {main, input3, fxReturn2, stereoGroup})
+        ASSERT_NE(channel, nullptr);
+    struct sRow {
+        const char* mWhat;
+        cChannel* mListed;
+        cChannel* mSelected;
+        cRoutingQuickWidget::eRoutingType mView;
+        cChannel* mSource;
+        int mIndex;
+        int mX, mY, mMode, mDivergence, mLFE, mNonLFE;
+    };
+    const sRow rows[] = {
+        {"input 3 to the main", main, input3, cRoutingQuickWidget::Input, input3, input3->GetChannelNumber(), 0x3200,
+         0x3280, 0x3300, 0x3380, 0x3400, 0x3480},
+        {"FX return 2 in the main's view", fxReturn2, main, cRoutingQuickWidget::Main, fxReturn2,
+         fxReturn2->GetChannelNumber(), 0x1880, 0x18A0, 0x18C0, 0x18E0, 0x1900, 0x1920},
+        {"the stereo group in the main's view", stereoGroup, main, cRoutingQuickWidget::Main, stereoGroup,
+         stereoGroup->GetMixNumber(), 0x2100, 0x2140, 0x2180, 0x21C0, 0x2200, 0x2240},
+    };
+    for (const sRow& row : rows) {
+        SCOPED_TRACE(row.mWhat);
+        auto* send = static_cast<cRoutingSendData5P1*>(MakeSend("S", row.mListed, row.mView, true));
+        Settle();
+        send->Link(row.mSelected, 0);
+        const auto backendName = [](QObject* backend) {
+            return std::string(static_cast<cQMLContinuousControllerBackend*>(backend)->GetDriver()->GetObjectName());
+        };
+        const struct {
+            std::string mController;
+            int mBase;
+        } controls[] = {
+            {backendName(send->surroundPanXBackend()), row.mX},
+            {backendName(send->surroundPanYBackend()), row.mY},
+            {send->GetSurroundModeBackend()->GetDriver()->GetObjectName(), row.mMode},
+            {backendName(send->divergenceBackend()), row.mDivergence},
+            {backendName(send->lfeBackend()), row.mLFE},
+            {backendName(send->nonLFEBackend()), row.mNonLFE},
+        };
+        for (const auto& control : controls) {
+            const std::vector<sRoutingLink> links = RoutingLinksNaming(control.mController);
+            ASSERT_EQ(links.size(), 1u) << control.mController;
+            EXPECT_EQ(links[0].mSource, std::string(row.mSource->GetMixerName())) << control.mController;
+            EXPECT_EQ(links[0].mSourceParameter, UWORD(control.mBase + row.mIndex)) << control.mController;
+            EXPECT_EQ(links[0].mRemove, 0) << control.mController;
+        }
+    }
+    // At the top of its travel the LFE level sends +10 dB, the non-LFE
+    // level no more than 0 dB.
+    auto* send = static_cast<cRoutingSendData5P1*>(MakeSend("Top", main, cRoutingQuickWidget::Input, true));
+    auto* lfe = static_cast<cQMLContinuousControllerBackend*>(send->lfeBackend());
+    auto* nonLFE = static_cast<cQMLContinuousControllerBackend*>(send->nonLFEBackend());
+    lfe->setValue(1.0);
+    nonLFE->setValue(1.0);
+    EXPECT_EQ(lfe->NetworkValue(), 0x8A00);
+    EXPECT_EQ(nonLFE->NetworkValue(), 0x8000);
+    EXPECT_DOUBLE_EQ(nonLFE->zeroValue(), 1.0);
+}
+
 // With the touch screen's rotary, as the program has it.
 class RoutingScreenRotaryTest : public RoutingScreenSurroundTest
 {
