@@ -144,6 +144,11 @@ TEST_F(GangDriverTest, MemberWritesKeepAttributesAndTheFirstSixteenKeys)
         Tick();
         EXPECT_EQ(EngineGang(5), c.expected) << c.name;
     }
+    // The gang takes its first key's type; later keys give only their numbers.
+    Driver(5)->SetGangMembersAndInform({{eMonoAuxChannelStrip, 2}, {eStereoMatrixChannelStrip, 7}});
+    EXPECT_EQ(Driver(5)->GetGang().mChannelStripType, eMonoAuxChannelStrip);
+    EXPECT_EQ(Driver(5)->GetGangMembers(),
+              (QList<sChannelStripKey>{{eMonoAuxChannelStrip, 2}, {eMonoAuxChannelStrip, 7}}));
     tAttr attributes;
     attributes.mFader = false;
     attributes.mRouting = true;

@@ -499,7 +499,9 @@ protected:
 TEST_F(GangingFormPairedTest, APairedInputHasOneTileAndTheFirstRangeSpansItsNumbers)
 {
     Make();
-    EXPECT_EQ(RangeLabels(true).first(), "1-33");
+    // Every later range starts at its first tile's own number, one past the
+    // number its place would give.
+    EXPECT_EQ(RangeLabels(true), (QStringList{"1-33", "34-65", "66-97", "98-128"}));
     EXPECT_NE(Tile(eInputChannelStrip, 0), nullptr);
     EXPECT_EQ(Tile(eInputChannelStrip, 1), nullptr);
     // The engine's record naming the right input has no tile for it: hidden.
