@@ -650,6 +650,10 @@ TEST_F(IOMatricesTest, TheOutputMatrixReplacesASocketsSource)
     QCoreApplication::processEvents();
     EXPECT_EQ(first->GetChannel(), mix->raw());
     EXPECT_FALSE(matrix->CrosspointAssigned(fx->RowFromRowNumber(5), first));
+    // The mix's crosspoint counts as patched (a touch there unpatches it),
+    // the next mix's does not.
+    EXPECT_TRUE(matrix->CrosspointAssigned(mix, first));
+    EXPECT_FALSE(matrix->CrosspointAssigned(mixes->RowFromRowNumber(1), first));
     EXPECT_EQ(cell->parentItem(), matrix->GetCellRegion(cSocket::LOC_MIXRACK_LOCAL, eGroupingMixOut));
     matrix->assign(fx->RowFromRowNumber(1), first, false);
     QCoreApplication::processEvents();
@@ -674,6 +678,8 @@ TEST_F(IOMatricesTest, TheTieLineMatrixPatchesSocketToSocket)
     cSocket* out = Output(cSocket::LOC_MIXRACK_LOCAL, 0);
     EXPECT_FALSE(matrix->AssignForSquish(4, 64, 4, 0, true));
     EXPECT_FALSE(matrix->AssignForSquish(7, 0, 4, 0, true));
+    // One past the last output socket is refused as one past the last input is.
+    EXPECT_FALSE(matrix->AssignForSquish(4, 3, 4, Sockets()->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL).size(), true));
     EXPECT_TRUE(matrix->AssignForSquish(4, 3, 4, 0, true));
     QCoreApplication::processEvents();
     EXPECT_TRUE(matrix->CrosspointAssigned(matrix->RowToChannel(3), out));
