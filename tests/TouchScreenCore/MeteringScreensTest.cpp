@@ -313,6 +313,20 @@ TEST_F(MeteringScreensTest, TheSourcePointMenuSendsAndEveryPageFollowsTheGlobalO
     Pump();
     VerifyAndClearErrors();
     EXPECT_EQ(inputMenu->GetInputList()->GetSelectedItemText(), "Post Compressor");
+
+    // A point set elsewhere selects its row and is not sent back.
+    mGlobalSources->ClearReceived();
+    mGlobalSources->SetParameter(4096, {3}, true);
+    Pump();
+    EXPECT_EQ(inputMenu->GetInputList()->GetSelectedItemText(), "Post Gate/PEQ");
+    EXPECT_TRUE(mGlobalSources->DataReceivedWithMethod(4096).empty());
+
+    // The mix page's menu sends "Post Insert Return" as 16 on 0x1001 only.
+    mGlobalSources->ClearReceived();
+    mixMenu->GetMixList()->SetCurrentIndex(1);
+    Pump();
+    EXPECT_EQ(mGlobalSources->DataReceivedWithMethod(4097), (std::vector<std::vector<UBYTE>>{{16}}));
+    EXPECT_TRUE(mGlobalSources->DataReceivedWithMethod(4096).empty());
 }
 
 // The points the rack kept from before a restart: each page names them from
