@@ -596,6 +596,49 @@ TEST_F(IOScreenTest, OneControllerServesEveryPopupLinkingOnlyTheOpenSocket)
     EXPECT_EQ(pad.size(), 1);
     EXPECT_TRUE(micPre->pad());
 
+    // The one SRC bypass control and each sample rate list move from socket
+    // to socket the same way: the old socket's link goes, the new one's comes.
+    const auto expectMoves = [](const char* what, const std::string& from, const std::string& to,
+                                const std::function<void()>& moveTo, const std::function<void()>& unlink) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(from.empty());
+        ASSERT_NE(from, to);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        moveTo();
+        std::vector<sIOLink> away = IOQueuedLinksTo(from);
+        ASSERT_EQ(away.size(), 1u);
+        EXPECT_TRUE(away[0].mRemove);
+        EXPECT_EQ(away[0].mParameter, 0x1000);
+        std::vector<sIOLink> onto = IOQueuedLinksTo(to);
+        ASSERT_EQ(onto.size(), 1u);
+        EXPECT_FALSE(onto[0].mRemove);
+        EXPECT_EQ(onto[0].mParameter, 0x1000);
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+        unlink();
+        onto = IOQueuedLinksTo(to);
+        ASSERT_EQ(onto.size(), 1u);
+        EXPECT_TRUE(onto[0].mRemove);
+        EXPECT_TRUE(IOQueuedLinksTo(from).empty());
+    };
+    cAESInSRCBypassController* bypass = widget->aesInSRCBypassController();
+    cSocket* firstIn = Input(cSocket::LOC_MIXRACK_CORVEX_12, 0);
+    cSocket* secondIn = Input(cSocket::LOC_MIXRACK_CORVEX_12, 2);
+    bypass->link(firstIn);
+    expectMoves("SRC bypass", firstIn->GetDigitalInputName(), secondIn->GetDigitalInputName(),
+                [&] { bypass->link(secondIn); }, [&] { bypass->unlink(); });
+    QSignalSpy bypassed(bypass, &cAESInSRCBypassController::srcBypassChanged);
+    bypass->setSrcBypass(true);
+    bypass->setSrcBypass(true);
+    EXPECT_TRUE(bypass->srcBypass());
+    EXPECT_EQ(bypassed.size(), 1);
+
+    cDigitalOutputSRCListBoxBackend outputRates;
+    cSocket* firstOut = Output(cSocket::LOC_MIXRACK_CORVEX_12, 0);
+    cSocket* secondOut = Output(cSocket::LOC_MIXRACK_CORVEX_12, 2);
+    outputRates.link(firstOut);
+    expectMoves("sample rate", firstOut->GetDigitalOutputName(), secondOut->GetDigitalOutputName(),
+                [&] { outputRates.link(secondOut); }, [&] { outputRates.unlink(); });
+
     // The sample rates: highest first, "48kHz" sends 1; every list has its own name.
     const int before = cDigitalOutputSRCListBoxBackend::mUId;
     cDigitalOutputSRCListBoxBackend rates;
@@ -998,6 +1041,29 @@ TEST_F(IOScreenTest, TheFormKeepsTheOptionsFullScreenAndHelpInStep)
     EXPECT_EQ(form.size(), QSize(790, 600));
     EXPECT_EQ(form.GetContextMenu()->GetHelpTag(), "IOPatchOptions");
     EXPECT_EQ(form.GetContextMenuSetupGeometry(), QRect(QPoint(0, 40), QPoint(789, 639)));
+}
+
+// Opened on a system whose options were changed before: the switches and the
+// matrix widget start from the stored choices, not from the switches' own.
+TEST_F(IOScreenTest, TheOptionsOpenShowingTheStoredChoices)
+{
+    cPreferencesManagerClient* client = mHolder->GetPreferencesManagerClient();
+    client->SetIOConfirmReassign(1);
+    client->SetIOAssignMode(1);
+    client->SetIOFullscreen(0);
+    client->SetIORadioMode(0);
+    QCoreApplication::processEvents();
+    mForm = std::make_unique<cIOForm>(nullptr);
+    cIOOptionsForm* options = mForm->GetOptionsForm();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->GetWarnReassign());
+    EXPECT_TRUE(options->GetAssignMode());
+    EXPECT_FALSE(options->GetRadioMode());
+    // "Allow multiple tabs" is radio mode off: shown on.
+    EXPECT_EQ(options->GetUi()->mRadioModeSwitch->GetDisplayState(), 1);
+    EXPECT_TRUE(mForm->GetPatchingMatrixWidget()->WarnReassign());
+    EXPECT_TRUE(mForm->GetPatchingMatrixWidget()->AssignMode());
+    EXPECT_FALSE(mForm->GetPatchingMatrixWidget()->RadioMode());
 }
 
 TEST_F(IOScreenTest, NameAndColourNeedsTheRightOfTheChannelsKind)
