@@ -222,6 +222,65 @@ TEST_F(IOMatricesTest, TouchesAndDragsPatchTheirRuns)
         EXPECT_TRUE(matrix->GetRun().isEmpty());
         EXPECT_TRUE(matrix->GetHighlighters().isEmpty());
         EXPECT_TRUE(Asked().isEmpty());
+        // Nothing was asked, so nothing waits for an answer.
+        EXPECT_TRUE(matrix->GetPendingAssignments().isEmpty());
+    }
+}
+
+// On the output matrix one source feeds many sockets: a drag along a row
+// patches each socket from the start column up to, not including, the end
+// column, either way along the row.
+TEST_F(IOMatricesTest, AnOutputRunAlongARowPatchesEverySocketItCrosses)
+{
+    const struct {
+        const char* mName;
+        int mFrom, mTo;
+        std::vector<int> mPatched, mFree;
+    } cases[] = {
+        {"to the right", 1, 5, {1, 2, 3, 4}, {0, 5, 6}},
+        {"to the left", 6, 2, {6, 5, 4, 3}, {1, 2, 7}},
+    };
+    cQuickMatrix* matrix = MakeMatrix("OutputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    matrix->setDragAssignActive(true);
+    cIORow* row = matrix->RowToChannel(0);
+    ASSERT_NE(row, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mName);
+        for (int column = 0; column < 8; ++column)
+            matrix->assign(row, matrix->ColumnToSocket(column), false);
+        QCoreApplication::processEvents();
+        Drag(matrix, 0, c.mFrom, 0, c.mTo);
+        QCoreApplication::processEvents();
+        for (int column : c.mPatched)
+            EXPECT_TRUE(matrix->CrosspointAssigned(row, matrix->ColumnToSocket(column))) << column;
+        for (int column : c.mFree)
+            EXPECT_FALSE(matrix->CrosspointAssigned(row, matrix->ColumnToSocket(column))) << column;
+        EXPECT_TRUE(Asked().isEmpty());
+    }
+}
+
+// Row 2 is the stereo pair: a touch on an odd socket marks, and patches, the
+// pair from the even socket before it; once patched, the same touch shows an
+// unpatch and makes it.
+TEST_F(IOMatricesTest, ATouchOnAStereoRowsOddSocketMarksThePairFromItsEvenSocket)
+{
+    cQuickMatrix* matrix = MakeMatrix("InputMatrix");
+    ASSERT_NE(matrix, nullptr);
+    matrix->setDragAssignActive(true);
+    cIORow* pair = matrix->RowToChannel(2);
+    ASSERT_NE(pair, nullptr);
+    ASSERT_TRUE(pair->Stereo());
+    for (bool patched : {false, true}) {
+        SCOPED_TRACE(patched ? "patched" : "free");
+        Mouse(matrix, QEvent::MouseButtonPress, CellCentre(2, 7));
+        EXPECT_EQ(matrix->GetRun(), tCrosspoints({{2, 6}}));
+        ASSERT_EQ(matrix->GetHighlighters().size(), 1);
+        EXPECT_EQ(matrix->GetHighlighters()[0]->property("column").toInt(), 6);
+        EXPECT_EQ(matrix->GetHighlighters()[0]->property("assign").toBool(), !patched);
+        Mouse(matrix, QEvent::MouseButtonRelease, CellCentre(2, 7));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(matrix->CrosspointAssigned(pair, Local(6)), !patched);
     }
 }
 
