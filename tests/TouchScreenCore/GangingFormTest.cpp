@@ -443,6 +443,39 @@ TEST_F(GangingFormTest, AnEngineRecordReloadsTheCurrentGangAndOnlyRelightsAnothe
     EXPECT_TRUE(EngineHolds(0).mAttributes.mPolarity);
     EXPECT_TRUE(EngineHolds(0).mAttributes.mPEQ);
     EXPECT_EQ(EngineHolds(0).mChannelStripType, eStereoGroupChannelStrip);
+
+    // A record for the shown gang lights the range tabs of its members only.
+    EngineSets(0, EngineGang(eInputChannelStrip, {40}));
+    EXPECT_TRUE(Members()->IsRangeTabHighlighted(true, 1));
+    EXPECT_FALSE(Members()->IsRangeTabHighlighted(true, 0));
+    EngineSets(0, EngineGang(eInputChannelStrip, {2}));
+    EXPECT_TRUE(Members()->IsRangeTabHighlighted(true, 0));
+    EXPECT_FALSE(Members()->IsRangeTabHighlighted(true, 1));
+}
+
+// Each tile's overlay guards the permission of its kind: "Mix Ganging" for
+// auxes and matrices, "Input Ganging" for inputs and groups.
+TEST_F(GangingFormTest, EachTileIsGuardedByTheGangingPermissionOfItsKind)
+{
+    Make();
+    const struct {
+        eChannelStripType mType;
+        bool mMix;
+    } tiles[] = {{eInputChannelStrip, false},   {eMonoGroupChannelStrip, false}, {eStereoGroupChannelStrip, false},
+                 {eMonoAuxChannelStrip, true},  {eStereoAuxChannelStrip, true},  {eMonoMatrixChannelStrip, true},
+                 {eStereoMatrixChannelStrip, true}};
+    for (eUserPermissions refused : {eUserPermissions(22), eUserPermissions(15)}) {
+        mPermissions.Refuse(refused);
+        for (const auto& t : tiles) {
+            SCOPED_TRACE(int(t.mType));
+            cChannelStripWidget* tile = Tile(t.mType, 0);
+            ASSERT_NE(tile, nullptr);
+            auto* overlay = tile->findChild<cPermissionBlockingWidget*>();
+            ASSERT_NE(overlay, nullptr);
+            // With both refused every tile is blocked.
+            EXPECT_EQ(overlay->IsBlocking(), t.mMix || refused == eUserPermissions(15)) << int(refused);
+        }
+    }
 }
 
 TEST_F(GangingFormTest, WithoutMixGangingAnAuxGangsAttributesAreBlocked)
