@@ -9,6 +9,8 @@
 #include "KRX/KRXQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/KRXQtGUIComponents/Tab.h"
+#include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/TouchScreen/Forms/Metering/CustomMeteringEditMenu.h"
 #include "KRX/TouchScreen/Forms/Metering/CustomMeteringForm.h"
 #include "MeteringScreensTestSupport.h"
@@ -224,6 +226,33 @@ TEST_F(CustomMeteringTest, UnsavedChangesAreAskedAboutAndTheStoredPageComesBack)
     mEditor->PopupResult(nullptr, MESSAGE_RESULT_POSITIVE_ACTION);
     VerifyAndClearErrors();
     EXPECT_EQ(saves.count(), 1);
+
+    // The Apply button saves the rows under this page's index too.
+    Tap(Palette(4));
+    emit mEditor->GetApplyButton()->Released();
+    Pump();
+    ASSERT_EQ(saves.count(), 2);
+    EXPECT_EQ(saves[1][0].value<tCustomMeterSet>(), tKeys({{In(3), In(4)}}));
+    EXPECT_EQ(saves[1][1].value<UBYTE>(), 1);
+}
+
+// The mix and monitor palette is cut into tabs of 32 labelled by place in the
+// list: the last tab ends at the last strip, not at a multiple of 32.
+TEST_F(CustomMeteringTest, TheLastMixPaletteTabEndsAtTheLastStrip)
+{
+    SetMixer(MakeMixerConfiguration(40, 0, 0, 0, 6, 0, eMainMixLR, 1, 2, 0));
+    MakeEditor();
+    int count = 0;
+    for (cStripDragSourcesFrame* frame : mEditor->GetMixFrames())
+        count += frame->GetStrips().size();
+    ASSERT_GT(count, 32);
+    ASSERT_NE(count % 32, 0);
+    QStringList labels;
+    for (cTab* tab : mEditor->GetMixTabWidget()->GetActiveTabGroup()->GetTabs())
+        labels << tab->GetLabel();
+    ASSERT_EQ(labels.size(), (count + 31) / 32);
+    EXPECT_EQ(labels.first(), "1-32");
+    EXPECT_EQ(labels.last(), QString("%1-%2").arg((labels.size() - 1) * 32 + 1).arg(count));
 }
 
 TEST_F(CustomMeteringTest, AConfigurationChangeReloadsTheStoredPageAndATapWithoutPlacesIsLogged)
@@ -234,6 +263,13 @@ TEST_F(CustomMeteringTest, AConfigurationChangeReloadsTheStoredPageAndATapWithou
     Tap(Palette(5));
     EXPECT_FALSE(mEditor->CanClose());
     SetStereoInputPairs({0});
+    EXPECT_EQ(Keys(), tKeys({{In(1), kBlank, In(2)}}));
+    EXPECT_TRUE(mEditor->CanClose());
+    // A mixer configuration change does the same.
+    Tap(Palette(6));
+    EXPECT_FALSE(mEditor->CanClose());
+    SetMixer(MakeMixerConfiguration(4, 0, 0, 0, 4, 0, eMainMixLR, 1, 0, 0));
+    Pump();
     EXPECT_EQ(Keys(), tKeys({{In(1), kBlank, In(2)}}));
     EXPECT_TRUE(mEditor->CanClose());
 
