@@ -87,6 +87,33 @@ TEST_F(IORowsTest, EachKindOfRowAnswersForWhatItStandsFor)
     EXPECT_EQ(socketRow.Colour(), QColor(255, 0, 0));
     EXPECT_EQ(socketRow.Grouping(), eGroupingSocketSource);
 
+    // The two sides of the PAFL bus: "L" for the left, "R" for the right.
+    for (UBYTE index : {0, 1}) {
+        cPAFLObject* pafl = mHolder->GetPAFLManager()->GetPAFLObject(index);
+        ASSERT_NE(pafl, nullptr);
+        cPAFLIORow paflRow(pafl, eOutputPatchingMatrix, nullptr);
+        EXPECT_EQ(paflRow.part(), pafl->IsLeftHandSide() ? "L" : "R") << int(index);
+        EXPECT_EQ(paflRow.SourceNumber(), pafl->GetNumber());
+        EXPECT_EQ(paflRow.Grouping(), eGroupingOutputPAFL);
+    }
+    EXPECT_TRUE(mHolder->GetPAFLManager()->GetPAFLObject(0)->IsLeftHandSide());
+    EXPECT_FALSE(mHolder->GetPAFLManager()->GetPAFLObject(1)->IsLeftHandSide());
+    // Its left side patched to the first local output: assigned on the output
+    // matrix, where it names that socket. On the input matrix, with no
+    // external input, it is not assigned but still names its output socket.
+    cPAFLObject* paflLeft = mHolder->GetPAFLManager()->GetPAFLObject(0);
+    cPAFLIORow paflOut(paflLeft, eOutputPatchingMatrix, nullptr);
+    cPAFLIORow paflIn(paflLeft, eInputPatchingMatrix, nullptr);
+    EXPECT_FALSE(paflOut.Assigned());
+    cSocket* firstOutput = Sockets()->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL).value(0);
+    ASSERT_NE(firstOutput, nullptr);
+    Points()->PerformTasks(firstOutput->CreateSetOutputSourceTask(Points()->GetSendPoint(eAudioSourcePAFL, 0)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(paflOut.Assigned());
+    EXPECT_EQ(paflOut.lookupAssignment(), firstOutput);
+    EXPECT_FALSE(paflIn.Assigned());
+    EXPECT_EQ(paflIn.lookupAssignment(), firstOutput);
+
     // The right leg of the stereo pair is no row of its own on the input matrix.
     cChannel* left = Channel(eInputChannelStrip, 2);
     cChannel* right = Channel(eInputChannelStrip, 3);
