@@ -810,6 +810,16 @@ TEST_F(RoutingScreenTest, TheProxyHidesHiddenFXReturnsAndRowsWithoutTheHiddenRol
     EXPECT_EQ(proxy->rowCount(), visible);
     cRoutingGroup group("FX", proxy, nullptr);
     EXPECT_EQ(group.number(), visible);
+    // A return whose path changes between hidden and shown leaves or joins
+    // the view at once, and back.
+    cChannel* first = fxReturns->at(0)->GetChannel();
+    const bool wasHidden = fxReturns->at(0)->hidden();
+    first->IsShortFXReturnChangedSlot(wasHidden);
+    ASSERT_EQ(fxReturns->at(0)->hidden(), !wasHidden);
+    EXPECT_EQ(proxy->rowCount(), visible + (wasHidden ? 1 : -1));
+    EXPECT_EQ(group.number(), visible + (wasHidden ? 1 : -1));
+    first->IsShortFXReturnChangedSlot(!wasHidden);
+    EXPECT_EQ(proxy->rowCount(), visible);
 
     // A model whose items have no "hidden" role shows nothing.
     QQmlObjectListModel<cMixGrouping> groupings;
