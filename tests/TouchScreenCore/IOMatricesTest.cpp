@@ -336,6 +336,14 @@ TEST_F(IOMatricesTest, WarnReassignAsksBeforeReplacingAPatch)
     EXPECT_EQ(SourceOf(InputChannel(0)), Local(7));
     EXPECT_EQ(SourceOf(InputChannel(1)), Local(7));
     EXPECT_TRUE(matrix->GetPendingAssignments().isEmpty());
+
+    // A row the run finds on the run's own socket is no reassignment: with
+    // only that one, nothing is asked and the run patches at once.
+    Unpatch(InputChannel(0));
+    Drag(matrix, 0, 7, 2, 7);
+    EXPECT_EQ(Asked().size(), 2);
+    EXPECT_EQ(SourceOf(InputChannel(0)), Local(7));
+    EXPECT_EQ(SourceOf(InputChannel(1)), Local(7));
 }
 
 TEST_F(IOMatricesTest, TheInputMatrixMovesARowsSingleSource)
@@ -733,6 +741,17 @@ TEST_F(IOMatricesTest, TheTieLineMatrixPatchesSocketToSocket)
     EXPECT_EQ(matrix->RowToChannel(64)->raw(), Input(cSocket::LOC_SURFACE_LOCAL, 0));
     const int surface = Sockets()->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).size();
     EXPECT_EQ(matrix->RowToChannel(local + surface), nullptr);
+    // Opening the Surface Local outputs shows their blocks for the open input
+    // tabs only.
+    matrix->socketLocationTabActivated(7, true);
+    const auto shown = [&](cSocket::eSocketLocation input) {
+        cPatchingMatrixRegion* region = matrix->GetTieLineCellRegion(input, cSocket::LOC_SURFACE_LOCAL);
+        return region && region->IsShown();
+    };
+    EXPECT_TRUE(shown(cSocket::LOC_MIXRACK_LOCAL));
+    EXPECT_TRUE(shown(cSocket::LOC_SURFACE_LOCAL));
+    EXPECT_FALSE(shown(cSocket::LOC_MIXRACK_CORVEX_12));
+    matrix->socketLocationTabActivated(7, false);
 
     cSocket* out = Output(cSocket::LOC_MIXRACK_LOCAL, 0);
     EXPECT_FALSE(matrix->AssignForSquish(4, 64, 4, 0, true));
