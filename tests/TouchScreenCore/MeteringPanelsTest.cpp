@@ -359,6 +359,10 @@ TEST_F(MeteringPanelsTest, SonogramPresetsAndTheCustomRange)
     mSonogram->GetGainMaxDriver()->PostContinuousControllerValue(GainToUWORD(-66 * 256));
     Pump();
     EXPECT_EQ(Value(mSonogram->GetGainMaxDriver()), 0x4200);
+    // One step under -62 dB is put back as well.
+    mSonogram->GetGainMaxDriver()->PostContinuousControllerValue(0x4200 - 1);
+    Pump();
+    EXPECT_EQ(Value(mSonogram->GetGainMaxDriver()), 0x4200);
     Release(maximum);
 
     // Cancel restores the applied range; Apply takes the controls less 18 dB.
