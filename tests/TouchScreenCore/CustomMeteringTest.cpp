@@ -236,6 +236,23 @@ TEST_F(CustomMeteringTest, UnsavedChangesAreAskedAboutAndTheStoredPageComesBack)
     EXPECT_EQ(saves[1][1].value<UBYTE>(), 1);
 }
 
+// Taking the last strip out of a row leaves the gap before it at the row's
+// end: it stretches to the row's end as the end gap did.
+TEST_F(CustomMeteringTest, RemovingTheLastStripLetsTheGapBeforeItEndTheRow)
+{
+    MakeEditor();
+    Tap(Palette(1));
+    Tap(Palette(2));
+    ASSERT_EQ(Layout()->GetSlots(0).size(), 5);
+    EXPECT_FALSE(Slot(0, 2)->IsEndStrip());
+    Slot(0, 3)->DropEvent(nullptr);
+    Pump();
+    EXPECT_EQ(Keys(), tKeys({{In(1)}}));
+    ASSERT_EQ(Layout()->GetSlots(0).size(), 3);
+    EXPECT_TRUE(Slot(0, 2)->IsEndStrip());
+    EXPECT_GT(Slot(0, 2)->maximumWidth(), 20);
+}
+
 // The mix and monitor palette is cut into tabs of 32 labelled by place in the
 // list: the last tab ends at the last strip, not at a multiple of 32.
 TEST_F(CustomMeteringTest, TheLastMixPaletteTabEndsAtTheLastStrip)
