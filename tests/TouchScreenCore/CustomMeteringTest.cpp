@@ -3,6 +3,8 @@
 // shown.
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 #include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
 #include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "KRX/KRXQtGUIComponents/ChannelStrips/MeterStripDropReceiver.h"
@@ -354,6 +356,24 @@ TEST_F(CustomMeteringTest, APageShowsTheStoredRowsWithItsMarginsAndBlanks)
     points->PerformTaskSetTargetToHaveSource(TARGET_INPUT_CHANNEL_SOURCE, 30, SOURCE_FX_UNIT_OUTPUT, 0);
     Pump();
     EXPECT_TRUE(fxReturn->isHidden());
+
+    // The stereo send follows the unit after the two mono sends' units, unit
+    // 3, not unit 1; a stereo send at the configured count is a gap.
+    points->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, 0, SOURCE_FX_SEND, 0);
+    points->PerformTaskSetTargetToHaveSource(TARGET_FX_UNIT_INPUT, 2, SOURCE_MIXRACK_LOCAL_INPUT, 1);
+    Pump();
+    cFXRack* rack = mHolder->GetFXRack();
+    ASSERT_TRUE(rack->GetFXUnit(0)->IsFXSendShort());
+    ASSERT_FALSE(rack->GetFXUnit(2)->IsFXSendShort());
+    Client()->NewCustomMeteringSet(
+        {{sChannelStripKey(eStereoFXSendChannelStrip, 0), sChannelStripKey(eStereoFXSendChannelStrip, 1)}}, 0);
+    Pump();
+    const QList<QList<cChannelStripWidget*>> sendRows = Rows(mPage->GetStripLayoutManager());
+    ASSERT_FALSE(sendRows.isEmpty());
+    ASSERT_EQ(sendRows[0].size(), 2);
+    EXPECT_FALSE(sendRows[0][0]->IsFixedWidthSpacer());
+    EXPECT_TRUE(sendRows[0][0]->isHidden());
+    EXPECT_TRUE(sendRows[0][1]->IsFixedWidthSpacer());
 }
 
 TEST_F(CustomMeteringTest, TheSetupPopupNeedsControlSetup)
