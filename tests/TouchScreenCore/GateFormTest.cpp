@@ -12,6 +12,8 @@
 #include "KRX/TouchScreen/Forms/LibraryForm.h"
 #include "KRX/TouchScreen/Forms/Processing/GateForm.h"
 #include "KRX/TouchScreen/Forms/Processing/SideChainSelectPopup.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCFormat.h"
+#include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
 #include "QtGUIComponents/Widgets/HistogramWidget.h"
@@ -152,6 +154,40 @@ TEST_F(GateFormTest, GateOutShowsOutBypassesTheGraphAndTogglesTheMeter)
     // The side-chain filter's corners reach its graph.
     SendSelector(4119, {0x30, 0x00});
     EXPECT_EQ(mPage->GetSideChainGraph()->GetGraphFreq(0), 0x3000);
+}
+
+// Attack, hold and release each show and write their own parameter of the
+// selector, each within its own range: hold reaches 5 s where release stops
+// at 1 s.
+TEST_F(GateFormTest, EachTimeFieldShowsAndWritesItsOwnParameter)
+{
+    Select(Input(4));
+    MakePage();
+    struct sTime {
+        cUserControlDriverWrapper* driver;
+        cValueWidget* field;
+        UWORD parameter, lower, upper, code;
+    };
+    const sTime times[] = {{mPage->GetAttackDriver(), mPage->GetAttackField(), 4121, 10123, 32633, 20000},
+                           {mPage->GetHoldDriver(), mPage->GetHoldField(), 4125, 23832, 39912, 38000},
+                           {mPage->GetReleaseDriver(), mPage->GetReleaseField(), 4122, 23832, 35747, 30000}};
+    for (const sTime& t : times)
+        SendSelector(t.parameter, Word(t.code));
+    const cQZCCFormat format(cQZCCFormat::TIME_SEC, cQZCCFormat::NO_DECIMAL_PLACES, false);
+    for (const sTime& t : times) {
+        SCOPED_TRACE(t.parameter);
+        EXPECT_EQ(t.driver->GetControllerRangeLower(), t.lower);
+        EXPECT_EQ(t.driver->GetControllerRangeUpper(), t.upper);
+        EXPECT_EQ(t.driver->GetValueInterpreter()->GetCurrentValue(), t.code);
+        EXPECT_EQ(t.field->GetText(), format.interpretValue(t.code) + " " + format.interpretUnits(t.code));
+    }
+    // A value given to the hold field goes to the hold parameter alone.
+    mSelector->ClearReceived();
+    mPage->GetHoldDriver()->PostContinuousControllerValue(25000);
+    Settle();
+    EXPECT_EQ(LastSentToSelector(4125), Word(25000));
+    EXPECT_TRUE(LastSentToSelector(4121).empty());
+    EXPECT_TRUE(LastSentToSelector(4122).empty());
 }
 
 TEST_F(GateFormTest, OnlyInputsAreTakenOnAndTheyAreGuardedByDynamics)

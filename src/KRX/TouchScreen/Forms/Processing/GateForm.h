@@ -47,6 +47,9 @@ public:
     cValueWidget* GetDepthField() const { return mDepthField; }
     cValueWidget* GetHighPassField() const { return mSCFHPTextField; }
     cValueWidget* GetLowPassField() const { return mSCFLPTextField; }
+    cUserControlDriverWrapper* GetAttackDriver() const { return mAttackDriver; }
+    cUserControlDriverWrapper* GetHoldDriver() const { return mHoldDriver; }
+    cUserControlDriverWrapper* GetReleaseDriver() const { return mReleaseDriver; }
     cUserControlDriverWrapper* GetThresholdDriver() const { return mThresholdDriver; }
     cUserControlDriverWrapper* GetDepthDriver() const { return mDepthDriver; }
     cUserControlDriverWrapper* GetHighPassDriver() const { return mHighPassDriver; }
