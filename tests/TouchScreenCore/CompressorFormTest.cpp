@@ -132,8 +132,10 @@ TEST_F(CompressorFormTest, ShowsManualRMSUntilTheModelArrivesAndLinksOnce)
     EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6484), 5);
     EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6485), 2);
     EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6234), 4);
-    EXPECT_EQ(cCompressorForm::CompressorTypeName(3), "16T");
-    EXPECT_EQ(cCompressorForm::CompressorTypeName(7), "");
+    const std::pair<UBYTE, const char*> names[] = {
+        {0, "Manual Peak"}, {1, "Manual RMS"}, {2, "Opto"}, {3, "16T"}, {4, "16 VU"}, {7, ""}};
+    for (const auto& name : names)
+        EXPECT_EQ(cCompressorForm::CompressorTypeName(name.first), name.second) << int(name.first);
 }
 
 // Each skinned panel's knobs, lamps and needles: their drivers under the
@@ -337,6 +339,79 @@ TEST_F(CompressorFormTest, The16TSourceSwitchRelinksTheStripAndSwapsInAndOut)
     EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6484), 5);
     EXPECT_EQ(mRepeater->GetNumberOfInformListItems(6485), 2);
     EXPECT_TRUE(Lit(in));
+}
+
+// The 16T strips light by the face's own tables: the level strip's top LED
+// from -2 dB, the gain-reduction strip's last from 1 dB; a level just short
+// of an entry leaves its LED dark.
+TEST_F(CompressorFormTest, The16TStripsLightByTheirFacesTables)
+{
+    QWidget* panel = Child<QWidget>("m16TPanel");
+    const QList<cCompStripLEDWidgetDriver*> strips = panel->findChildren<cCompStripLEDWidgetDriver*>();
+    ASSERT_EQ(strips.size(), 2);
+    // The LEDs the strip drives on; the gain-reduction LEDs are inverted.
+    const auto lit = [panel](const char* prefix, int count, bool inverted) {
+        int on = 0;
+        for (int i = 0; i < count; ++i) {
+            auto* led = panel->findChild<cLEDWidget*>(QString("%1: %2").arg(prefix).arg(i));
+            if (led && led->GetState() != inverted)
+                ++on;
+        }
+        return on;
+    };
+    struct sStrip {
+        const char* leds;
+        bool inverted;
+        std::vector<GAIN> table;
+    };
+    const sStrip tables[] = {
+        {"m16TInputOutputMeterLEDs", false,
+         {-14848, -12288, -9728, -8448, -7168, -6656, -6144, -5888, -5632, -5376, -5120, -4864, -4608, -4352, -4096,
+          -3584, -3072, -2048, -512}},
+        {"m16TGainReductionLEDs", true, {-10240, -7680, -5120, -3840, -2560, -2048, -1536, -1280, -1024, -768, -512, -256}}};
+    for (const sStrip& strip : tables) {
+        SCOPED_TRACE(strip.leds);
+        const int count = int(strip.table.size());
+        // The strip whose LEDs these are: the one that lights them all at 0 dB.
+        cCompStripLEDWidgetDriver* driver = nullptr;
+        for (cCompStripLEDWidgetDriver* candidate : strips) {
+            for (cCompStripLEDWidgetDriver* other : strips)
+                other->NewMeterValueLog(-32767, 0);
+            candidate->NewMeterValueLog(0, 0);
+            if (lit(strip.leds, count, strip.inverted) == count)
+                driver = candidate;
+        }
+        ASSERT_NE(driver, nullptr);
+        for (int i = 0; i < count; ++i) {
+            driver->NewMeterValueLog(strip.table[size_t(i)], 0);
+            EXPECT_EQ(lit(strip.leds, count, strip.inverted), i + 1) << "at " << strip.table[size_t(i)];
+            driver->NewMeterValueLog(GAIN(strip.table[size_t(i)] - 1), 0);
+            EXPECT_EQ(lit(strip.leds, count, strip.inverted), i) << "just below " << strip.table[size_t(i)];
+        }
+    }
+}
+
+// The needles of the 16 VU and Opto faces read their own meters: the input
+// needle the compressor's input, the output needle its output (each level
+// with the repeater's reset flag, shown at once).
+TEST_F(CompressorFormTest, EachNeedleReadsItsOwnMeter)
+{
+    const auto level = [](int dB) {
+        const UWORD code = UWORD(SWORD(dB * 256));
+        return std::vector<UBYTE>{UBYTE(code >> 8), UBYTE(code & 0xFF), 1};
+    };
+    mRepeater->SetParameter(6484, level(-6), true);
+    mRepeater->SetParameter(6485, level(-40), true);
+    Pump();
+    for (const char* face : {"16VU", "Opto"}) {
+        SCOPED_TRACE(face);
+        auto* input = Child<cVUMeterWidget>(QByteArray("m").append(face).append("InputMeter").constData());
+        auto* output = Child<cVUMeterWidget>(QByteArray("m").append(face).append("OutputMeter").constData());
+        ASSERT_TRUE(input && output);
+        // Level needles read 18 dB up: -18 dB full scale is the dial's 0.
+        EXPECT_EQ(input->GetMeterLevelProperty(), (-6 + 18) * 256);
+        EXPECT_EQ(output->GetMeterLevelProperty(), (-40 + 18) * 256);
+    }
 }
 
 TEST_F(CompressorFormTest, The16VUButtonsShowExactlyOneNeedle)
@@ -1004,6 +1079,10 @@ TEST_F(CompressorFormRotaryTest, DragPointsBindFieldsAndHidingOrBlockingFreesThe
     SetModel(1);
     Select(Channel(eInputChannelStrip, 0));
     ASSERT_EQ(Take(mPage->GetReleaseField()), mPage->GetReleaseField());
+    // Another channel the user may edit leaves the field its rotary.
+    Select(Channel(eInputChannelStrip, 2));
+    EXPECT_FALSE(mPage->GetPermissionBlock()->IsBlocking());
+    EXPECT_EQ(Rotary()->GetConnectedWidget(), mPage->GetReleaseField());
     mPermissions.Refuse(eUP_InputDynamics);
     Select(Channel(eInputChannelStrip, 4));
     EXPECT_TRUE(mPage->GetPermissionBlock()->IsBlocking());
