@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <memory>
@@ -182,6 +183,53 @@ TEST_F(GraphicEQFormTest, ATypeFromTheDispatchThreadIsAppliedOnTheGuiThreadAndAn
     mPage->EntrypointMessage(empty);
     QCoreApplication::processEvents();
     EXPECT_EQ(FaderSkin(), MINORITY_REPORT_FADER);
+}
+
+// Every band's fader shows its own gain, the 28th included: a gain rising
+// band by band puts each knob above the one before.
+TEST_F(GraphicEQFormTest, EachBandFaderShowsItsOwnGainTheLastIncluded)
+{
+    Select(Mix(eMonoAuxChannelStrip));
+    MakePage();
+    const auto gainOf = [](int band) { return UWORD(0x8000 + (band - 14) * 0x80); };
+    for (int band = 0; band < 28; ++band)
+        mSelector->SetParameter(UWORD(4178 + band), Word(gainOf(band)), true);
+    Settle();
+    QCoreApplication::processEvents();
+    cGraphicEQWidget* faders = mPage->GetGEQWidget();
+    for (int band = 1; band < 28; ++band)
+        EXPECT_GT(faders->GetFader(band)->GetKnobOffset(), faders->GetFader(band - 1)->GetKnobOffset())
+            << "band " << band << " stands no higher than band " << band - 1;
+    // The last band back at 0 dB stands where the band at 0 dB stands.
+    SendSelector(4205, Word(0x8000));
+    EXPECT_EQ(faders->GetFader(27)->GetKnobOffset(), faders->GetFader(14)->GetKnobOffset());
+}
+
+// The engine's word that a response curve is complete redraws the graph, the
+// analyser shows the repeater's band levels (the block's first two words lie
+// below the GEQ's bands), and the fill option, which no control of the page
+// drives, fills the curves only while it is on.
+TEST_F(GraphicEQFormTest, ACompleteCurveRedrawsTheAnalyserShowsTheRepeatersLevelsAndFillFollowsItsState)
+{
+    Select(Mix(eMonoAuxChannelStrip));
+    MakePage();
+    QSignalSpy redraws(mPage->GetGEQPlot(), &cGraphicEQFreqResponseGraph::RequestGraphRedraw);
+    SendSelector(4210, {1});
+    EXPECT_GE(redraws.size(), 1);
+    std::vector<UBYTE> levels(63, 0);
+    for (size_t word = 0; word < 30; ++word) {
+        levels[2 * word] = 0xD0; // -48 dB
+        levels[2 * word + 1] = 0x00;
+    }
+    levels[2 * 7] = 0xF4; // -12 dB in the sixth band
+    mMeters->SetParameter(5879, levels, true);
+    Settle();
+    EXPECT_EQ(mPage->GetGEQPlot()->GetRTALevel(5), -12 * 256);
+    EXPECT_EQ(mPage->GetGEQPlot()->GetRTALevel(4), -48 * 256);
+    mPage->FillCurvesSwitchStateChanged(1);
+    EXPECT_TRUE(mPage->GetGEQPlot()->IsFillingSeparateCurves());
+    mPage->FillCurvesSwitchStateChanged(0);
+    EXPECT_FALSE(mPage->GetGEQPlot()->IsFillingSeparateCurves());
 }
 
 TEST_F(GraphicEQFormTest, GEQOutShowsOutAndBypassesFadersAndGraph)
