@@ -205,6 +205,54 @@ TEST_F(ParametricFormTest, SelectorValuesReachFieldsGraphAndSwitchesAndEditsGoBa
     EXPECT_FALSE(ui.mPEQGraph->IsBypassed());
 }
 
+// Each band's bypass switch and the graph's band show that band's own
+// bypass, the high shelf's included: one band out at a time.
+TEST_F(ParametricFormTest, EachBandsBypassShowsOnItsOwnSwitchAndGraphBand)
+{
+    Select(Input(4));
+    MakePage(false);
+    const Ui_cParametricForm& ui = mPage->GetUi();
+    for (int out = 0; out < 4; ++out) {
+        for (int band = 0; band < 4; ++band)
+            mSelector->SetParameter(UWORD(4139 + 5 * band), {UBYTE(band == out)}, true);
+        Settle();
+        QCoreApplication::processEvents();
+        for (int band = 0; band < 4; ++band) {
+            SCOPED_TRACE(testing::Message() << "band " << band << " with band " << out << " out");
+            EXPECT_EQ(ui.mBypassSwitches[size_t(band)]->GetCurrentState(), band == out ? 1 : 0);
+            EXPECT_EQ(ui.mPEQGraph->GetBandBypass(band), band == out ? 1 : 0);
+        }
+    }
+}
+
+// Each band's frequency and gain reach its own fields and its own band of
+// the graph.
+TEST_F(ParametricFormTest, EachBandsFrequencyAndGainReachItsOwnFieldsAndGraphBand)
+{
+    Select(Input(4));
+    MakePage(false);
+    const Ui_cParametricForm& ui = mPage->GetUi();
+    const auto frequencyOf = [](int band) { return UWORD(0x5000 + 0x1800 * band); };
+    const auto gainOf = [](int band) { return UWORD(0x8000 + 0x100 * (band + 1)); };
+    for (int band = 0; band < 4; ++band) {
+        mSelector->SetParameter(UWORD(4136 + 5 * band), Word(frequencyOf(band)), true);
+        mSelector->SetParameter(UWORD(4137 + 5 * band), Word(gainOf(band)), true);
+    }
+    Settle();
+    QCoreApplication::processEvents();
+    const cQZCCFormat hz(cQZCCFormat::FREQ_HZ, cQZCCFormat::NO_DECIMAL_PLACES, false);
+    const cQZCCFormat db(cQZCCFormat::GAIN_OFFSET_DB, cQZCCFormat::ONE_DECIMAL_PLACE, false);
+    for (int band = 0; band < 4; ++band) {
+        SCOPED_TRACE(band);
+        EXPECT_EQ(ui.mPEQGraph->GetGraphFreq(band), frequencyOf(band));
+        EXPECT_EQ(ui.mPEQGraph->GetGraphGain(band), GAIN(gainOf(band) - 0x8000));
+        EXPECT_EQ(ui.mFrequencyFields[size_t(band)]->GetText(),
+                  hz.interpretValue(frequencyOf(band)) + " " + hz.interpretUnits(frequencyOf(band)));
+        EXPECT_EQ(ui.mGainFields[size_t(band)]->GetText(),
+                  db.interpretValue(gainOf(band)) + " " + db.interpretUnits(gainOf(band)));
+    }
+}
+
 TEST_F(ParametricFormTest, TheShelfTypeDecidesWhichFieldsShow)
 {
     Select(Input(4));
