@@ -168,6 +168,21 @@ TEST_F(DelayPagesTest, TheInputPanelHearsItShowsOnlyWithTheDelayPermission)
     EXPECT_TRUE(mInputPage->GetPanel()->IsShowing());
 }
 
+// A new input configuration rebuilds the input grid: its editors are made
+// again for the inputs the configuration now has.
+TEST_F(DelayPagesTest, ANewInputConfigurationRebuildsTheInputGrid)
+{
+    Select(Input(4));
+    MakeInputPage();
+    const QList<cChannelDelayWidget*> before = Editors(mInputPage->GetPanel());
+    ASSERT_FALSE(before.isEmpty());
+    QPointer<cChannelDelayWidget> first(before.front());
+    emit cUIManagerHolder::Instance()->InputConfigurationChanged();
+    Settle();
+    EXPECT_TRUE(first.isNull()) << "the old editors stay";
+    EXPECT_EQ(Editors(mInputPage->GetPanel()).size(), before.size());
+}
+
 TEST_F(DelayPagesTest, WarmerAirChangesDistancesNotTimes)
 {
     Select(Input(4));
@@ -243,6 +258,23 @@ TEST_F(DelayPagesTest, SamplesOnTheMixPageReachAllFourPanels)
     mSettings->SetInputUnits(eDelayUnitsSamples);
     Settle();
     EXPECT_EQ(Value(editors.front())->GetFormat(), DELAY_UNITS[eDelayUnitsMilliseconds].format);
+}
+
+// The air's temperature reaches the distances of every mix panel, not only
+// the first.
+TEST_F(DelayPagesTest, WarmerAirReachesAllFourMixPanels)
+{
+    Select(Mix(eMonoGroupChannelStrip));
+    MakeMixPage();
+    mSettings->SetMixUnits(eDelayUnitsMetres);
+    mSettings->SetTemperature(0x9E00); // 30 degrees
+    Settle();
+    for (int k = 0; k < cMixDelayForm::eNumberOfPanels; ++k) {
+        const QList<cChannelDelayWidget*> editors = Editors(mMixPage->GetPanel(cMixDelayForm::ePanel(k)));
+        ASSERT_FALSE(editors.isEmpty()) << k;
+        for (cChannelDelayWidget* editor : editors)
+            EXPECT_NEAR(Value(editor)->GetExponent(), 349.48, 1e-6) << "panel " << k;
+    }
 }
 
 TEST_F(DelayPagesTest, ANewMixerConfigurationRebuildsThePanelsOnceTheBuilderIsIdleOrAfterTheBound)
