@@ -161,6 +161,9 @@ TEST_F(SideChainSelectPopupTest, TheTypeListOffersSelfKeyedAndTheEightMixAndInpu
     for (int unlisted : {eNoChannelStrip, eMonoFXSendChannelStrip, eStereoFXSendChannelStrip, eFXReturnChannelStrip,
                          eDCAChannelStrip})
         EXPECT_EQ(cSideChainSelectPopup::EntryOfStripType(unlisted), -1) << unlisted;
+    // Indices past the list, or before it, have no type.
+    for (int outside : {-1, int(cSideChainSelectPopup::kTypeEntries), cSideChainSelectPopup::kTypeEntries + 1})
+        EXPECT_EQ(cSideChainSelectPopup::StripTypeOfEntry(outside), eNoChannelStrip) << outside;
 }
 
 TEST_F(SideChainSelectPopupTest, ARightHandStereoInputShowsAndIsSelectedAsItsLeft)
