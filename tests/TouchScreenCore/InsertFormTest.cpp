@@ -230,6 +230,27 @@ TEST_F(InsertFormTest, AStereoSendStartsOnNeighbouringSocketsAndOneSocketForBoth
     EXPECT_FALSE(CancelEnabled());
 }
 
+// A patch change of the stereo partner's insert send reloads the page as one
+// of the channel's own does (an unsaved choice is dropped); another
+// channel's is not the page's business.
+TEST_F(InsertFormTest, ThePartnersSendChangeReloadsThePageAndAnotherChannelsDoesNot)
+{
+    cChannel* left = In(0);
+    ASSERT_TRUE(left->IsStereo());
+    ASSERT_EQ(left->GetPairedChannel(), In(1));
+    Select(left);
+    Choose(Ui().mSendLeftTargetSelect, eSourceMixRackIOPort1);
+    ASSERT_TRUE(CancelEnabled());
+    emit In(4)->InsertSendPointUpdated(In(4));
+    Settle();
+    EXPECT_TRUE(CancelEnabled()) << "another channel's patch drops the choice";
+    EXPECT_EQ(Page()->GetSelection(Ui().mSendLeftTargetSelect), eSourceMixRackIOPort1);
+    emit In(1)->InsertSendPointUpdated(In(1));
+    Settle();
+    EXPECT_FALSE(CancelEnabled()) << "the partner's patch is not shown";
+    EXPECT_NE(Page()->GetSelection(Ui().mSendLeftTargetSelect), eSourceMixRackIOPort1);
+}
+
 TEST_F(InsertFormTest, OnlyWholeCombinationsMayBeApplied)
 {
     cChannel* mono = In(2);
