@@ -226,7 +226,7 @@ TEST_F(ParametricFormTest, EachBandsBypassShowsOnItsOwnSwitchAndGraphBand)
 }
 
 // Each band's frequency and gain reach its own fields and its own band of
-// the graph.
+// the graph; each gain field keeps to the bands' gain range.
 TEST_F(ParametricFormTest, EachBandsFrequencyAndGainReachItsOwnFieldsAndGraphBand)
 {
     Select(Input(4));
@@ -250,6 +250,9 @@ TEST_F(ParametricFormTest, EachBandsFrequencyAndGainReachItsOwnFieldsAndGraphBan
                   hz.interpretValue(frequencyOf(band)) + " " + hz.interpretUnits(frequencyOf(band)));
         EXPECT_EQ(ui.mGainFields[size_t(band)]->GetText(),
                   db.interpretValue(gainOf(band)) + " " + db.interpretUnits(gainOf(band)));
+        // Every band's gain runs from -15 dB to +15 dB.
+        EXPECT_EQ(mPage->GetGainDriver(band)->GetControllerRangeLower(), 0x7100);
+        EXPECT_EQ(mPage->GetGainDriver(band)->GetControllerRangeUpper(), 0x8F00);
     }
 }
 

@@ -69,6 +69,7 @@ public:
     cCPRHighlightWidget* GetBandHighlight(int band) const { return mBandHighlights.at(size_t(band)); }
     cCPRHighlightWidget* GetEQHighlight() const { return mEQHighlight; }
     cStereoReadyMeterDriverWrapper* GetMeterDriver() const { return mMeterDriver; }
+    cUserControlDriverWrapper* GetGainDriver(int band) const { return mGainDrivers.at(size_t(band)); }
     QSize GetSetupMenuSize() const { return mSetupMenuSize; }
     // The prefix of the page's driver names: "Channel" or "FX Unit".
     const char* DriverPrefix() const { return mFXReturn ? "FX Unit" : "Channel"; }
