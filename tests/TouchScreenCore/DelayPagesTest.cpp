@@ -25,6 +25,7 @@
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QGridLayout>
 #include <QPointer>
 
 #include <memory>
@@ -169,7 +170,7 @@ TEST_F(DelayPagesTest, TheInputPanelHearsItShowsOnlyWithTheDelayPermission)
 }
 
 // A new input configuration rebuilds the input grid: its editors are made
-// again for the inputs the configuration now has.
+// again for the inputs the configuration now has, eight to a row.
 TEST_F(DelayPagesTest, ANewInputConfigurationRebuildsTheInputGrid)
 {
     Select(Input(4));
@@ -181,6 +182,8 @@ TEST_F(DelayPagesTest, ANewInputConfigurationRebuildsTheInputGrid)
     Settle();
     EXPECT_TRUE(first.isNull()) << "the old editors stay";
     EXPECT_EQ(Editors(mInputPage->GetPanel()).size(), before.size());
+    ASSERT_GT(before.size(), 8);
+    EXPECT_EQ(mInputPage->GetPanel()->GetContainer()->GetGrid()->columnCount(), 8);
 }
 
 TEST_F(DelayPagesTest, WarmerAirChangesDistancesNotTimes)
