@@ -9,6 +9,7 @@
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/ProjectUIUtility.h"
 #include "KRX/TouchScreen/Forms/Processing/SideChainSelectPopup.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TextFitTestSupport.h"
 
@@ -240,6 +241,38 @@ TEST_F(SideChainSelectPopupTest, ApplySendsTheChoiceAndTheTextWaitsForItToComeBa
     EXPECT_EQ(mButtonText,
               group->GetName() + " - " + cProjectUIUtility::GetChannelTypeShortName(eMonoGroupChannelStrip, true));
     EXPECT_EQ(mPopup->GetTypeList()->CurrentIndex(), cSideChainSelectPopup::EntryOfStripType(eMonoGroupChannelStrip));
+}
+
+// The type list's drop-down closing gives the screen rotary to the channel
+// list only when there is a choice to apply; otherwise it takes it back.
+using SideChainSelectPopupRotaryTest = cWithScreenRotary<SideChainSelectPopupTest>;
+
+TEST_F(SideChainSelectPopupRotaryTest, ClosingTheTypeListGivesTheRotaryToTheChannelListOnlyWithAChoiceToApply)
+{
+    cChannel* own = Input(4);
+    Select(own);
+    MakePopup(own, own->GetChannelStripKey());
+    mPopup->Display();
+    ASSERT_NE(Rotary(), nullptr);
+    cListSelectionPopup* dropDown = mPopup->GetTypeList()->GetPopup();
+    ASSERT_NE(dropDown, nullptr);
+    cKRXListboxWidget* channels = mPopup->GetChannelList();
+    ChooseType(cSideChainSelectPopup::EntryOfStripType(eInputChannelStrip));
+    ChooseChannel(Input(6));
+    ASSERT_TRUE(mPopup->GetApplyButton()->isEnabled());
+    emit dropDown->DisplayStateChanged(true);
+    Settle();
+    EXPECT_NE(Rotary()->GetConnectedWidget(), channels) << "opening gives nothing";
+    emit dropDown->DisplayStateChanged(false);
+    Settle();
+    EXPECT_EQ(Rotary()->GetConnectedWidget(), channels);
+
+    // The source in force chosen again: nothing to apply, the list lets go.
+    ChooseChannel(own);
+    ASSERT_FALSE(mPopup->GetApplyButton()->isEnabled());
+    emit dropDown->DisplayStateChanged(false);
+    Settle();
+    EXPECT_NE(Rotary()->GetConnectedWidget(), channels);
 }
 
 TEST_F(SideChainSelectPopupTest, APopupDeletedWhileShownLeavesItsOwnerClean)
