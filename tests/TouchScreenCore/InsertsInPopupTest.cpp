@@ -219,6 +219,24 @@ TEST_F(InsertsInPopupTest, TheLEDsFollowTheSelectedChannelShownOrNot)
     EXPECT_EQ(Last(mAssignedLED), 0);
 }
 
+// On an input, insert B alone assigned and in lights both LEDs; on a mix,
+// which has no insert B, the same values light nothing.
+TEST_F(InsertsInPopupTest, InsertBAloneLightsTheLEDsOfAnInputOnly)
+{
+    Select(PatchModelTest::Input(3));
+    Popup();
+    mSelector->SetParameter(4129, {0}, true);
+    mSelector->SetParameter(4130, {1}, true);
+    mSelector->SetParameter(4132, {1}, true);
+    mSelector->SetParameter(4133, {0}, true);
+    Settle();
+    EXPECT_EQ(Last(mAssignedLED), 1);
+    EXPECT_EQ(Last(mInLED), 1);
+    Select(FirstMix());
+    EXPECT_EQ(Last(mAssignedLED), 0);
+    EXPECT_EQ(Last(mInLED), 0);
+}
+
 TEST_F(InsertsInPopupTest, TheSummaryDescribesWhereTheInsertIsPatched)
 {
     cChannel* input = PatchModelTest::Input(3);
