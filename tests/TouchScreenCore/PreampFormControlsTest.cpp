@@ -335,6 +335,14 @@ TEST_F(PreampFormControlsTest, WithThePreampOnSurfaceDisabled48VPadAndGainAskFir
     Tap(Ui().mGainValue);
     Settle();
     EXPECT_EQ(Page()->GetBlockedPopup(), nullptr);
+    // Confirmed once more, then the page hidden before the touch it allowed.
+    QTest::mousePress(Ui().mGainValue, Qt::LeftButton, Qt::NoModifier, Ui().mGainValue->rect().center());
+    Settle();
+    ASSERT_NE(Page()->GetBlockedPopup(), nullptr);
+    QTest::mouseRelease(Ui().mGainValue, Qt::LeftButton, Qt::NoModifier, Ui().mGainValue->rect().center());
+    Page()->GetBlockedPopup()->ReportPositiveAction();
+    Settle();
+    ASSERT_TRUE(Page()->IsGainEditConfirmed());
     Page()->AboutToHideForm();
     EXPECT_FALSE(Page()->IsGainEditConfirmed());
     Tap(Ui().mGainValue);
@@ -395,6 +403,14 @@ TEST_F(PreampFormControlsTest, TheStereoWidthHidesForTheModesWithoutOne)
     EXPECT_FALSE(Shown(Ui().mStereoImageMode));
     EXPECT_FALSE(Shown(Ui().mStereoImageWidthValue));
     EXPECT_EQ(Ui().mStereoImagePanel->GetTitle(), "");
+
+    // A stereo input shown with a mode without a width: the last of them, R / R.
+    Ui().mStereoImageMode->SetCurrentIndex(6);
+    Settle();
+    Select(Input(0));
+    EXPECT_EQ(Ui().mStereoImageMode->CurrentIndex(), 6);
+    EXPECT_TRUE(Shown(Ui().mStereoImageMode));
+    EXPECT_FALSE(Shown(Ui().mStereoImageWidthValue));
 }
 
 TEST_F(PreampFormControlsTest, TheModelFaceShowsWhileAModelIsInUse)
