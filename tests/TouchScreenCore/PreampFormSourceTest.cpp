@@ -80,6 +80,11 @@ TEST_F(PreampFormSourceTest, TheListsOfferTheFourteenSourcesInOrder)
         const bool has = cPreampForm::SocketLocationOfSourceSelect(i, location);
         EXPECT_EQ(has ? location : -1, locations[i]) << int(i);
     }
+    // The shared texts stop at the last entry.
+    for (UBYTE i = 0; i < 14; ++i)
+        EXPECT_EQ(cPreampForm::SourceSelectText(i), texts[i]) << int(i);
+    EXPECT_TRUE(cPreampForm::SourceSelectText(cPreampForm::kNumberOfSourceSelects).isEmpty());
+    EXPECT_TRUE(cPreampForm::SourceSelectText(255).isEmpty());
     EXPECT_EQ(Page()->objectName(), "cPreampForm");
     EXPECT_EQ(Ui().mSourceSelectPanel->GetTitle(), "Source Select");
 }
