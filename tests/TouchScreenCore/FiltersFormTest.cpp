@@ -170,6 +170,13 @@ TEST_F(FiltersFormTest, FrequenciesReachFieldsAndGraphAndAGraphDragGoesBack)
     graph->GetHPFDriver()->SendFreqMessage();
     Settle();
     EXPECT_EQ(LastSentToSelector(kHPFFrequency), Word(0x6800));
+    // And the LPF's corner the same way, to its own parameter.
+    mSelector->ClearReceived();
+    graph->SetLPFFreq(0xA800);
+    graph->GetLPFDriver()->SendFreqMessage();
+    Settle();
+    EXPECT_EQ(LastSentToSelector(kLPFFrequency), Word(0xA800));
+    EXPECT_TRUE(LastSentToSelector(kHPFFrequency).empty());
 }
 
 TEST_F(FiltersFormTest, AFieldTakingTheRotarySelectsItsCornerAndLosingItChangesNothing)
