@@ -100,14 +100,22 @@ TEST_F(RoutingMenusTest, TheDirectOutputSourceGoesBothWaysAndBadValuesChangeNoth
     EXPECT_EQ(list->GetSelectedItemText(), "Post Ins B Ret");
 
     // A value outside the list, or no value at all, leaves the row.
-    mRack->SetParameter(4096, {9}, true);
-    Pump();
-    EXPECT_EQ(list->CurrentIndex(), 6);
+    for (UBYTE outside : {8, 9, 255}) {
+        mRack->SetParameter(4096, {outside}, true);
+        Pump();
+        EXPECT_EQ(list->CurrentIndex(), 6) << int(outside);
+    }
     ExpectError("Direct Out Source Menu");
     mRack->SetParameter(4096, {}, true);
     Pump();
     EXPECT_EQ(list->CurrentIndex(), 6);
     VerifyAndClearErrors();
+    // Nor is a row past the list ever sent to the rack.
+    mRack->ClearReceived();
+    for (int row : {-1, 8})
+        mDirectOutMenu->SourcePointComboChanged(row);
+    Pump();
+    EXPECT_TRUE(mRack->DataReceivedWithMethod(4096).empty());
 
     // The follow switches are the rack's.
     Tick();
