@@ -18,6 +18,7 @@
 #include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 #include <memory>
@@ -393,6 +394,18 @@ TEST_F(ParametricFormTest, TheOptionsEnableTheSwitchOfTheChannelsKindAndAskBefor
     EXPECT_TRUE(input->GetIsOn());
     EXPECT_EQ(mInputAttributes->DataReceivedWithMethod(4096).back(), std::vector<UBYTE>{1});
     EXPECT_EQ(options->GetPendingSwitch(), nullptr);
+
+    // The other kind's switch, on but disabled for an input, asks nothing.
+    mMixAttributes->SetParameter(4096, {1}, true);
+    Settle();
+    ASSERT_TRUE(mix->GetIsOn());
+    ASSERT_FALSE(mix->isEnabled());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(mix->rect().center()), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(mix, &press);
+    Settle();
+    EXPECT_EQ(options->GetPendingSwitch(), nullptr);
+    EXPECT_TRUE(mix->GetIsOn());
 }
 
 TEST_F(ParametricFormTest, TheFillCurvesOptionSetsItsSwitchAndTellsTheGraph)
