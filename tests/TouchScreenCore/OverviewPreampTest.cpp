@@ -2,9 +2,11 @@
 // a stereo pair): the source text of mono and stereo channels, when gain and
 // 48V show, the pad's exponent, the indicators' texts and the valve logo.
 #include "FrontEndPageTestSupport.h"
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Socket.h"
 #include "KRX/TouchScreen/Forms/Processing/Overview/PreampOverviewForm.h"
+#include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -139,6 +141,21 @@ TEST_F(OverviewPreampTest, TheValveLogoShowsForAnInputOnTheDualStageModelOnly) {
   Select(FirstMix());
   Settle();
   EXPECT_FALSE(Shown(Block()->GetValveLogo()));
+}
+
+// The copy, paste and reset overlay stands over the column the channel's
+// preamp shows in: a mix's external input on the right, an input's on the left.
+TEST_F(OverviewPreampTest, ThePreampOverlayStandsOverTheChannelsColumn) {
+  cChannel *mix = FirstMix();
+  ASSERT_NE(mix, nullptr);
+  ASSERT_TRUE(mix->HasChannelTypeGotPreamp());
+  Select(mix);
+  cCPRHighlightWidget *overlay = Block(false)->GetPreampHighlight();
+  EXPECT_EQ(overlay->geometry(),
+            cScreenScaling::GetScaledGeometry(QRect(120, 105, 79, 52)));
+  Select(Input(3));
+  EXPECT_EQ(overlay->geometry(),
+            cScreenScaling::GetScaledGeometry(QRect(20, 105, 79, 52)));
 }
 
 } // namespace
