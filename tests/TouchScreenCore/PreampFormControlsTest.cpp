@@ -579,4 +579,26 @@ TEST_F(PreampFormControlsTest, TheModelFaceHasNoRuleUnderItsKnobs)
         EXPECT_LT(std::abs(mean(y) - mean(y - 1)), 12.0) << "row " << y;
 }
 
+// The gain field keeps the screen rotary through a change to another input
+// the user may edit; only a blocking guard takes it.
+using PreampFormControlsRotaryTest = cWithScreenRotary<PreampFormControlsTest>;
+
+TEST_F(PreampFormControlsRotaryTest, TheGainFieldKeepsTheRotaryUnlessTheGuardBlocks)
+{
+    Select(Input(2));
+    Page();
+    ASSERT_NE(Rotary(), nullptr);
+    emit Ui().mGainValue->ConnectionRequested();
+    Settle();
+    ASSERT_EQ(Rotary()->GetConnectedWidget(), Ui().mGainValue);
+    Select(Input(3));
+    EXPECT_FALSE(Page()->GetPreampBlock()->IsBlocking());
+    EXPECT_EQ(Rotary()->GetConnectedWidget(), Ui().mGainValue);
+    mPermissions.mGranted.erase(eUP_InputPreamp);
+    emit mPermissions.PermissionChanged(false, eUP_InputPreamp);
+    Select(Input(4));
+    EXPECT_TRUE(Page()->GetPreampBlock()->IsBlocking());
+    EXPECT_NE(Rotary()->GetConnectedWidget(), Ui().mGainValue);
+}
+
 } // namespace
