@@ -133,6 +133,27 @@ TEST_F(FXUnitFormTest, TypeChangesResetReplaceOrDiscardPanels)
     EXPECT_EQ(mPage->GetActiveChildForm(), replaced);
 }
 
+// The page not on screen: another type of the unit it follows discards that
+// unit's panel, which was its active child form; the page keeps no pointer
+// to it, and showing the page again builds and activates the new panel.
+TEST_F(FXUnitFormTest, ADiscardedActivePanelIsNoLongerThePagesActiveChild)
+{
+    mPage = std::make_unique<cFXUnitForm>(nullptr);
+    Select(Channel(eMonoFXSendChannelStrip, 0));
+    cFXControlUnitBase* panel = mPage->GetPanel(0);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(mPage->GetActiveChildForm(), panel);
+    ASSERT_FALSE(panel->isVisible());
+    Unit(0)->UpdateProgramType(IFX_PROG_TWO_TAP_DELAY);
+    EXPECT_EQ(mPage->GetPanel(0), nullptr);
+    EXPECT_EQ(mPage->GetActiveChildForm(), nullptr);
+    mPage->AboutToShowForm();
+    ASSERT_NE(mPage->GetPanel(0), nullptr);
+    EXPECT_EQ(mPage->GetPanel(0)->GetFXUnitType(), 2);
+    EXPECT_EQ(mPage->GetActiveChildForm(), mPage->GetPanel(0));
+    mPage->AboutToHideForm();
+}
+
 TEST_F(FXUnitFormTest, APanelOnScreenWaitsForTheBuilderButNotForever)
 {
     mPage = std::make_unique<cFXUnitForm>(nullptr);
