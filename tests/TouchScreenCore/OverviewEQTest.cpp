@@ -69,6 +69,21 @@ TEST_F(OverviewEQTest, ThePEQsHiddenFilterBandsStillTakeTheirValues)
     EXPECT_FALSE(mFilters->GetHighPassValue()->GetText().isEmpty());
 }
 
+// Each band's frequency and gain reach the overview PEQ graph's own band.
+TEST_F(OverviewEQTest, EachPEQBandsFrequencyAndGainReachItsOwnGraphBand)
+{
+    Build();
+    for (UWORD b = 0; b < 4; ++b) {
+        mSelector->SetParameter(UWORD(4136 + 5 * b), Word(UWORD(0x5000 + 0x1800 * b)), true);
+        mSelector->SetParameter(UWORD(4137 + 5 * b), Word(UWORD(0x8000 + 0x100 * (b + 1))), true);
+    }
+    Settle();
+    for (UBYTE b = 0; b < 4; ++b) {
+        EXPECT_EQ(mPEQ->GetGraph()->GetGraphFreq(b), UWORD(0x5000 + 0x1800 * b)) << int(b);
+        EXPECT_EQ(mPEQ->GetGraph()->GetGraphGain(b), GAIN(0x100 * (b + 1))) << int(b);
+    }
+}
+
 TEST_F(OverviewEQTest, TheGEQTypeSetsTheOverviewFaderLook)
 {
     Build();
