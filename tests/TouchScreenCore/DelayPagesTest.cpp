@@ -341,8 +341,9 @@ TEST_F(DelayPagesTest, ANewMixerConfigurationRebuildsThePanelsOnceTheBuilderIsId
     busy = true;
     before = scrollAreas();
     mMixPage->MixerConfigurationChanged();
-    mMixPage->MixerConfigurationChanged(); // joins the waiting one
-    now += cBuilderIdleWait::kBoundMs - 1;
+    now += 1000;
+    mMixPage->MixerConfigurationChanged(); // joins the waiting one, whose bound runs on
+    now += cBuilderIdleWait::kBoundMs - 1000 - 1;
     wait->Look();
     untouched(before);
     ExpectError("System builder still busy after 2000 ms");
