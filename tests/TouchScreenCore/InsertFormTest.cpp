@@ -208,6 +208,11 @@ TEST_F(InsertFormTest, AStereoSendStartsOnNeighbouringSocketsAndOneSocketForBoth
     Choose(Ui().mReturnSourceSelect, eSourceMixRackIOPort1);
     // The return offers pairs: "1/2", "3/4", ...
     EXPECT_EQ(Page()->GetReturnRepresenter()->GetText(), "1/2");
+    // The last pair starts one before the last socket.
+    const int returns = mSockets->GetInputSockets(cSocket::LOC_MIXRACK_IO_PORT_A).size();
+    ASSERT_GT(returns, 2);
+    EXPECT_EQ(Page()->GetReturnRepresenter()->GetRangeMaximum(),
+              Page()->GetReturnRepresenter()->GetValue(UWORD(returns - 2)));
     ChooseSocket(Page()->GetReturnRepresenter(), 2);
     EXPECT_EQ(Page()->GetReturnRepresenter()->GetText(), "3/4");
     EXPECT_TRUE(ApplyEnabled());
