@@ -177,7 +177,6 @@ UBYTE cInsertsInForm::CountInserts(const cChannel* channel)
 
 void cInsertsInForm::ChannelChanged(cChannel* Channel)
 {
-    Ui_cInsertsInForm& ui = *mUi;
     const UBYTE count = CountInserts(Channel);
     if (count != CountInserts(mChannel)) {
         // Sizes of their own, not scaled with the screen.
