@@ -36,6 +36,16 @@ private:
     int mCount = 0;
 };
 
+// A channel whose strip key can change, as a real channel announces it.
+class cKeyedChannel : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void ChannelStripKeyChanged();
+};
+
 // A channel model the test fills: channels by bank, layer and strip, strip
 // types and routes by channel.
 class cTestSurfaceModel : public cSurfaceQmlModel
@@ -77,6 +87,12 @@ public:
     QObject* NewChannel(int type)
     {
         auto* channel = new QObject(this);
+        mTypes[channel] = type;
+        return channel;
+    }
+    cKeyedChannel* NewKeyedChannel(int type)
+    {
+        auto* channel = new cKeyedChannel(this);
         mTypes[channel] = type;
         return channel;
     }
@@ -321,8 +337,22 @@ TEST_F(SurfaceQmlBackEndTest, BankChoiceIsKeptAcrossStartsAndABadIndexSelectsNon
     Build();
     EXPECT_EQ(mBackEnd->GetSelectedBank(), nullptr);
     EXPECT_TRUE(mBackEnd->GetSelectedBankVisible());
+
+    // The enlarged bank hidden again is kept hidden.
+    mBackEnd->setSelectedBankVisible(false);
     mBackEnd.reset();
     EXPECT_EQ(QSettings().value("SelectedBankIndex").toInt(), -1);
+    EXPECT_FALSE(QSettings().value("SelectedBankVisible").toBool());
+
+    // An index one past the last bank selects none.
+    DrainLinks();
+    Build();
+    const int banks = mBackEnd->GetBankList()->count();
+    mBackEnd.reset();
+    QSettings().setValue("SelectedBankIndex", banks);
+    DrainLinks();
+    Build();
+    EXPECT_EQ(mBackEnd->GetSelectedBank(), nullptr);
 }
 
 TEST_F(SurfaceQmlBackEndTest, TabWalksStripsAndLayersSkippingStripsWithoutATarget)
@@ -449,8 +479,11 @@ TEST_F(SurfaceQmlBackEndTest, StripHighlightsFollowChannelMixRouteAndNoSendsOnFa
     QObject* aux = model.NewChannel(eMonoAuxChannelStrip);
     QObject* group = model.NewChannel(eStereoGroupChannelStrip);
     QObject* matrixMix = model.NewChannel(eMonoMatrixChannelStrip);
-    for (QObject* s : {input, mainChannel, matrix, dca, wedge})
-        for (QObject* m : {aux, group, mainChannel, matrixMix})
+    QObject* iem = model.NewChannel(eStereoIEMChannelStrip);
+    QObject* stereoAux = model.NewChannel(eStereoAuxChannelStrip);
+    QObject* monoGroup = model.NewChannel(eMonoGroupChannelStrip);
+    for (QObject* s : {input, mainChannel, matrix, dca, wedge, iem})
+        for (QObject* m : {aux, group, mainChannel, matrixMix, stereoAux, monoGroup})
             model.mRoutes[{s, m}] = {0x2000, 0x2001};
     model.mRoutes[{input, matrixMix}] = {0, 0x2001};
     Build();
@@ -472,8 +505,12 @@ TEST_F(SurfaceQmlBackEndTest, StripHighlightsFollowChannelMixRouteAndNoSendsOnFa
         {"main to an aux", mainChannel, aux, true, true},
         {"matrix to an aux", matrix, aux, false, false},
         {"matrix to a group", matrix, group, false, false},
+        {"matrix to a stereo aux", matrix, stereoAux, false, false},
+        {"main to a mono group", mainChannel, monoGroup, false, false},
+        {"matrix to a matrix", matrix, matrixMix, true, true},
         {"DCA never pre/post", dca, aux, true, false},
         {"monitor never pre/post", wedge, aux, true, false},
+        {"IEM never pre/post", iem, aux, true, false},
         {"route without a key parameter", input, matrixMix, true, false},
     };
     for (const sCase& c : cases) {
@@ -501,6 +538,60 @@ TEST_F(SurfaceQmlBackEndTest, StripHighlightsFollowChannelMixRouteAndNoSendsOnFa
     // A new mix reaches every strip through the model's signal.
     emit model.MixChannelChanged(mainChannel);
     EXPECT_EQ(Strip(1, 7)->GetMixChannel(), mainChannel);
+}
+
+// A channel can change its strip key while shown (an aux becoming a group of
+// the same number): the strip's highlights follow the new kind, for the
+// channel it shows and for the selected mix alike, and a channel it no
+// longer shows moves nothing.
+TEST_F(SurfaceQmlBackEndTest, HighlightsFollowAStripKeyChangeOfTheShownChannelAndOfTheMix)
+{
+    cTestSurfaceModel& model = Model(eUnitTypeKestrowSurface);
+    cKeyedChannel* shown = model.NewKeyedChannel(eInputChannelStrip);
+    cKeyedChannel* mix = model.NewKeyedChannel(eMonoAuxChannelStrip);
+    QObject* other = model.NewChannel(eInputChannelStrip);
+    for (QObject* s : {static_cast<QObject*>(shown), other})
+        model.mRoutes[{s, mix}] = {0x2000, 0x2001};
+    Build();
+    cSurfaceQmlStrip* strip = Strip(0, 2);
+    strip->SetChannel(shown);
+    strip->ChangeMixChannel(mix);
+    ASSERT_TRUE(strip->GetHighlightLevel());
+    ASSERT_TRUE(strip->GetHighlightPrePostOn());
+
+    // The shown channel becomes a matrix: no sends to an aux.
+    model.mTypes[shown] = eStereoMatrixChannelStrip;
+    emit shown->ChannelStripKeyChanged();
+    EXPECT_FALSE(strip->GetHighlightLevel());
+    EXPECT_FALSE(strip->GetHighlightPrePostOn());
+    model.mTypes[shown] = eInputChannelStrip;
+    emit shown->ChannelStripKeyChanged();
+    EXPECT_TRUE(strip->GetHighlightLevel());
+
+    // The mix becomes the main: no highlights, and the mix is announced again.
+    cEmissions mixChanged(strip, &cSurfaceQmlStrip::mixChannelChanged);
+    model.mTypes[mix] = eMainChannelStrip;
+    emit mix->ChannelStripKeyChanged();
+    EXPECT_FALSE(strip->GetHighlightLevel());
+    EXPECT_FALSE(strip->GetHighlightPrePostOn());
+    EXPECT_EQ(mixChanged.count(), 1);
+    model.mTypes[mix] = eMonoAuxChannelStrip;
+    emit mix->ChannelStripKeyChanged();
+    EXPECT_TRUE(strip->GetHighlightLevel());
+
+    // Once the strip shows another channel and another mix, the old ones'
+    // changes are not followed.
+    QObject* otherMix = model.NewChannel(eMonoAuxChannelStrip);
+    model.mRoutes[{other, otherMix}] = {0x2000, 0x2001};
+    strip->SetChannel(other);
+    strip->ChangeMixChannel(otherMix);
+    cEmissions afterMove(strip, &cSurfaceQmlStrip::mixChannelChanged);
+    model.mTypes[shown] = eStereoMatrixChannelStrip;
+    emit shown->ChannelStripKeyChanged();
+    emit mix->ChannelStripKeyChanged();
+    EXPECT_TRUE(strip->GetHighlightLevel());
+    EXPECT_TRUE(strip->GetHighlightPrePostOn());
+    EXPECT_EQ(afterMove.count(), 0);
 }
 
 TEST_F(SurfaceQmlBackEndTest, TypeNameIsAnnouncedOnEveryTypeChange)
@@ -585,3 +676,5 @@ TEST_F(SurfaceQmlBackEndTest, ABackEndMadeAfterTheMixWasChosenShowsItAtOnce)
 }
 
 } // namespace
+
+#include "SurfaceQmlBackEndTest.moc"
