@@ -3,9 +3,11 @@
 // strip tables, layers, selections and the no-sends flag reported to the
 // managers as the surface reports them, and read back from the picture.
 #include "KRX/KRXCommon/Surface/Discovery.h"
+#include "KRX/KRXCommon/Scene/SceneNumbers.h"
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "KRX/KRXCommon/TouchScreen/RemoteSurfaceHardwareDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscoveryObjectBase.h"
@@ -346,6 +348,37 @@ TEST_F(UIManagerSurfaceQmlModelTest, TabSelectsTheNextVisibleStripsChannelThroug
     Pump();
     EXPECT_EQ(mBackEnd->GetSelectedChannel(), Channel(eInputChannelStrip, 9));
     EXPECT_TRUE(left->GetLayerSwitchDrivers()->at(1)->GetValue());
+}
+
+// With the cue list in use the rack reports positions in the list: the header
+// names the scenes those positions hold, the one on stage and the next Go.
+TEST_F(UIManagerSurfaceQmlModelTest, SceneNumbersAreThoseTheCueListHoldsAtTheReportedPositions)
+{
+    cSceneManagerIntermediateClient* scenes = mHolder->GetSceneManagerIntermediateClient();
+    ASSERT_NE(scenes, nullptr);
+    const auto send = [&](UWORD method, const std::vector<UBYTE>& data) {
+        mSurfaceSide->Send(LOCAL_CONNECTION, scenes->GetHandle(), method, data);
+        Pump();
+    };
+    const auto word = [](std::vector<UBYTE>& data, UWORD value) {
+        data.push_back(UBYTE(value >> 8));
+        data.push_back(UBYTE(value & 0xFF));
+    };
+    std::vector<UBYTE> cue;
+    for (UWORD position = 0; position < SceneNumbers::kNumberOfScenes; ++position)
+        word(cue, UWORD(SceneNumbers::kNumberOfScenes - 1 - position));
+    send(cSceneManagerIntermediateClient::P_CUE_LIST, cue);
+    std::vector<UBYTE> indexes;
+    for (UWORD value : {3, 4, 7, 8})
+        word(indexes, value);
+    send(cSceneManagerIntermediateClient::P_INDEXES, indexes);
+    // Without the cue list the positions are the scenes themselves.
+    EXPECT_EQ(mModel->GetCurrentSceneNumber(), 3);
+    EXPECT_EQ(mModel->GetGoSceneNumber(), 7);
+
+    send(cSceneManagerIntermediateClient::P_CUE_LIST_SELECTED, {1});
+    EXPECT_EQ(mModel->GetCurrentSceneNumber(), 496);
+    EXPECT_EQ(mModel->GetGoSceneNumber(), 492);
 }
 
 TEST_F(UIManagerSurfaceQmlModelTest, SelAndMixBoxesShowTheSelectedChannelsNames)
