@@ -185,6 +185,26 @@ TEST_F(TouchScreenDialogHostTest, WithTheFocusOutsideTheDialogAPressOnAKeyGoesTo
 // The dialog put out of sight and shown again with the focus in its edit (a
 // keyboard's, open when a lost link turned the window to its System tab): the
 // edit keeps the focus and takes the keys typed once the dialog is back.
+// The dialog shows where it is asked to, in the host's window, and goes back
+// to its own parent at that same place; shown again elsewhere it moves there.
+TEST_F(TouchScreenDialogHostTest, TheDialogShowsAtThePlaceAskedAndGoesBackThere)
+{
+    EXPECT_EQ(mDialog->parentWidget(), mHost);
+    EXPECT_EQ(mHost->geometry(), QRect(100, 50, 300, 200));
+    EXPECT_EQ(mDialog->pos(), QPoint(0, 0));
+    EXPECT_TRUE(mHost->isVisible());
+
+    mHost->Release(mDialog);
+    EXPECT_EQ(mDialog->parentWidget(), mWindow.get());
+    EXPECT_EQ(mDialog->pos(), QPoint(100, 50));
+    EXPECT_FALSE(mHost->isVisible());
+
+    mHost->Show(mDialog, QPoint(20, 130));
+    EXPECT_EQ(mDialog->parentWidget(), mHost);
+    EXPECT_EQ(mHost->geometry(), QRect(20, 130, 300, 200));
+    EXPECT_EQ(mDialog->pos(), QPoint(0, 0));
+}
+
 TEST_F(TouchScreenDialogHostTest, TheEditKeepsTheFocusWhenTheDialogGoesAndComesBack)
 {
     TypeInTheEdit("KB");
