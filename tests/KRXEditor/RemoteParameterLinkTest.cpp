@@ -657,6 +657,21 @@ TEST_F(RemoteParameterLinkTest, DependentAreasFollowTheEdgeConfiguration)
         EXPECT_FALSE(processing.count(name)) << name;
 }
 
+// Every second stereo mix of a kind starts two buses after the first: with
+// two stereo mixes of each kind none is linked on the right bus of another.
+// Buses: 0 MG, 1-4 SG, 5-8 SFx, 9-12 SA, 13-14 mains, 15-16 PAFL, 17-20 SM.
+TEST(RemoteLinkBusLayoutTest, SecondStereoMixesOfEachKindStartTwoBusesOn)
+{
+    sMixerConfigurationSettings c = MakeMixerConfiguration(1, 2, 0, 2, 0, 2, eMainMixLR, 1, 0, 2);
+    c.mMainLRStereo = true;
+    const sRemoteLinkBusLayout layout(c);
+    EXPECT_EQ(layout.mGroups, (std::vector<UBYTE>{0, 1, 3}));
+    EXPECT_EQ(layout.mFXSends, (std::vector<UBYTE>{5, 7}));
+    EXPECT_EQ(layout.mAuxes, (std::vector<UBYTE>{9, 11}));
+    EXPECT_EQ(layout.mActiveMains, (std::vector<UBYTE>{13}));
+    EXPECT_EQ(layout.mMatrices, (std::vector<UBYTE>{17, 19}));
+}
+
 TEST_F(RemoteParameterLinkTest, GroupNamesKeepTheirSideOrTrailingBlank)
 {
     std::set<std::string> processing;
