@@ -12,12 +12,15 @@
 
 #include "SignalLog.h"
 #include "StageBoxCore/MixerTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "support/FaderPictureReference.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 
@@ -130,6 +133,61 @@ TEST_F(FaderWidgetTest, DragsMoveTheKnobOnlyWhenItIsGrabbed)
     mFader->SetMouseControlForced(true);
     Drag(mFader.get(), {20, 20}, {20, 36});
     EXPECT_NEAR(mFader->GetPosition(), 0.9f, 1e-6);
+}
+
+TEST_F(FaderWidgetTest, AHeldDragFollowsEveryMoveAndStopsAtTheBottom)
+{
+    mFader->SetCurrentPos(0.5f);
+    auto moved = RecordSignal(mFader.get(), &cUserControl::PositionChanged);
+    auto move = [this](QPoint to) {
+        QMouseEvent event(QEvent::MouseMove, to, mFader->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(mFader.get(), &event);
+    };
+
+    // Three moves of one drag, each measured from the one before: 16 up,
+    // 16 up, 8 down leave the knob 24 pixels higher, not 8 or 48.
+    Mouse(mFader.get(), QEvent::MouseButtonPress, {20, 100});
+    move({20, 84});
+    move({20, 68});
+    move({20, 76});
+    EXPECT_NEAR(mFader->GetPosition(), 0.65f, 1e-6);
+    EXPECT_EQ(mFader->GetFaderBounds().top(), 56);
+    EXPECT_EQ(moved->size(), 3u);
+
+    // Far past the bottom: held at 0, the knob at its lowest place.
+    move({20, 600});
+    Mouse(mFader.get(), QEvent::MouseButtonRelease, {20, 600});
+    EXPECT_EQ(mFader->GetPosition(), 0.0f);
+    EXPECT_EQ(mFader->GetFaderBounds().top(), 160);
+    ASSERT_EQ(moved->size(), 4u);
+    EXPECT_EQ(std::get<0>(moved->back()), 0.0f);
+}
+
+TEST_F(FaderWidgetTest, TheProgramSettingTheSamePositionTellsNobody)
+{
+    auto moved = RecordSignal(mFader.get(), &cUserControl::PositionChanged);
+    mFader->SetCurrentPos(0.25f);
+    mFader->SetCurrentPos(0.25f);
+    ASSERT_EQ(moved->size(), 1u);
+    EXPECT_EQ(std::get<0>(moved->front()), 0.25f);
+    EXPECT_EQ(mFader->GetFaderBounds().top(), 120);
+    mFader->SetCurrentPos(0.75f);
+    ASSERT_EQ(moved->size(), 2u);
+    EXPECT_EQ(std::get<0>(moved->back()), 0.75f);
+}
+
+TEST_F(FaderWidgetTest, AKnobMovedByTheNetworkIsRepainted)
+{
+    if (QGuiApplication::platformName() == "offscreen")
+        GTEST_SKIP() << "paints are counted on a real display";
+    ASSERT_TRUE(RunWindowSystemUntil([&] { return mFader->windowHandle() && mFader->windowHandle()->isExposed(); }));
+    QCoreApplication::processEvents();
+    cWidgetPaintCounter counter;
+    mFader->installEventFilter(&counter);
+    mFader->UpdateToPos(0.3f);
+    EXPECT_TRUE(RunWindowSystemUntil([&] { return counter.mPaints > 0; })) << "the moved knob is not repainted";
+    EXPECT_EQ(mFader->GetFaderBounds().top(), 112);
 }
 
 TEST_F(FaderWidgetTest, PaintedSlotKnobAndAttachedLook)

@@ -235,28 +235,6 @@ TEST_F(ListSelectionWidgetTest, CurrentIndexAndEntries)
     EXPECT_FALSE(bar->CanMouseReleaseRedirect());
 }
 
-// Counts the paints a widget gets.
-class cListSelectionPaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        mPaints += event->type() == QEvent::Paint;
-        return false;
-    }
-    int mPaints = 0;
-};
-
-// Lets the window system and the toolkit run until the condition holds, within a bound.
-bool ListSelectionRunUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 TEST_F(ListSelectionWidgetTest, AChoiceTheProgramMakesIsRepaintedOnceOnlyWhenTheTextChanges)
 {
     if (QGuiApplication::platformName() == "offscreen")
@@ -266,13 +244,13 @@ TEST_F(ListSelectionWidgetTest, AChoiceTheProgramMakesIsRepaintedOnceOnlyWhenThe
     mParent->hide();
     mParent->setAttribute(Qt::WA_DontShowOnScreen, false);
     mParent->show();
-    ASSERT_TRUE(ListSelectionRunUntil([&] { return mParent->windowHandle() && mParent->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(RunWindowSystemUntil([&] { return mParent->windowHandle() && mParent->windowHandle()->isExposed(); }));
     QCoreApplication::processEvents();
-    cListSelectionPaintCounter counter;
+    cWidgetPaintCounter counter;
     bar->GetTextDisplay()->installEventFilter(&counter);
 
     bar->SetCurrentIndex(1);
-    EXPECT_TRUE(ListSelectionRunUntil([&] { return counter.mPaints > 0; })) << "the new choice is not repainted";
+    EXPECT_TRUE(RunWindowSystemUntil([&] { return counter.mPaints > 0; })) << "the new choice is not repainted";
     EXPECT_EQ(bar->GetTextDisplay()->GetText(), "Choice 1");
     counter.mPaints = 0;
     bar->SetCurrentIndex(1);

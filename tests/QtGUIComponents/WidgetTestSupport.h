@@ -6,9 +6,12 @@
 #include "support/QZTestFixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <functional>
 
 class cFontsTest : public cTraceTest
 {
@@ -43,4 +46,26 @@ inline void SendMouse(QWidget& widget, QEvent::Type type, QPoint at)
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, button, held, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
+}
+
+// Counts the paints a widget gets (install it as the widget's event filter).
+class cWidgetPaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mPaints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int mPaints = 0;
+};
+
+// Lets the window system and the toolkit run until the condition holds, within a bound.
+inline bool RunWindowSystemUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
