@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QDateTime>
 
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -76,6 +77,21 @@ TEST_F(ValueWidgetTest, DragsMoveRelativelyRightOrUpAndClamp)
         }
         SendPointer(*widget, QEvent::MouseButtonRelease, QPoint(0, 0));
     }
+}
+
+TEST_F(ValueWidgetTest, TheProgramSettingTheSamePositionTellsNobodyButANaNAlways)
+{
+    auto widget = Make(cValueWidgetBase::DISPLAY_STYLE_NORMAL);
+    auto changes = RecordSignal(widget.get(), &cUserControl::PositionChanged);
+    widget->SetCurrentPos(0.5f);
+    EXPECT_TRUE(changes->empty()) << "the position it already has";
+    widget->SetCurrentPos(0.8f);
+    widget->SetCurrentPos(0.8f);
+    ASSERT_EQ(changes->size(), 1u);
+    EXPECT_FLOAT_EQ(std::get<0>(changes->back()), 0.8f);
+    widget->SetCurrentPos(std::nanf(""));
+    widget->SetCurrentPos(std::nanf(""));
+    EXPECT_EQ(changes->size(), 3u) << "a NaN is never equal to the one before";
 }
 
 TEST_F(ValueWidgetTest, PressDragsAndShowsAttachedUntilRelease)
