@@ -159,6 +159,63 @@ TEST_F(SwitchWidgetTest, MomentaryIsOnOnlyWhileHeld)
     EXPECT_TRUE(key->IsMomentary());
 }
 
+TEST_F(SwitchWidgetTest, AMomentaryKeyOfOneStateStaysAtIt)
+{
+    cSwitchWidget* key = Placed();
+    key->SetStyle("MOMENTARY_RED");
+    key->SetNumberOfStates(1);
+    auto changes = RecordSignal(key, &cSwitchWidget::StateChangedSignal);
+    SendMouse(*key, QEvent::MouseButtonPress, QPoint(10, 10));
+    EXPECT_EQ(key->GetCurrentState(), 0);
+    SendMouse(*key, QEvent::MouseButtonRelease, QPoint(10, 10));
+    EXPECT_EQ(key->GetCurrentState(), 0);
+    EXPECT_TRUE(changes->empty());
+}
+
+// A radio group's keys and keys whose mouse control is suspended leave their
+// state to whoever owns it, and only report the touch.
+TEST_F(SwitchWidgetTest, RadioAndSuspendedKeysLeaveTheirStateAlone)
+{
+    cSwitchWidget* radio = Placed();
+    radio->SetRadioSwitch(true);
+    SendMouse(*radio, QEvent::MouseButtonPress, QPoint(10, 10));
+    SendMouse(*radio, QEvent::MouseButtonRelease, QPoint(10, 10));
+    EXPECT_EQ(radio->GetCurrentState(), 1) << "an off radio key comes on";
+    SendMouse(*radio, QEvent::MouseButtonPress, QPoint(10, 10));
+    SendMouse(*radio, QEvent::MouseButtonRelease, QPoint(10, 10));
+    EXPECT_EQ(radio->GetCurrentState(), 1) << "an on radio key stays on";
+
+    struct Case {
+        const char* what;
+        const char* style;
+        bool pressActivated;
+    };
+    const Case cases[] = {
+        {"press activated", "LATCHING_GREY_GREEN", true},
+        {"release activated", "LATCHING_GREY_GREEN", false},
+        {"momentary", "MOMENTARY_GREEN", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cSwitchWidget* key = Placed();
+        key->SetStyle(c.style);
+        key->SetPressActivated(c.pressActivated);
+        key->SetMouseControlSuspended(true);
+        auto pressed = RecordSignal(key, &cSwitchWidget::Pressed);
+        auto released = RecordSignal(key, &cSwitchWidget::Released);
+        SendMouse(*key, QEvent::MouseButtonPress, QPoint(10, 10));
+        EXPECT_EQ(key->GetCurrentState(), 0);
+        SendMouse(*key, QEvent::MouseButtonRelease, QPoint(10, 10));
+        EXPECT_EQ(key->GetCurrentState(), 0);
+        key->SetState(1);
+        SendMouse(*key, QEvent::MouseButtonPress, QPoint(10, 10));
+        SendMouse(*key, QEvent::MouseButtonRelease, QPoint(10, 10));
+        EXPECT_EQ(key->GetCurrentState(), 1) << "set from elsewhere, kept";
+        EXPECT_EQ(pressed->size(), 2u);
+        EXPECT_EQ(released->size(), 2u);
+    }
+}
+
 TEST_F(SwitchWidgetTest, PressAndHoldStepsOnceAfterTheHold)
 {
     cSwitchWidget* key = Placed();
