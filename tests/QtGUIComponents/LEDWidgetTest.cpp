@@ -89,6 +89,14 @@ TEST_F(LEDWidgetTest, ImagesGiveTheLookAndMayFixTheSize)
     EXPECT_EQ(RenderWidget(led).pixelColor(3, 3), QColor(Qt::darkGray));
     led.SetLED(true);
     EXPECT_EQ(RenderWidget(led).pixelColor(3, 3), QColor(Qt::yellow));
+
+    // Without fixing, the pictures are stretched to the size the form gives.
+    cLEDWidget free;
+    free.resize(30, 12);
+    free.SetLEDImages(&images, false);
+    EXPECT_EQ(free.size(), QSize(30, 12));
+    EXPECT_NE(free.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(RenderWidget(free).pixelColor(25, 10), QColor(Qt::darkGray));
 }
 
 // The looks are painted only when shown or read: each LED still gets its own
@@ -172,6 +180,16 @@ TEST_F(LEDWidgetTest, TextLEDShowsItsTextWhenLit)
     QCoreApplication::processEvents();
     EXPECT_TRUE(led.GetTextDisplay()->isHidden());
     EXPECT_EQ(changes->size(), 2u);
+
+    // The driver gives the state again on every message: only a change is told.
+    led.SetLED(UBYTE(0x01));
+    led.SetLED(false);
+    EXPECT_EQ(changes->size(), 2u);
+    led.SetLED(true);
+    led.SetLED(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(led.GetTextDisplay()->isHidden());
+    EXPECT_EQ(changes->size(), 3u);
 }
 
 TEST_F(LEDWidgetTest, MultiStateLEDFollowsTheLevelBands)
