@@ -132,7 +132,8 @@ TEST_F(TextDisplayTest, ATextShownAgainHasTheSizeAFreshDisplayMeasures)
         return display.sizeHint();
     };
     cTextDisplay display("-12.5", black10);
-    const QStringList texts = {"-12.5", "3", "Wide text here", "3", "-12.5"};
+    // "iii" and "WWW": texts of one length are not of one width.
+    const QStringList texts = {"-12.5", "3", "Wide text here", "3", "-12.5", "iii", "WWW", "iii"};
     for (const QString& text : texts) {
         display.SetText(text);
         EXPECT_EQ(display.sizeHint(), fresh(text, black10, 0, 0)) << text.toStdString();
