@@ -206,6 +206,14 @@ TEST_F(MeterWidgetTest, StyleKeysCarryTheRangeLabel)
     EXPECT_EQ(mFactory->mCalls.front().mSize, QSize(9, 102));
     EXPECT_EQ(StylesOf("GetScaledStereoMeter").front(),
               "METER_STEREO_STYLE_DEFAULT LEFT Min:**-7680** Max:**4608** ACTIVE_LINE_SCALE");
+    EXPECT_EQ(left->sizeHint(), QSize(2, 3)) << "a stereo half is narrower than a mono meter";
+    EXPECT_EQ(mono->sizeHint(), QSize(5, 3));
+    // The right half has the right-hand scale.
+    mFactory->mCalls.clear();
+    left->SetStereoChannel(cMeterWidget::eRightChannel);
+    const std::vector<QString> right = StylesOf("GetScaledStereoMeter");
+    ASSERT_FALSE(right.empty()) << "the right half asks for a scale of its own";
+    EXPECT_EQ(right.front(), "METER_STEREO_STYLE_DEFAULT RIGHT Min:**-7680** Max:**4608** ACTIVE_LINE_SCALE");
 
     // Gain reduction stays mono and takes the bare range; no overlay gives gradients.
     mFactory->mCalls.clear();
