@@ -33,10 +33,13 @@ TEST_F(PagingTest, PageControlStepsAndWraps)
     control.PreviousPage();
     EXPECT_EQ(control.GetActivePage(), 2);
 
-    control.Init(1, 0, true);
-    control.NextPage();
-    control.PreviousPage();
-    EXPECT_EQ(control.GetActivePage(), 0);
+    // With one page or none, wrapping has nowhere to go.
+    for (UBYTE pages : {UBYTE(1), UBYTE(0)}) {
+        control.Init(pages, 0, true);
+        control.NextPage();
+        control.PreviousPage();
+        EXPECT_EQ(control.GetActivePage(), 0) << int(pages) << " pages";
+    }
 }
 
 TEST_F(PagingTest, PageControlCentresItsPips)

@@ -84,11 +84,16 @@ TEST_F(RadioButtonContainerTest, FirstMemberIsOnAndPressesSelect)
     EXPECT_EQ(States(), (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(changed->size(), 1u);
     EXPECT_EQ(chosen->size(), 2u);
+    // A selected member turned off by someone else comes back on when touched.
+    mKeys[2]->SetState(0);
+    Press(mKeys[2]);
+    EXPECT_EQ(States(), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(chosen->size(), 3u);
 
     // Driven as one switch by the network.
     mGroup.SetState(0);
     EXPECT_EQ(States(), (std::vector<int>{1, 0, 0}));
-    EXPECT_EQ(chosen->size(), 2u);
+    EXPECT_EQ(chosen->size(), 3u);
 }
 
 TEST_F(RadioButtonContainerTest, OnlyTwoStateSwitchesJoinOnce)
