@@ -310,6 +310,14 @@ TEST_F(RotaryTest, ImageSetsSetTheStepsRangeAndSize)
     EXPECT_EQ(rotary.GetPotRect(), QRect(5, 5, 40, 40));
     EXPECT_EQ(rotary.GetRadius(), 20);
 
+    // A knob already turned keeps its position and takes the angle of it in the new range.
+    cRotaryWidget turned;
+    turned.UpdateToPos(0.5f);
+    ASSERT_EQ(turned.GetAngle(), 180);
+    turned.SetAffinePotImages(&images, true);
+    EXPECT_EQ(turned.GetAngle(), 150);
+    EXPECT_EQ(turned.GetPosition(), 0.5f);
+
     PressAndMove(rotary, QPoint(0, 0), {{150, 0}});
     EXPECT_FLOAT_EQ(rotary.GetPosition(), 0.5f);
     EXPECT_EQ(rotary.GetAngle(), 150);
