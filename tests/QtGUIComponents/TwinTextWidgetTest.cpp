@@ -85,6 +85,23 @@ TEST_F(TwinTextTest, WidgetShowsTheInterpretersTextsAtOnceAndFollowsThem)
     EXPECT_EQ(twin.layout()->count(), 2);
 }
 
+TEST_F(TwinTextTest, ABackgroundIsDrawnBehindBothTexts)
+{
+    cTwinTextWidget twin(mFonts->mStyleWhite14, mFonts->mStyleWhite9);
+    twin.resize(120, 30);
+    twin.GetValueDisplay()->SetText("3.5");
+    twin.GetUnitsDisplay()->SetText("ms");
+    twin.layout()->activate();
+    const QColor green(0, 160, 0);
+    twin.SetBackground(green);
+    const QImage image = RenderWidget(twin);
+    for (const cTextDisplay* display : {twin.GetValueDisplay(), twin.GetUnitsDisplay()}) {
+        const QRect area = display->geometry();
+        ASSERT_FALSE(area.isEmpty());
+        EXPECT_EQ(image.pixelColor(area.topLeft() + QPoint(1, 1)), green) << display->GetText().toStdString();
+    }
+}
+
 // Counts the receivers of the attached-look signal.
 class cCountedControl : public cTestUserControl
 {
