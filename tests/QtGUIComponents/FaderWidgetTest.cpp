@@ -87,8 +87,11 @@ TEST_F(FaderWidgetTest, GeometryAndKnobPlacement)
     EXPECT_EQ(fresh.GetTravel(), fresh.GetKnobHeight()) << "before the first resize";
     EXPECT_EQ(fresh.GetPosition(), 1.0f);
 
+    // A new knob height keeps the position: half of the new travel.
+    mFader->UpdateToPos(0.5f);
     mFader->SetFaderKnobHeight(50);
     EXPECT_EQ(mFader->GetTravel(), 150);
+    EXPECT_EQ(mFader->GetFaderBounds(), QRect(0, 75, 40, 50));
 }
 
 TEST_F(FaderWidgetTest, DragsMoveTheKnobOnlyWhenItIsGrabbed)
@@ -162,6 +165,20 @@ TEST_F(FaderWidgetTest, AHeldDragFollowsEveryMoveAndStopsAtTheBottom)
     EXPECT_EQ(mFader->GetFaderBounds().top(), 160);
     ASSERT_EQ(moved->size(), 4u);
     EXPECT_EQ(std::get<0>(moved->back()), 0.0f);
+}
+
+TEST_F(FaderWidgetTest, APressAsksForTheHardwareFaderOnlyWhileNotAttached)
+{
+    mFader->SetExternalRequestsEnabled(true);
+    auto toggles = RecordSignal(mFader.get(), &cUserControl::ToggleConnection);
+    // Beside the knob as well as on it.
+    Drag(mFader.get(), {20, 10}, {20, 10});
+    Drag(mFader.get(), {20, 20}, {20, 30});
+    EXPECT_EQ(toggles->size(), 2u);
+    // Once attached, a touch does not take the hardware fader away again.
+    mFader->ConnectedToExternalControl();
+    Drag(mFader.get(), {20, 10}, {20, 10});
+    EXPECT_EQ(toggles->size(), 2u);
 }
 
 TEST_F(FaderWidgetTest, TheProgramSettingTheSamePositionTellsNobody)
