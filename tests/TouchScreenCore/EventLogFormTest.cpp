@@ -152,6 +152,23 @@ TEST_F(EventLogFormTest, HistoriesMergeAtTheirEndNewestFirstInvalidTimesLastAndP
     EXPECT_EQ(Rows().first(), "TouchScreen - live, no time");
 }
 
+// An event without a time counts as the oldest wherever it arrives in the
+// history, so it is the one a full source drops.
+TEST_F(EventLogFormTest, AnUntimedEventLateInAFullHistoryIsTheOnePruned)
+{
+    QList<sTraceEvent> history = Events(0, 50);
+    history.append(Event(-1, "no time"));
+    history.append(Events(50, 50));
+    mForm->HistoricEventsSlot(history, true, EVENT_LOG_SOURCE_SURFACE, "Surface");
+    const QList<cEventLogListItem*> kept = mForm->GetItems(EVENT_LOG_SOURCE_SURFACE);
+    ASSERT_EQ(kept.size(), 100);
+    EXPECT_EQ(kept.first()->GetDescription(), "Surface - 0");
+    EXPECT_EQ(kept.last()->GetDescription(), "Surface - 99");
+    EXPECT_FALSE(Rows().contains("Surface - no time"));
+    EXPECT_EQ(Rows().first(), "Surface - 99");
+    EXPECT_EQ(Rows().last(), "Surface - 0");
+}
+
 TEST_F(EventLogFormTest, MostRecentErrorOfAUnitOrOfTheSurfaceAndTouchScreensTogether)
 {
     mForm->RecentEventsSlot({Event(1, "rack old", EventLogger::eError), Event(2, "rack new", EventLogger::eError),
@@ -370,9 +387,13 @@ TEST_F(EventLogFormTest, SystemInfoMatchesTheGoldenFileByteForByte)
     odd.mMainMixMode = 6;
     EXPECT_TRUE(cEventLogForm::MixRackInfoText(0, odd, sInputConfigurationSettings())
                     .contains("\r\nMain Mix Mode: Unknown or Invalid\r\n"));
-    odd.mMainMixMode = 0;
-    EXPECT_TRUE(cEventLogForm::MixRackInfoText(0, odd, sInputConfigurationSettings())
-                    .contains("\r\nMain Mix Mode: None\r\n"));
+    // The table's ends: "None" and the last named mode.
+    for (const auto& mode : {std::make_pair(0, "None"), std::make_pair(5, "5.1 Surround")}) {
+        odd.mMainMixMode = UBYTE(mode.first);
+        EXPECT_TRUE(cEventLogForm::MixRackInfoText(0, odd, sInputConfigurationSettings())
+                        .contains(QString("\r\nMain Mix Mode: %1\r\n").arg(mode.second)))
+            << mode.first;
+    }
     cDiscovery::DeleteInstance();
     EXPECT_TRUE(cEventLogForm::SystemInfoText().endsWith(
         "Surface State: Unknown or Invalid State\r\n\r\nCould not get Input or Mixer configuration\r\n"));
