@@ -249,6 +249,24 @@ TEST_F(FXLibraryFormTest, RecallSendsTheSelectedLibraryToTheUnitsManagerAndClose
     EXPECT_FALSE(mLibrary->GetRecallErrorPopup()->IsDisplaying());
 }
 
+// The factory view recalls from the chosen class's list, whatever the user and
+// USB view holds: here it holds nothing.
+TEST_F(FXLibraryFormTest, RecallInTheFactoryViewTakesTheSelectedClasssLibrary)
+{
+    Hold("Hall", eLibraryLocationFactory, 3);
+    Hold("Leslie", eLibraryLocationFactory, 27);
+    Make();
+    AllowError("Can't find");
+    ASSERT_TRUE(Names(mLibrary->GetUserUSBList()).isEmpty());
+    mLibrary->SetPopupState(true);
+    mLibrary->GetClassTypeList()->SetSelectedIndex(12);
+    ASSERT_EQ(Selected(mLibrary->GetFactoryList(12)), "Leslie");
+    Press(mLibrary->GetRecallButton());
+    EXPECT_FALSE(mLibrary->GetRecallErrorPopup()->IsDisplaying());
+    EXPECT_EQ(Client()->GetQueuedCommandCount(), 1);
+    EXPECT_FALSE(mLibrary->IsPopupOpen());
+}
+
 TEST_F(FXLibraryFormTest, StoreNewCreatesAUserLibraryOrAsksBeforeOverwritingAnExactName)
 {
     Hold("Vocal", eLibraryLocationUser);
