@@ -135,6 +135,21 @@ TEST_F(EastWestSceneListTest, TheCueListAndAllScenesFollowTheClient)
     EXPECT_EQ(Shown().size(), 2);
 }
 
+// A cue the surface reports past the last scene has no row; the last scene
+// itself is a cue like any other.
+TEST_F(EastWestSceneListTest, ACueBeyondTheLastSceneIsLeftOut)
+{
+    ReportCues({499, 500, 3, 0x7FFF});
+    ReportCueListSelected(true);
+    Make(true);
+    const QStringList cues = Shown();
+    ASSERT_EQ(cues.size(), 2);
+    EXPECT_TRUE(cues[0].startsWith("500) "));
+    EXPECT_TRUE(cues[1].startsWith("4) "));
+    mList->GetList()->SetSelectedIndex(1);
+    EXPECT_EQ(mList->GetSelectedSceneNumber(), 3);
+}
+
 TEST_F(EastWestSceneListTest, MarksSelectionsAndGoOnTouch)
 {
     ReportIndexes(4, 6);
