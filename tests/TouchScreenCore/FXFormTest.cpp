@@ -155,10 +155,11 @@ TEST_F(FXFormTest, TapsPostTheirIntervalWithinTheLimitsAndEveryTapIsTheNextRefer
     Make();
     mTap->ClearReceived();
     struct Tap { long at; int posted; };
-    // 500 ms; 3000 ms is taken as 2700; 3300 ms and 3 ms are ignored; a tap
-    // 65.536 s and 500 ms later is a long pause, not a 500 ms beat.
+    // 500 ms; 3000 ms is taken as 2700; 3300 ms and 3 ms are ignored; 5 ms,
+    // the shortest, is posted; a tap 65.536 s and 500 ms later is a long
+    // pause, not a 500 ms beat.
     const Tap taps[] = {{10000, -1}, {10500, 500}, {13500, 2700}, {16800, -1}, {16803, -1}, {17303, 500},
-                        {17303 + 65536 + 500, -1}};
+                        {17308, 5},  {17308 + 65536 + 500, -1}};
     for (const Tap& tap : taps) {
         SCOPED_TRACE(tap.at);
         mTap->ClearReceived();
@@ -186,6 +187,10 @@ TEST_F(FXFormTest, SelectingAUnitShowsItsPanelsAndTheEQPopupFollowsTheSelectedUn
     ASSERT_NE(mForm->GetFrontPanel(3), nullptr);
     EXPECT_TRUE(Shown(mForm->GetFrontPanel(3)));
     EXPECT_EQ(mForm->GetLibraryForm()->GetFXUnit(), 3);
+    // A unit number past the sixteenth selects nothing.
+    mForm->FXUnitSelected(16, true);
+    EXPECT_EQ(mForm->GetSelectedFXUnit(), 3);
+    EXPECT_TRUE(mForm->GetFXButton(3)->IsOn());
 
     // Only the selected unit's EQ opens.
     mForm->GetPEQButton(2)->SetState(1);
