@@ -161,6 +161,10 @@ TEST_F(FXInsertControlFormTest, ADualMonoInsertShowsBothSidesAndNamesTheChannels
         EXPECT_TRUE(Shown(form->GetSendMeter(true)));
         EXPECT_TRUE(Shown(form->GetReturnMeter(true)));
         EXPECT_TRUE(Laid(form->GetSourceName(true)));
+        // Each side names its own source.
+        EXPECT_EQ(form->GetSourceName(false)->GetText(), unit->GetFirstReceivePointName());
+        EXPECT_EQ(form->GetSourceName(true)->GetText(), unit->GetSecondReceivePointName());
+        EXPECT_FALSE(unit->GetSecondReceivePointName().isEmpty());
         EXPECT_FALSE(Laid(form->GetBypassText()));
         EXPECT_EQ(Shown(form->GetDualMonoSideText()), c.side != nullptr);
         if (c.side)
