@@ -134,6 +134,12 @@ TEST_F(UpdateSceneSafesFormTest, TheRangeNeverEndsBeforeItsStart)
     Settle();
     EXPECT_EQ(mPopup->GetForm()->GetStartScene(), 20);
     EXPECT_EQ(mPopup->GetForm()->GetEndScene(), 20);
+    // A range the user widened past the new scene closes on it as well.
+    SetRange(mPopup->GetForm(), 12, 40);
+    mPopup->SceneIndexesChanged(0, 25, 0, 25);
+    Settle();
+    EXPECT_EQ(mPopup->GetForm()->GetStartScene(), 25);
+    EXPECT_EQ(mPopup->GetForm()->GetEndScene(), 25);
     // One made after the console moved to another scene starts on that one.
     mPopup.reset();
     LinkAll();
