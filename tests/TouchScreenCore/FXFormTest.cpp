@@ -461,6 +461,35 @@ TEST_F(FXFormTest, TheStripsLinkToWhatThePatchPutsBehindThem)
     }
 }
 
+// A unit returned into a group: its send level on the current mix is the
+// mix mixer's send of that group to that mix.
+TEST_F(FXFormTest, TheCurrentMixSendLevelOfAGroupReturnIsTheGroupsSendToTheMix)
+{
+    Make();
+    const sMixerConfigurationSettings mixer =
+        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration();
+    cAudioReceivePoint* group = nullptr;
+    for (int type : {22, 23})
+        for (UWORD number = 1; number < 64 && !group; ++number)
+            if (cAudioReceivePoint* point = mPoints->GetReceivePoint(eAudioTargetType(type), number))
+                if (mixer.DoesMixChannelExist(point->CurrentChannelStripKey()) &&
+                    mixer.GetNumberOfMixChannel(point->CurrentChannelStripKey()) > 0)
+                    group = point;
+    ASSERT_NE(group, nullptr) << "the configuration has a second group";
+    cChannel* aux = mChannels->GetChannel(eMonoAuxChannelStrip, 1);
+    ASSERT_NE(aux, nullptr);
+    using tTask = cAudioSendReceivePointManager::sASRPMTask;
+    mPoints->PerformTasks({tTask::SetTargetToHaveSource(group, mFX->GetFXUnit(4)->GetAudioSendPoint(0))});
+    Settle();
+    mForm->MixChannelChanged(aux);
+    Settle();
+    const int g = mixer.GetNumberOfMixChannel(group->CurrentChannelStripKey());
+    const int m = mixer.GetNumberOfMixChannel(aux->GetChannelStripKey());
+    EXPECT_EQ(Lines(mForm->GetCurrentMixSendLinks(4)),
+              (std::vector<std::string>{"Mix Mixer " + QString::number(0x4280 + 64 * g + m, 16).toStdString() +
+                                        " > FXCurrent Mix 5 Control Current Mix Send Level"}));
+}
+
 TEST_F(FXFormTest, InsertSendsLinkTheInSwitchesToTheirIntermediates)
 {
     Make();
