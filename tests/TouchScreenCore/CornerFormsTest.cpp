@@ -216,6 +216,14 @@ TEST_F(CornerFormsTest, UnifiedPanelsSlideDownOnAChangeStayAndSlideBackUp)
     EXPECT_EQ(current->pos(), QPoint(0, -55));
     EXPECT_EQ(next->pos(), QPoint(0, -55));
     EXPECT_FALSE(current->isHidden());
+
+    // A new next scene alone is a change too: the current panel slides down.
+    slides.clear();
+    ScenesChange(1, 6);
+    ASSERT_EQ(slides.count(), 1);
+    EXPECT_TRUE(slides.takeFirst().at(0).toBool());
+    FinishSlides();
+    EXPECT_EQ(current->pos(), QPoint(0, 0));
 }
 
 TEST_F(CornerFormsTest, GoWhileHiddenSlidesFirstThenFlashesRedForItsTime)
