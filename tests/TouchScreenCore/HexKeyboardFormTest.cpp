@@ -154,6 +154,24 @@ TEST_F(HexKeyboardFormTest, PlaceholderKeystrokes)
     EXPECT_EQ(mEdit->text(), "<VAR>,AB");
 }
 
+TEST_F(HexKeyboardFormTest, TheMaximumHoldsWithTheVariableKeyShown)
+{
+    // With the variable key the byte count is read from the commas: the last
+    // byte has none and still counts.
+    mForm->ShowVarKey();
+    mForm->SetMaximumByteListLength(2);
+    Press("1234");
+    EXPECT_EQ(mEdit->text(), "12,34");
+    Press("5");
+    EXPECT_EQ(mEdit->text(), "12,34");
+    mForm->SetText("");
+    Press("12<");
+    EXPECT_EQ(mEdit->text(), "12,<VAR>");
+    Press("7");
+    EXPECT_EQ(mEdit->text(), "12,<VAR>");
+    EXPECT_EQ(mForm->GetByteList(), QList<UBYTE>({0x12, 0xFF}));
+}
+
 TEST_F(HexKeyboardFormTest, PlaceholderRefusedWithoutTheKey)
 {
     Press("12");
@@ -190,6 +208,9 @@ TEST_F(HexKeyboardFormTest, RefusedTextFromOutsideIsKeptAndBlocksThePositiveActi
     EXPECT_EQ(mForm->GetText(), "hello");
     EXPECT_FALSE(PositiveEnabled());
     EXPECT_TRUE(mForm->GetByteList().isEmpty());
+    // A bad part ends the list: what follows it is not taken.
+    mForm->SetText("12,XY,34");
+    EXPECT_EQ(mForm->GetByteList(), QList<UBYTE>({0x12}));
     mForm->SetText("ab");
     EXPECT_EQ(mForm->GetText(), "AB");
     EXPECT_TRUE(PositiveEnabled());
