@@ -268,6 +268,15 @@ TEST_F(KeyboardFormTest, ValidatorAndLengthDecideWhatIsTyped)
     QTest::keyClicks(Edit(), "~@\\");
     EXPECT_EQ(Edit()->text(), "|`2qwer");
 
+    // A new limit holds for typed and set text alike.
+    Make(CHARSET_FULL, 20);
+    mForm->SetMaxLength(4);
+    mForm->SetText("abcdefgh");
+    EXPECT_EQ(Edit()->text(), "abcd");
+    mForm->SetText("");
+    QTest::keyClicks(Edit(), "abcdefgh");
+    EXPECT_EQ(mForm->GetText(), "abcd");
+
     // Alphanumeric symbol keys type nothing.
     Make(CHARSET_ALPHANUMERIC, 16);
     Press(Key(1, 1));
@@ -311,6 +320,14 @@ TEST_F(KeyboardFormTest, PhysicalKeysAndReturn)
     EXPECT_EQ(results[3][1].value<eMessageResult>(), MESSAGE_RESULT_NEGATIVE_ACTION);
     EXPECT_EQ(tab.count(), 2);
     EXPECT_FALSE(MultiEdit()->toPlainText().contains('\t'));
+
+    // Keys that reach the form itself, away from the edits: Enter confirms,
+    // Escape is the negative action.
+    QTest::keyClick(mForm.get(), Qt::Key_Enter);
+    QTest::keyClick(mForm.get(), Qt::Key_Escape);
+    ASSERT_EQ(results.count(), 6);
+    EXPECT_EQ(results[4][1].value<eMessageResult>(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(results[5][1].value<eMessageResult>(), MESSAGE_RESULT_NEGATIVE_ACTION);
 }
 
 TEST_F(KeyboardFormTest, MultiLineLimits)

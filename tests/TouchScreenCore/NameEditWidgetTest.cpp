@@ -70,6 +70,11 @@ TEST_F(NameEditWidgetTest, ApplyEmitsAtMostEightCharactersAndCancelOnlyCloses)
     mEvents.clear();
     Tap(Button("Cancel Button 1"));
     EXPECT_EQ(mEvents, QStringList({"close"}));
+    // Escape on a physical keyboard is the negative action: it closes too.
+    mEvents.clear();
+    mWidget->SetText("Vox");
+    QTest::keyClick(Edit(), Qt::Key_Escape);
+    EXPECT_EQ(mEvents, QStringList({"close"}));
 
     // An owner keeps a half-typed name the same way.
     mEvents.clear();
