@@ -112,6 +112,9 @@ TEST_F(ChannelSelectFormTest, AKeyChosenElsewhereShowsItsNameAndBadKeysAreRefuse
     const int others0 = names->NumberOfNameListeners({eMonoAuxChannelStrip, 0});
     const int colours1 = names->NumberOfColourListeners({eMonoAuxChannelStrip, 1});
     picker->SetSelectedChannelStripKey({eMonoAuxChannelStrip, 1});
+    // The owner reads the key before the number box's value comes back on
+    // the next poll: it holds the number asked for already.
+    EXPECT_EQ(picker->GetSelectedChannelStripKey(), sChannelStripKey(eMonoAuxChannelStrip, 1));
     Pump();
     EXPECT_EQ(picker->GetSelectedChannelStripKey(), sChannelStripKey(eMonoAuxChannelStrip, 1));
     ASSERT_FALSE(mKeys.empty());
@@ -191,6 +194,12 @@ TEST_F(ChannelSelectFormTest, TheMuteGroupEntryGivesDCANumbersFromTwentyFour)
     EXPECT_EQ(picker->Ui().mChannelTypeSelect->CurrentIndex(), 1);
     EXPECT_EQ(picker->GetSelectedChannelStripKey(), sChannelStripKey(eDCAChannelStrip, 3));
     EXPECT_TRUE(picker->IsListening());
+    // The first mute group, chosen elsewhere from a DCA, is a mute group too.
+    picker->SetSelectedChannelStripKey({eDCAChannelStrip, 24});
+    Pump();
+    EXPECT_EQ(picker->Ui().mChannelTypeSelect->CurrentIndex(), 2);
+    EXPECT_EQ(picker->GetSelectedChannelStripKey(), sChannelStripKey(eDCAChannelStrip, 24));
+    EXPECT_EQ(picker->Ui().mChannelNameLabel->GetText(), "Mute Group 1");
 }
 
 TEST_F(ChannelSelectFormTest, WithNoTypesTheMuteGroupEntryIsThereAndDoesNothing)
@@ -259,6 +268,8 @@ TEST_F(MuteGroupSelectFormTest, ResetGivesMuteGroupOneAndOtherKeysAreRefused)
                      [&](sChannelStripKey key) { keys.push_back(key); });
 
     picker.SetSetSelectedChannelStripKey({eDCAChannelStrip, 30});
+    // Kept at once, before the number box's value comes back on a poll.
+    EXPECT_EQ(picker.GetSelectedChannelStripKey(), sChannelStripKey(eDCAChannelStrip, 30));
     Pump();
     EXPECT_EQ(picker.GetSelectedChannelStripKey(), sChannelStripKey(eDCAChannelStrip, 30));
     picker.Reset();
