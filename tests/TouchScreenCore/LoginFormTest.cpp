@@ -94,6 +94,18 @@ protected:
         form->setGeometry(0, 0, 1024, 768);
         return form;
     }
+    // A form opened on the local layer of a panel in a holder, with Cancel.
+    cLoginForm* OpenOnAPanel()
+    {
+        auto* panel = new cFormBase(nullptr);
+        mHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, panel, QSize(790, 600));
+        auto* form = new cLoginForm(false, true, panel, mUsers);
+        form->setGeometry(45, 50, 700, 500);
+        // The panel passes its holder down, so the form's popups have layers.
+        form->SetFormHolder(mHolder.get());
+        form->Open();
+        return form;
+    }
     static QStringList Rows(cLoginForm* form)
     {
         QStringList rows;
@@ -254,14 +266,9 @@ TEST_F(LoginFormTest, SceneRecallAsksFirstAndListenerGetsTheSuccessPopup)
 
 TEST_F(LoginFormTest, OpenedOnItsParentsLayerAndClosedByALogin)
 {
-    auto* panel = new cFormBase(nullptr);
-    cFormHolder holder(eTouchScreenUnified, panel, QSize(790, 600));
-    auto* form = new cLoginForm(false, true, panel, mUsers);
-    form->setGeometry(45, 50, 700, 500);
-    // The panel passes its holder down, so the form's popups have layers.
-    form->SetFormHolder(&holder);
+    cLoginForm* form = OpenOnAPanel();
+    auto* panel = static_cast<cFormBase*>(form->parentWidget());
     EXPECT_FALSE(form->GetUi().mCancelButton->isHidden());
-    form->Open();
     EXPECT_TRUE(form->IsOpen());
     ASSERT_EQ(panel->GetLocalLayerWidgets().size(), 1);
     EXPECT_EQ(panel->GetLocalLayerWidgets()[0]->mWidget, form);
@@ -273,6 +280,31 @@ TEST_F(LoginFormTest, OpenedOnItsParentsLayerAndClosedByALogin)
     EXPECT_FALSE(form->IsOpen());
     form->Close();
     EXPECT_FALSE(form->IsOpen());
+}
+
+TEST_F(LoginFormTest, AWrongPasswordKeepsTheFormOpenAndTriesNoLogin)
+{
+    cLoginForm* form = OpenOnAPanel();
+    QSignalSpy completed(form, &cLoginForm::LoginCompleted);
+
+    Select(form, 1);
+    form->LoginButtonPressed();
+    cKeyboardForm* keyboard = form->GetKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    keyboard->SetText("guess");
+    form->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_TRUE(form->IsOpen());
+    EXPECT_EQ(mUsers->GetCurrentUserID(), cUIUserProfileManager::kNoUser);
+    EXPECT_EQ(completed.count(), 0);
+    EXPECT_EQ(form->GetEnteredHash(), BLANK_PASSWORD_HASH);
+
+    // Right the second time: logged in, and the form closes.
+    keyboard->SetText("open sesame");
+    form->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(mUsers->GetCurrentUserID(), 4);
+    EXPECT_FALSE(form->IsOpen());
+    ASSERT_EQ(completed.count(), 1);
+    EXPECT_EQ(completed[0][0].value<UWORD>(), 4);
 }
 
 TEST_F(LoginFormTest, SwallowsTouchesAndHidesCancelOnTheFullScreen)
