@@ -71,6 +71,43 @@ TEST_F(CustomMIDISoftkeyFormTest, AnEditorWithoutAPageDoesNotOpenAndATouchOutsid
     delete page;
 }
 
+// A string received from the network is kept to 15 bytes; the variable key
+// is offered where the editor allows it, and Apply is an edit its page hears of.
+TEST_F(CustomMIDISoftkeyFormTest, ReceivedStringsAreCutToFifteenBytesAndApplyIsAnEdit)
+{
+    auto* page = new cFormBase(nullptr);
+    cFormHolder holder(eTouchScreenUnified, page, QSize(790, 600));
+    holder.AboutToShowForm();
+    holder.show();
+    auto& editor = *new cCustomMIDIForm(page, page);
+    editor.resize(350, 30);
+    editor.AllowVarKey();
+    QSignalSpy changed(&editor, &cCustomMIDIForm::FormControlsChanged);
+
+    QList<UBYTE> twenty;
+    for (int n = 0; n < 20; ++n)
+        twenty << UBYTE(n == 1 ? 0xFF : n);
+    editor.SetMIDIString(twenty);
+    QList<UBYTE> bytes;
+    editor.GetMIDIString(bytes, 255);
+    EXPECT_EQ(bytes, twenty.mid(0, 15));
+    EXPECT_EQ(editor.GetButton()->GetLabelText(), "00,<VAR>,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E");
+    EXPECT_EQ(changed.count(), 0) << "a received string is no edit";
+
+    Tap(editor.GetButton());
+    cHexKeyboardForm* keyboard = editor.GetKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_FALSE(keyboard->GetUI()->mBtnVar->isHidden());
+    keyboard->SetByteList({0xB0, 0xFF});
+    Tap(keyboard->findChild<cSwitchWidget*>("Apply Button 0"));
+    EXPECT_EQ(editor.GetKeyboard(), nullptr);
+    EXPECT_EQ(changed.count(), 1);
+    editor.GetMIDIString(bytes, 15);
+    EXPECT_EQ(bytes, (QList<UBYTE>{0xB0, 0xFF}));
+    EXPECT_EQ(editor.GetButton()->GetLabelText(), "B0,<VAR>");
+    delete page;
+}
+
 // An editor is named after its page and its parent, "NULL" for either
 // missing, so that two editors of one page tell apart in a widget dump.
 TEST_F(CustomMIDISoftkeyFormTest, AnEditorIsNamedAfterItsPageAndItsParent)
