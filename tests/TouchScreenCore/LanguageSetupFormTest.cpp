@@ -102,6 +102,14 @@ TEST_F(LanguageSetupFormTest, AChangeIsConfirmedWrittenAndRestartsOrIsPutBack)
     ExpectError("Language index -1 is not offered");
     form->ActionPopupResult(form->GetPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
     EXPECT_EQ(restarts.count(), 1);
+    // So is an index past the last language, and the file keeps its language.
+    ExpectError("Language index 1 is not offered");
+    form->LanguageSelectIndexChanged(1);
+    form->ActionPopupResult(form->GetPopup(), MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(restarts.count(), 1);
+    EXPECT_EQ(form->GetCurrentIndex(), 0);
+    EXPECT_EQ(form->GetPendingIndex(), -1);
+    EXPECT_EQ(FileContent(), std::optional<QByteArray>("en_GB"));
 }
 
 TEST_F(LanguageSetupFormTest, AFailedWriteIsLoggedAndTheRestartStillAsked)
