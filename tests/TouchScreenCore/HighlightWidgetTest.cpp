@@ -128,7 +128,7 @@ TEST_F(HighlightWidgetTest, TargetsFollowTheChannelTheyReferTo)
 TEST_F(HighlightWidgetTest, ReleaseModeRaisesAlphaAtMost255AndReportsOnRelease)
 {
     mChannels.Select({eFXReturnChannelStrip, 2});
-    for (const std::pair<int, int> alpha : {std::pair<int, int>{100, 165}, {200, 255}}) {
+    for (const std::pair<int, int>& alpha : {std::pair<int, int>{100, 165}, {200, 255}}) {
         cCPRHighlightWidget* overlay = CPR(eCPRTargetGate);
         overlay->StateChangesOnMouseRelease(true);
         overlay->UpdateColour(QColor(46, 204, 113, alpha.first));
