@@ -23,6 +23,13 @@ protected:
                                                           loadDefaults));
         return mDriver->GetCompressor();
     }
+    // A screen that hears all 19 parameters, from the threshold on.
+    cProbeNetObject* ScreenOf(cCompressor* comp)
+    {
+        cProbeNetObject* screen = Probe("Screen", 19);
+        Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+        return screen;
+    }
     static ULONG C(int gain) { return ULONG(gCoeffLookup.GetCoeff(SWORD(gain))); }
     static ULONG Exp(double seconds)
     {
@@ -126,8 +133,7 @@ TEST_F(CompressorTest, SixteenVuTurnsTheKneeOffAndOverwritesTheTimes)
 {
     cCompressor* comp = Make();
     cProbeNetObject* ui = Probe("UI", 19);
-    cProbeNetObject* screen = Probe("Screen", 19);
-    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    cProbeNetObject* screen = ScreenOf(comp);
     Send(ui, comp, M_COMPRESSOR_KNEE, {1});
     Send(ui, comp, M_COMPRESSOR_MAKEUP_GAIN, Word(0x8000 + 256));
     screen->ClearReceived();
@@ -242,8 +248,7 @@ TEST_F(CompressorTest, StoredIndexesAreCheckedWhenTheBlockIsLoaded)
 TEST_F(CompressorTest, UnchangedStatusReportsOnlyTheRangeAndVersionIsChecked)
 {
     cCompressor* comp = Make();
-    cProbeNetObject* screen = Probe("Screen", 19);
-    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    cProbeNetObject* screen = ScreenOf(comp);
     tBytes status = Status(comp);
     mSink.Clear();
 
@@ -360,8 +365,7 @@ TEST_F(CompressorTest, DefaultsReportEveryParameterInTheFrontEndOrder)
 {
     cCompressor* comp = Make();
     cProbeNetObject* ui = Probe("UI", 19);
-    cProbeNetObject* screen = Probe("Screen", 19);
-    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    cProbeNetObject* screen = ScreenOf(comp);
     Send(ui, comp, M_COMPRESSOR_TYPE, {0});
     Send(ui, comp, M_COMPRESSOR_THRESHOLD, Word(0x8000 - 2560));
     Send(ui, comp, M_COMPRESSOR_ENABLE, {1});
@@ -394,8 +398,7 @@ TEST_F(CompressorTest, DefaultsReportEveryParameterInTheFrontEndOrder)
 TEST_F(CompressorTest, StatusReportsEachChangedGroupInItsOrder)
 {
     cCompressor* comp = Make();
-    cProbeNetObject* screen = Probe("Screen", 19);
-    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    cProbeNetObject* screen = ScreenOf(comp);
     tBytes status = Status(comp);
     mSink.Clear();
 
@@ -505,8 +508,7 @@ TEST_F(CompressorTest, TypesStatesAndSideChainsOutOfRangeAreRefused)
 {
     cCompressor* comp = Make();
     cProbeNetObject* ui = Probe("UI", 19);
-    cProbeNetObject* screen = Probe("Screen", 19);
-    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    cProbeNetObject* screen = ScreenOf(comp);
     Send(ui, comp, M_COMPRESSOR_TYPE, {2});
     Send(ui, comp, M_COMPRESSOR_ATTACK_STATE, {1});
     Send(ui, comp, M_COMPRESSOR_RECOVERY_STATE, {2});
@@ -551,8 +553,7 @@ TEST_F(CompressorTest, ATypeSetByARecallTellsOnlyTheOverwrittenTimes)
 {
     cCompressor* comp = Make();
     cProbeNetObject* ui = Probe("UI", 19);
-    cProbeNetObject* screen = Probe("Screen", 19);
-    Listen(comp->GetObjectName(), screen, M_COMPRESSOR_THRESHOLD, 19);
+    cProbeNetObject* screen = ScreenOf(comp);
     Send(ui, comp, M_COMPRESSOR_TYPE, {2});
     Send(ui, comp, M_COMPRESSOR_MAKEUP_GAIN, Word(0x8000 - 1536));
     Send(ui, comp, M_COMPRESSOR_KNEE, {1});
