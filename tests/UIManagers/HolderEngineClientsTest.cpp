@@ -9,7 +9,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
-#include "UIManagers/HolderPeersStandIn.h"
+#include "UIManagers/CompleteHolderFixture.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
@@ -18,26 +18,14 @@
 
 namespace {
 
-class HolderEngineClientsTest : public cQZNetTest
+class HolderEngineClientsTest : public cCompleteHolderFixture
 {
 protected:
     void DestroyObjects() override
     {
         cUIManagerHolder::DeleteInstance();
         mSender.reset();
-        mPeers.reset();
-        mQuickNames.reset();
-    }
-    cUIManagerHolder* MakeCompleteHolder()
-    {
-        mQuickNames = std::make_unique<cQuickNameManager>();
-        mPeers = std::make_unique<sHolderPeersStandIn>(std::vector<int>{12, 12, 12},
-                                                       cTouchScreenPeersStandIn::kRealQuickNameManager);
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        holder->InitialEnquiryComplete();
-        LinkAll();
-        Pump();
-        return holder;
+        cCompleteHolderFixture::DestroyObjects();
     }
     void Send(cNetObject* to, UWORD method, const std::vector<UBYTE>& data)
     {
@@ -47,8 +35,6 @@ protected:
         Pump();
     }
 
-    std::unique_ptr<sHolderPeersStandIn> mPeers;
-    std::unique_ptr<cQuickNameManager> mQuickNames;
     std::unique_ptr<cProbeNetObject> mSender;
 };
 
