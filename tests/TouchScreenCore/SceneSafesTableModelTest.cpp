@@ -315,6 +315,40 @@ TEST_F(SceneSafesTableModelTest, PreampSafesFollowThePatchedPreamp)
     EXPECT_FALSE(mModel->mInput[5][1]);
 }
 
+// A mix row toggle takes its new value from the preamp patched to the bus
+// when there is one, and only then from the bus's trim.
+TEST_F(SceneSafesTableModelTest, AMixRowToggleFollowsThePreampPatchedToTheBus)
+{
+    mModel->SetSafeType(tModel::ST_MIX);
+    // Row 6 is mono aux 1, mix number 10; row 7 mono aux 2, mix number 11.
+    cChannel* aux1 = mChannels->GetChannel(eMonoAuxChannelStrip, 0);
+    cChannel* aux2 = mChannels->GetChannel(eMonoAuxChannelStrip, 1);
+    ASSERT_TRUE(aux1 && aux2);
+    Patch(aux1, eAudioSourceLocalSocket, 20);
+    Patch(aux2, eAudioSourceLocalSocket, 30);
+    ASSERT_TRUE(mModel->data(Cell(6, 0)).isValid());
+
+    // The preamp is safe and the trim is not: the toggle clears the row.
+    mModel->mRackPre[20] = true;
+    mModel->mMix[5][10] = true;
+    mModel->VerticalHeaderClicked(6);
+    EXPECT_FALSE(mModel->mRackPre[20]);
+    EXPECT_FALSE(mModel->mMix[5][10]);
+    EXPECT_EQ(mModel->CountSet(), 0);
+
+    // Now the preamp is clear and the trim safe: the toggle sets every item of
+    // that bus, its preamp included, and nothing of the next bus.
+    mModel->mMix[1][10] = true;
+    mModel->VerticalHeaderClicked(6);
+    EXPECT_TRUE(mModel->mRackPre[20]);
+    for (int item = 1; item < 13; ++item)
+        EXPECT_TRUE(mModel->mMix[item][10]) << item;
+    EXPECT_FALSE(mModel->mRackPre[30]);
+    EXPECT_EQ(mModel->CountSet(), 13);
+    EXPECT_EQ(Header(6, Qt::Vertical).value(1), "1");
+    EXPECT_EQ(Header(7, Qt::Vertical).value(1), "0");
+}
+
 TEST_F(SceneSafesTableModelTest, HeaderTogglesAndWholeTypes)
 {
     // Soft keys: one column header; all set clears all, any clear sets all.

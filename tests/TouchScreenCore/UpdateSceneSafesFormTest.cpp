@@ -306,6 +306,38 @@ TEST_F(UpdateSceneSafesFormTest, NamesAndColoursCannotBeMarkedAndTheSoftKeysCann
     EXPECT_FALSE(m->StageBoxFilter().mInput[0].mFlag[5]);
 }
 
+// A new mixer configuration moves each bus's marks to that bus's new mix
+// number and drops the buses that are gone, so Apply updates the buses the
+// user marked and not whatever now sits at their old numbers.
+TEST_F(UpdateSceneSafesFormTest, ANewMixerConfigurationKeepsEachBusMarksOnThatBus)
+{
+    cUpdateSceneSafesTableModel* m = mForm->GetUpdateModel();
+    m->SetStageBoxSceneSafesOrRecallFilter(cStageBoxSceneSafesOrRecallFilter());
+    const auto level = tTypes::eMixSafeType(6);
+    // Mono aux 1 is mix 6 and the stereo matrix mix 18 before the change.
+    m->SetMixData(level, 6, true);
+    m->SetMixData(level, 18, true);
+    m->SetSafeType(cSceneSafesTableModelBase::ST_MIX);
+
+    // 4 mono and 2 stereo groups, 3 FX sends, 6 mono auxes, two mains, no
+    // matrix: mono aux 1 is mix 10 now, and mix 6 the second stereo group.
+    const sMixerConfigurationSettings after = MakeMixerConfiguration(4, 2, 2, 1, 6, 0, eMainMixLR, 0, 0, 0);
+    cQZNetMessage mixer = MixerConfigurationMessage(after);
+    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
+    emit mHolder->MixerConfigurationChanged(false);
+    Settle();
+
+    EXPECT_TRUE(m->GetMixData(level, 10));
+    EXPECT_FALSE(m->GetMixData(level, 6));
+    EXPECT_FALSE(m->GetMixData(level, 18));
+    EXPECT_FALSE(m->StageBoxFilter().mMixerConfiguration != after);
+    // The mono aux's row (row 6) shows its mark.
+    const int row = m->ConvertMixOutputNumberToRowNumber(10);
+    ASSERT_EQ(row, 6);
+    EXPECT_TRUE(m->data(m->index(row, 6)).toBool());
+    EXPECT_FALSE(m->data(m->index(5, 6)).toBool());
+}
+
 TEST_F(UpdateSceneSafesFormTest, TheFiltersFileBytesAndItsRoundTrip)
 {
     cUpdateSceneSafesTableModel* m = mForm->GetUpdateModel();
