@@ -63,9 +63,24 @@ protected:
     // The rack manager reports one of the mirror's flags.
     void RackReports(UWORD mirrorMethod, UBYTE value)
     {
-        mRackManager->SetParameter(Model()->GetStageBoxMirror()->GetManagerMethod(mirrorMethod), {value}, true);
+        Reports(*mRackManager, Model()->GetStageBoxMirror()->GetManagerMethod(mirrorMethod), value);
+    }
+    // The surface manager reports one of its mirror's flags.
+    void SurfaceReports(UWORD mirrorMethod, UBYTE value)
+    {
+        Reports(*mSurfaceManager, Model()->GetSurfaceMirror()->GetManagerMethod(mirrorMethod), value);
+    }
+    void Reports(cProbeNetObject& manager, UWORD managerMethod, UBYTE value)
+    {
+        manager.SetParameter(managerMethod, {value}, true);
         Pump();
         QCoreApplication::processEvents();
+    }
+    // Whether the page shows the dot of its Others button.
+    bool OthersDotShown() const
+    {
+        auto* dot = mForm->findChild<QWidget*>("mOtherSafeIcon");
+        return dot && !dot->isHidden();
     }
 
     std::unique_ptr<cGlobalSceneSafesForm> mForm;
@@ -263,6 +278,31 @@ TEST_F(GlobalSceneSafesFormTest, TheOtherKeysFollowTheMirrorsAndAShowRecallMakes
     Settle();
     EXPECT_TRUE(Model()->GetStageBoxMirror()->AreAllLinksMade());
     EXPECT_TRUE(Model()->GetOtherData(tTypes::eStageBoxOtherSafeType(0)));
+}
+
+// The Others button's dot lights for a safe of either unit's other items and
+// goes dark only when neither unit has one left.
+TEST_F(GlobalSceneSafesFormTest, TheOthersDotFollowsTheOtherSafesOfBothUnits)
+{
+    Make();
+    ASSERT_NE(mForm->findChild<QWidget*>("mOtherSafeIcon"), nullptr);
+    EXPECT_FALSE(OthersDotShown());
+    SurfaceReports(0x105D, 1); // surface illumination
+    Settle();
+    EXPECT_TRUE(Model()->GetOtherData(tTypes::eSurfaceOtherSafeType(5)));
+    EXPECT_TRUE(OthersDotShown());
+    RackReports(0x1C37, 1); // ganging
+    Settle();
+    SurfaceReports(0x105D, 0);
+    Settle();
+    EXPECT_TRUE(OthersDotShown());
+    RackReports(0x1C37, 0);
+    Settle();
+    EXPECT_FALSE(OthersDotShown());
+    // The last of the surface's items as well.
+    SurfaceReports(0x108A, 1); // digital output sample rate
+    Settle();
+    EXPECT_TRUE(OthersDotShown());
 }
 
 } // namespace
