@@ -98,6 +98,30 @@ protected:
             fx->GetAudioReceivePoint(0), mPoints->GetSendPoint(eAudioSourceType(type), UWORD(number)))});
         Settle();
     }
+    // The receive points of a target type whose mix channel the mix rack's
+    // configuration has, in number order.
+    std::vector<cAudioReceivePoint*> MixTargets(int type) const
+    {
+        const sMixerConfigurationSettings mixer = RackMixer();
+        std::vector<cAudioReceivePoint*> points;
+        const UWORD count = cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_RECEIVE_POINTS[type];
+        for (UWORD number = 0; number < count; ++number)
+            if (cAudioReceivePoint* point = mPoints->GetReceivePoint(eAudioTargetType(type), number))
+                if (mixer.DoesMixChannelExist(point->CurrentChannelStripKey()))
+                    points.push_back(point);
+        return points;
+    }
+    // The unit's first output patched into a target.
+    void ReturnInto(UBYTE unit, cAudioReceivePoint* target)
+    {
+        using tTask = cAudioSendReceivePointManager::sASRPMTask;
+        mPoints->PerformTasks({tTask::SetTargetToHaveSource(target, mFX->GetFXUnit(unit)->GetAudioSendPoint(0))});
+        Settle();
+    }
+    static sMixerConfigurationSettings RackMixer()
+    {
+        return cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration();
+    }
     bool PEQOnLayer(int unit) const
     {
         for (const sLayeredWidgetDetail* detail : mForm->GetLocalLayerWidgets())
@@ -425,8 +449,7 @@ TEST_F(FXFormTest, TheStripsLinkToWhatThePatchPutsBehindThem)
                                         "FX Return Mixer 1969 > FXReturn 3 Control PAFL",
                                         "FX Return Mixer 1864 > FXReturn 3 Control Mute"}));
     // The output of a mix the configuration has.
-    const sMixerConfigurationSettings mixer =
-        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration();
+    const sMixerConfigurationSettings mixer = RackMixer();
     cAudioSendPoint* auxOut = nullptr;
     for (int type = 12; type <= 18 && !auxOut; ++type)
         for (UWORD number = 0; number < 64 && !auxOut; ++number)
@@ -449,6 +472,12 @@ TEST_F(FXFormTest, TheStripsLinkToWhatThePatchPutsBehindThem)
     EXPECT_EQ(mForm->GetSendLinks(2).at(1).mBidirectional, 0);
     EXPECT_EQ(mForm->GetSendLinks(2).at(1).mSync, 0);
     EXPECT_TRUE(Lines(mForm->GetInsertInLinks(2)).empty());
+    // The FX send of the unit: the FX send mixer's objects of that unit.
+    Feed(3, 29, 3);
+    EXPECT_EQ(Lines(mForm->GetSendLinks(3)),
+              (std::vector<std::string>{"FX Send Mixer 1003 > FXSend 4 Control Fader",
+                                        "FX Send Mixer 103f > FXSend 4 Control PAFL",
+                                        "FX Send Mixer 1013 > FXSend 4 Control Mute"}));
     Feed(2, 8, 4);
     EXPECT_TRUE(Lines(mForm->GetSendLinks(2)).empty());
     EXPECT_EQ(Lines(mForm->GetInsertInLinks(2)),
@@ -461,33 +490,92 @@ TEST_F(FXFormTest, TheStripsLinkToWhatThePatchPutsBehindThem)
     }
 }
 
-// A unit returned into a group: its send level on the current mix is the
-// mix mixer's send of that group to that mix.
+// A unit returned into a group, mono or the left side of a stereo one: its
+// send level on the current mix is the mix mixer's send of that group to that
+// mix, for a unit patched before the mix was chosen and one patched after.
 TEST_F(FXFormTest, TheCurrentMixSendLevelOfAGroupReturnIsTheGroupsSendToTheMix)
 {
     Make();
-    const sMixerConfigurationSettings mixer =
-        cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetMixerConfiguration();
-    cAudioReceivePoint* group = nullptr;
-    for (int type : {22, 23})
-        for (UWORD number = 1; number < 64 && !group; ++number)
-            if (cAudioReceivePoint* point = mPoints->GetReceivePoint(eAudioTargetType(type), number))
-                if (mixer.DoesMixChannelExist(point->CurrentChannelStripKey()) &&
-                    mixer.GetNumberOfMixChannel(point->CurrentChannelStripKey()) > 0)
-                    group = point;
-    ASSERT_NE(group, nullptr) << "the configuration has a second group";
     cChannel* aux = mChannels->GetChannel(eMonoAuxChannelStrip, 1);
     ASSERT_NE(aux, nullptr);
-    using tTask = cAudioSendReceivePointManager::sASRPMTask;
-    mPoints->PerformTasks({tTask::SetTargetToHaveSource(group, mFX->GetFXUnit(4)->GetAudioSendPoint(0))});
-    Settle();
+    const int m = RackMixer().GetNumberOfMixChannel(aux->GetChannelStripKey());
+    bool selected = false;
+    for (const auto& c : {std::pair<int, UBYTE>{22, 4}, {23, 5}}) {
+        const int type = c.first;
+        const UBYTE unit = c.second;
+        SCOPED_TRACE(type);
+        cAudioReceivePoint* group = nullptr;
+        for (cAudioReceivePoint* point : MixTargets(type))
+            if (!group && RackMixer().GetNumberOfMixChannel(point->CurrentChannelStripKey()) > 0)
+                group = point;
+        ASSERT_NE(group, nullptr) << "the configuration has a second group";
+        ReturnInto(unit, group);
+        if (!selected) {
+            mForm->MixChannelChanged(aux);
+            Settle();
+            selected = true;
+        }
+        const int g = RackMixer().GetNumberOfMixChannel(group->CurrentChannelStripKey());
+        EXPECT_EQ(Lines(mForm->GetCurrentMixSendLinks(unit)),
+                  (std::vector<std::string>{"Mix Mixer " + QString::number(0x4280 + 64 * g + m, 16).toStdString() +
+                                            " > FXCurrent Mix " + std::to_string(unit + 1) +
+                                            " Control Current Mix Send Level"}));
+    }
+}
+
+// The current mix's send level of a unit returned into its own FX return or
+// an input channel is that return's or input's send to the mix's bus; the
+// right side of a stereo aux and a group are no current mix for it.
+TEST_F(FXFormTest, TheCurrentMixSendLevelIsTheSendOfWhatTheUnitReturnsInto)
+{
+    Make();
+    ReturnInto(9, mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, 5));
+    ASSERT_EQ(int(mFX->GetFXUnit(9)->GetAudioTargetForFirstAudioSendPoint().meType), 8);
+    ASSERT_EQ(int(mFX->GetFXUnit(2)->GetAudioTargetForFirstAudioSendPoint().meType), 11);
+    cChannel* aux = mChannels->GetChannel(eMonoAuxChannelStrip, 1);
+    ASSERT_NE(aux, nullptr);
+    const int b = RackMixer().GetBusNumberForMix(aux->GetChannelStripKey());
+    ASSERT_GT(b, 0);
     mForm->MixChannelChanged(aux);
     Settle();
-    const int g = mixer.GetNumberOfMixChannel(group->CurrentChannelStripKey());
-    const int m = mixer.GetNumberOfMixChannel(aux->GetChannelStripKey());
-    EXPECT_EQ(Lines(mForm->GetCurrentMixSendLinks(4)),
-              (std::vector<std::string>{"Mix Mixer " + QString::number(0x4280 + 64 * g + m, 16).toStdString() +
-                                        " > FXCurrent Mix 5 Control Current Mix Send Level"}));
+    auto hex = [](int value) { return QString::number(value, 16).toStdString(); };
+    EXPECT_EQ(Lines(mForm->GetCurrentMixSendLinks(2)),
+              (std::vector<std::string>{"FX Return Mixer " + hex(0x3280 + 128 * 2 + b) +
+                                        " > FXCurrent Mix 3 Control Current Mix Send Level"}));
+    EXPECT_EQ(Lines(mForm->GetCurrentMixSendLinks(9)),
+              (std::vector<std::string>{"Input Mixer " + hex(0x9A00 + 64 * 5 + b) +
+                                        " > FXCurrent Mix 10 Control Current Mix Send Level"}));
+
+    cChannel* stereoAux = mChannels->GetChannel(eStereoAuxChannelStrip, 0);
+    ASSERT_NE(stereoAux, nullptr);
+    ASSERT_NE(stereoAux->GetPairedChannel(), nullptr);
+    cChannel* right = stereoAux->IsLeftHandSide() ? stereoAux->GetPairedChannel() : stereoAux;
+    for (cChannel* notAMix : {right, mChannels->GetChannel(eMonoGroupChannelStrip, 0)}) {
+        ASSERT_NE(notAMix, nullptr);
+        mForm->MixChannelChanged(notAMix);
+        Settle();
+        for (int unit = 0; unit < 16; ++unit)
+            EXPECT_TRUE(mForm->GetCurrentMixSendLinks(unit).isEmpty()) << unit;
+    }
+}
+
+// The return strip of a unit patched into a stereo matrix's left input
+// follows the matrix.
+TEST_F(FXFormTest, AReturnIntoAStereoMatrixLinksTheStripToTheMatrix)
+{
+    Make();
+    mForm->SurfacePAFLChanged(1);
+    Settle();
+    const std::vector<cAudioReceivePoint*> lefts = MixTargets(30);
+    ASSERT_FALSE(lefts.empty());
+    ReturnInto(6, lefts[0]);
+    const int m = RackMixer().GetNumberOfMixChannel(lefts[0]->CurrentChannelStripKey());
+    ASSERT_GT(m, 0);
+    auto hex = [](int value) { return QString::number(value, 16).toStdString(); };
+    EXPECT_EQ(Lines(mForm->GetReturnLinks(6)),
+              (std::vector<std::string>{"Mix Mixer " + hex(0x2000 + m) + " > FXReturn 7 Control Fader",
+                                        "Mix Mixer " + hex(0xA280 + 10 * m + 1) + " > FXReturn 7 Control PAFL",
+                                        "Mix Mixer " + hex(0x2040 + m) + " > FXReturn 7 Control Mute"}));
 }
 
 TEST_F(FXFormTest, InsertSendsLinkTheInSwitchesToTheirIntermediates)
