@@ -171,6 +171,22 @@ TEST_F(CornerFormsTest, OneLineNamesSitLowerThanTwoLineNames)
     EXPECT_EQ(mNorthEast->GetNextLabel()->GetText(), "Bows");
 }
 
+// The last scene has its name; a number one past it is no scene and has an
+// empty name, whatever a source would answer for it.
+TEST_F(CornerFormsTest, TheLastSceneIsNamedAndOnePastItIsNoScene)
+{
+    mNames.mNames[499] = "Finale";
+    mNames.mNames[500] = "Not a scene";
+    MakeCorners(eTouchScreenSettings);
+    ScenesChange(499, 500);
+    EXPECT_EQ(mNorthWest->GetCurrentLabel()->GetText(), "Finale");
+    EXPECT_EQ(mNorthEast->GetNextLabel()->GetText(), "");
+    ScenesChange(500, 499);
+    EXPECT_EQ(mNorthWest->GetCurrentLabel()->GetText(), "");
+    EXPECT_EQ(mNorthWest->GetCurrentLine2()->GetText(), "");
+    EXPECT_EQ(mNorthEast->GetNextLabel()->GetText(), "Finale");
+}
+
 TEST_F(CornerFormsTest, UnifiedPanelsSlideDownOnAChangeStayAndSlideBackUp)
 {
     MakeCorners(eTouchScreenUnified);
