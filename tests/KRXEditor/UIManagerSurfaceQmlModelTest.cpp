@@ -56,6 +56,10 @@ protected:
         const sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
         cQZNetMessage message = MixerConfigurationMessage(mixer);
         ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
+        // Inputs 21 and 22 are a stereo pair.
+        cQZNetMessage pairs(64);
+        FillInputPairsMessage(pairs, {10});
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&pairs));
         cSurfaceDiscovery::Instance()->Connect("", nullptr);
         cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetRemoteSurfaceHardwareDiscovery()->SetSurfaceUnitType(
             eUnitTypeMavrelSurface);
@@ -176,6 +180,8 @@ TEST_F(UIManagerSurfaceQmlModelTest, StripsShowTheAssignedChannelsOfTheReportedL
     const sChannelStripKey input(eInputChannelStrip, 2), otherInput(eInputChannelStrip, 5);
     cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
     cChannel* main = Channel(eMainChannelStrip, 0);
+    cChannel* group = Channel(eMonoGroupChannelStrip, 1);
+    ASSERT_NE(group, nullptr);
     ASSERT_NE(Channel(input.mType, input.mNumber), nullptr);
     ASSERT_NE(aux, nullptr);
     ASSERT_NE(main, nullptr);
@@ -198,6 +204,8 @@ TEST_F(UIManagerSurfaceQmlModelTest, StripsShowTheAssignedChannelsOfTheReportedL
         // Sends to the main are not shown; nor the level with no sends on faders.
         {1, main, false, otherInput, false, false},
         {0, aux, true, input, false, true},
+        // An input's route to a group has its key and no send level.
+        {0, group, false, input, false, true},
     };
     for (const sStep& step : steps) {
         SCOPED_TRACE(int(&step - steps));
@@ -323,9 +331,14 @@ TEST_F(UIManagerSurfaceQmlModelTest, AStripGivenAnotherChannelOrAGEQBandLooksAsA
 
 TEST_F(UIManagerSurfaceQmlModelTest, TabSelectsTheNextVisibleStripsChannelThroughTheSurface)
 {
-    // Strip 1 shows nothing; strip 3 on the next layer is the next after strip 2.
+    // Strip 2 shows nothing and strip 3 the right side of a stereo input pair;
+    // strip 1 on the next layer is the next after strip 4.
+    cChannel* right = Channel(eInputChannelStrip, 21);
+    ASSERT_NE(right, nullptr);
+    ASSERT_FALSE(right->IsLeftHandSide());
     ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE,
-                    {{sChannelStripKey(eInputChannelStrip, 0), sChannelStripKey(), sChannelStripKey(eInputChannelStrip, 7)},
+                    {{sChannelStripKey(eInputChannelStrip, 0), sChannelStripKey(), sChannelStripKey(eInputChannelStrip, 21),
+                      sChannelStripKey(eInputChannelStrip, 7)},
                      {sChannelStripKey(eInputChannelStrip, 9)}});
     cSurfaceQmlBank* left = mBackEnd->GetBankList()->at(0);
     mBackEnd->setSelectedBank(left);
@@ -343,7 +356,7 @@ TEST_F(UIManagerSurfaceQmlModelTest, TabSelectsTheNextVisibleStripsChannelThroug
 
     // From the last shown strip of layer A to the first of layer B, pressing its key.
     LeftStrip(0)->GetSelSwitchDriver()->SetValue(0);
-    LeftStrip(2)->GetSelSwitchDriver()->SetValue(1);
+    LeftStrip(3)->GetSelSwitchDriver()->SetValue(1);
     mBackEnd->tabPressed();
     Pump();
     EXPECT_EQ(mBackEnd->GetSelectedChannel(), Channel(eInputChannelStrip, 9));
