@@ -18,6 +18,7 @@
 
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -119,6 +120,13 @@ protected:
         Tap(form->GetUi().mLoginButton);
         QCoreApplication::processEvents();
     }
+    // Bob (row 1) selected and his login key pressed: the password keyboard.
+    static cKeyboardForm* AskBobsPassword(cLoginForm* form)
+    {
+        Select(form, 1);
+        Login(form);
+        return form->GetKeyboard();
+    }
 
     cUIUserProfileManager* mUsers = nullptr;
     cTestSceneNames mScenes;
@@ -203,9 +211,7 @@ TEST_F(LoginFormTest, NoPasswordLogsInWithOneTouch)
 TEST_F(LoginFormTest, PasswordGoesThroughTheKeyboard)
 {
     cLoginForm* form = Make(true);
-    Select(form, 1);
-    Login(form);
-    cKeyboardForm* keyboard = form->GetKeyboard();
+    cKeyboardForm* keyboard = AskBobsPassword(form);
     ASSERT_NE(keyboard, nullptr);
     EXPECT_EQ(mUsers->GetCurrentUserID(), cUIUserProfileManager::kNoUser);
     EXPECT_TRUE(mGlobal.Shows(keyboard));
@@ -235,6 +241,29 @@ TEST_F(LoginFormTest, PasswordGoesThroughTheKeyboard)
     EXPECT_FALSE(mGlobal.Shows(keyboard));
     EXPECT_EQ(mUsers->GetCurrentUserID(), 4);
     EXPECT_EQ(form->GetEnteredHash(), BLANK_PASSWORD_HASH);
+}
+
+// A password the form took but the manager refuses, because the rack changed
+// it on the network's thread an instant before: "Incorrect Password", nobody
+// logged in, and the typed password's hash is not kept for the next attempt.
+TEST_F(LoginFormTest, ALoginTheManagerRefusesForgetsTheTypedPassword)
+{
+    cLoginForm* form = Make(true);
+    cKeyboardForm* keyboard = AskBobsPassword(form);
+    ASSERT_NE(keyboard, nullptr);
+    // The form hears of the change only on its next pass of the event loop.
+    std::thread rack([this] {
+        cUserProfile bob = User("Bob", cProjectUIUtility::EncryptPassword("new secret"));
+        mUsers->SetUserProfile(4, bob);
+    });
+    rack.join();
+    ASSERT_EQ(form->GetSelectedUserID(), 4);
+    keyboard->SetText("open sesame");
+    form->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+    EXPECT_EQ(mUsers->GetCurrentUserID(), cUIUserProfileManager::kNoUser);
+    EXPECT_TRUE(mGlobal.Shows(form->GetIncorrectPopup()));
+    EXPECT_EQ(form->GetEnteredHash(), BLANK_PASSWORD_HASH);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(LoginFormTest, SceneRecallAsksFirstAndListenerGetsTheSuccessPopup)
