@@ -14,7 +14,12 @@
 #include "KRX/KRXQtGUIComponents/GraphicEQWidget.h"
 #include "KRX/TouchScreen/Forms/LibraryForm.h"
 #include "KRX/TouchScreen/Forms/Processing/GraphicEQForm.h"
+#include "KRX/KRXCommon/Security/Encryption.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
 #include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
+#include "ProcessingTestSupport.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/StereoReadyMeterContainer.h"
@@ -32,6 +37,20 @@ namespace {
 constexpr UWORD kGEQOut = 4206;
 constexpr UWORD kGEQType = 4207;
 
+// The selector's GEQ parameters: every band at 0 dB, GEQ in, the first type
+// and a flat curve.
+void GiveFlatGEQ(cProbeNetObject& selector)
+{
+    for (UWORD band = 0; band < 28; ++band)
+        selector.SetParameter(UWORD(4178 + band), {0x80, 0x00}, false);
+    selector.SetParameter(kGEQOut, {0}, false);
+    selector.SetParameter(kGEQType, {0}, false);
+    // One band's curve: the band, then five words of four bytes (flat).
+    std::vector<UBYTE> curve(21, 0);
+    curve[4] = 0x01;
+    selector.SetParameter(4209, curve, false);
+}
+
 class GraphicEQFormTest : public cFrontEndPageTest
 {
 protected:
@@ -40,14 +59,7 @@ protected:
         cFrontEndPageTest::SetUp();
         if (IsSkipped())
             return;
-        for (UWORD band = 0; band < 28; ++band)
-            mSelector->SetParameter(UWORD(4178 + band), {0x80, 0x00}, false);
-        mSelector->SetParameter(kGEQOut, {0}, false);
-        mSelector->SetParameter(kGEQType, {0}, false);
-        // One band's curve: the band, then five words of four bytes (flat).
-        std::vector<UBYTE> curve(21, 0);
-        curve[4] = 0x01;
-        mSelector->SetParameter(4209, curve, false);
+        GiveFlatGEQ(*mSelector);
         mPermissions.mGranted.insert(eUP_MixGEQ);
         mPermissions.mGranted.insert(eUP_InputEQ);
         // The analyser's peak-band switch lives on the surface's bank switcher.
@@ -249,6 +261,59 @@ TEST_F(GraphicEQFormTest, GEQOutShowsOutAndBypassesFadersAndGraph)
     Settle();
     EXPECT_EQ(LastSentToSelector(kGEQOut), std::vector<UBYTE>{0});
     EXPECT_EQ(mPage->GetInSwitch()->GetLabelText(), "In");
+}
+
+// Pasting GEQ settings into a mix asks for the user's GEQ right: a user
+// without it is not offered this page to paste into, one with it is.
+// The page over the holder's whole set of managers, as after the rack's first
+// enquiry: its user and copy, paste and reset managers among them.
+class GraphicEQFormWithUsersTest : public cProcessingPageTest
+{
+protected:
+    void SetUp() override
+    {
+        cProcessingPageTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        GiveFlatGEQ(mPeers->mChannelSelector);
+        AllowError("UpdateNewObject needs overloading");
+        mFlip = std::make_unique<cProbeNetObject>("Control Surface GEQ Fader Flip Switch", 1);
+        mFlip->SetParameter(4096, {0}, false);
+        mPage = std::make_unique<cGraphicEQForm>(nullptr);
+        LinkAll();
+        Pump();
+    }
+    void DestroyPages() override
+    {
+        mPage.reset();
+        mFlip.reset();
+    }
+
+    std::unique_ptr<cGraphicEQForm> mPage;
+    std::unique_ptr<cProbeNetObject> mFlip;
+};
+
+TEST_F(GraphicEQFormWithUsersTest, OnlyAUserWithTheGEQRightIsOfferedThePageToPasteInto)
+{
+    Select(Channel(eMonoAuxChannelStrip, 1));
+    auto* overlay = mPage->findChild<cCPRHighlightWidget*>("mCPRHighlightWidget");
+    ASSERT_NE(overlay, nullptr);
+    cUIUserProfileManager* users = mHolder->GetUIUserProfileManager();
+    cUICopyPasteResetManager* cpr = mHolder->GetUICopyPasteResetManager();
+    ASSERT_TRUE(users && cpr);
+    for (bool allowed : {false, true, false}) {
+        SCOPED_TRACE(allowed);
+        cUserProfile engineer;
+        engineer.SetName("Engineer");
+        engineer.SetActive(true);
+        engineer.SetPasswordHash(BLANK_PASSWORD_HASH);
+        engineer.SetPermission(allowed, eUP_MixGEQ);
+        users->SetUserProfile(3, engineer);
+        ASSERT_TRUE(users->LoginUser(3, BLANK_PASSWORD_HASH, nullptr));
+        emit cpr->MostRecentCopiedTarget(eCPRTargetGEQ);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(!overlay->isHidden(), allowed);
+    }
 }
 
 TEST_F(GraphicEQFormTest, TheKindOfMixSetsTheMetersAndTheGuardAndOthersAreIgnored)
