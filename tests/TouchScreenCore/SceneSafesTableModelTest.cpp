@@ -349,6 +349,43 @@ TEST_F(SceneSafesTableModelTest, AMixRowToggleFollowsThePreampPatchedToTheBus)
     EXPECT_EQ(Header(7, Qt::Vertical).value(1), "0");
 }
 
+// The Preamp column of the mixes toggles to the negation of the first patched
+// bus's preamp, for that bus and every later one.
+TEST_F(SceneSafesTableModelTest, TheMixPreampColumnTogglesFromTheFirstPatchedBus)
+{
+    mModel->SetSafeType(tModel::ST_MIX);
+    Patch(mChannels->GetChannel(eMonoAuxChannelStrip, 0), eAudioSourceLocalSocket, 20);
+    Patch(mChannels->GetChannel(eMonoAuxChannelStrip, 1), eAudioSourceLocalSocket, 30);
+    mModel->mRackPre[20] = true;
+    mModel->HorizontalHeaderClicked(0);
+    EXPECT_FALSE(mModel->mRackPre[20]);
+    EXPECT_FALSE(mModel->mRackPre[30]);
+    mModel->HorizontalHeaderClicked(0);
+    EXPECT_TRUE(mModel->mRackPre[20]);
+    EXPECT_TRUE(mModel->mRackPre[30]);
+    EXPECT_EQ(mModel->CountSet(), 2);
+}
+
+// Setting a whole type reaches both sides of a stereo bus, and a type's dot
+// counts its last item and its last channel.
+TEST_F(SceneSafesTableModelTest, WholeTypesReachBothSidesOfABusAndTheLastItemAndChannel)
+{
+    mModel->SetAllOfSafeType(tModel::ST_MIX, true);
+    // The stereo groups are mix numbers 4-5 and 6-7.
+    for (int mix : {4, 5, 6, 7})
+        for (int item = 1; item < 13; ++item)
+            EXPECT_TRUE(mModel->mMix[item][mix]) << mix << " " << item;
+    mModel->SetAllOfSafeType(tModel::ST_MIX, false);
+    EXPECT_EQ(mModel->CountSet(), 0);
+
+    mModel->mMix[12][0] = true; // Name&Colour of the first group
+    EXPECT_TRUE(mModel->GetAnySafe(tModel::ST_MIX));
+    mModel->mMix[12][0] = false;
+    mModel->mInput[15][127] = true; // Name&Colour of input 128
+    EXPECT_TRUE(mModel->GetAnySafe(tModel::ST_INPUT));
+    EXPECT_EQ(mModel->CountSet(), 1);
+}
+
 TEST_F(SceneSafesTableModelTest, HeaderTogglesAndWholeTypes)
 {
     // Soft keys: one column header; all set clears all, any clear sets all.
