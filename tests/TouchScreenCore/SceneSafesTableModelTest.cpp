@@ -315,6 +315,42 @@ TEST_F(SceneSafesTableModelTest, PreampSafesFollowThePatchedPreamp)
     EXPECT_FALSE(mModel->mInput[5][1]);
 }
 
+// A preamp safe is that of the preamp of the link and socket patched: link B's
+// inputs come after link A's, a surface pair writes both its preamps, and a
+// surface expander input on a card that is no input card has no preamp safe.
+TEST_F(SceneSafesTableModelTest, ExpanderAndSurfacePreampsAreThoseOfTheirLinkCardAndPair)
+{
+    MakeExpanders();
+    mModel->SetSafeType(tModel::ST_INPUT);
+    {
+        cSyscallPollLocker lock;
+        mRackExpanders->UpdateDevicePresent(1, true);
+        mRackExpanders->UpdateIOCard(1, 0, eCorvexCardMicIn);
+        mSurfaceExpanders->UpdateDevicePresent(0, true);
+        mSurfaceExpanders->UpdateIOCard(0, 1, eCorvexCardLineOut);
+    }
+    // Input 3 (row 1) on input 6 of link B.
+    Patch(Input(2), eAudioSourceExpander2, 5);
+    ASSERT_TRUE(mModel->setData(Cell(1, 0), true));
+    EXPECT_TRUE(mModel->mRackCorvex[37]);
+    EXPECT_EQ(mModel->CountSet(), 1);
+    mModel->mRackCorvex[37] = false;
+    mModel->mRackCorvex[5] = true; // link A's input 6
+    EXPECT_EQ(mModel->data(Cell(1, 0)), QVariant(false));
+    mModel->mRackCorvex[5] = false;
+
+    // The surface expander's input 9 sits on its line output card.
+    Patch(Input(2), eAudioSourceNetworkPort, 20);
+    EXPECT_FALSE(mModel->data(Cell(1, 0)).isValid());
+
+    // The stereo pair of inputs 1 and 2 (row 0) on the surface's sockets 3 and 4.
+    Patch(Input(0), eAudioSourceNetworkPort, 2, 3);
+    ASSERT_TRUE(mModel->setData(Cell(0, 0), true));
+    EXPECT_TRUE(mModel->mSurfacePre[2]);
+    EXPECT_TRUE(mModel->mSurfacePre[3]);
+    EXPECT_EQ(mModel->CountSet(), 2);
+}
+
 // A mix row toggle takes its new value from the preamp patched to the bus
 // when there is one, and only then from the bus's trim.
 TEST_F(SceneSafesTableModelTest, AMixRowToggleFollowsThePreampPatchedToTheBus)
