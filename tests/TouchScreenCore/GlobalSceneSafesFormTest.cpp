@@ -2,6 +2,8 @@
 // cells reach the mirrors, notifications wait for the links, become cell
 // updates of the table shown and the family's signal, the other-safes keys
 // are linked to the mirrors, and a recalled show makes new mirrors.
+#include "KRX/KRXCommon/Expanders/CorvexStatusManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/GlobalStageBoxSceneSafesNetObject.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/GlobalSurfaceSceneSafesNetObject.h"
 #include "KRX/TouchScreen/Forms/Scenes/GlobalSceneSafesForm.h"
@@ -12,6 +14,7 @@
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TableView.h"
+#include "QZNet/Core/Syscall.h"
 #include "support/ProbeNetObject.h"
 
 #include <QPointer>
@@ -278,6 +281,38 @@ TEST_F(GlobalSceneSafesFormTest, TheOtherKeysFollowTheMirrorsAndAShowRecallMakes
     Settle();
     EXPECT_TRUE(Model()->GetStageBoxMirror()->AreAllLinksMade());
     EXPECT_TRUE(Model()->GetOtherData(tTypes::eStageBoxOtherSafeType(0)));
+}
+
+// A preamp safe edited on the page is kept by the unit whose preamp it is: a
+// mix-rack socket's by the rack, a surface socket's and a surface expander
+// input's by the surface; a mix's row toggle reaches its bus's preamp.
+TEST_F(GlobalSceneSafesFormTest, PreampSafesAreKeptByTheUnitOfThePreamp)
+{
+    Make();
+    cAudioSendReceivePointManager* points = mHolder->GetAudioSendReceivePointManager();
+    {
+        cSyscallPollLocker lock;
+        mHolder->GetSurfaceCorvexStatusManager()->UpdateDevicePresent(0, true);
+        mHolder->GetSurfaceCorvexStatusManager()->UpdateIOCard(0, 0, eCorvexCardMicIn);
+    }
+    Channel(eInputChannelStrip, 1)->SetInputSource(points->GetSendPoint(eAudioSourceNetworkPort, 4), nullptr);
+    Channel(eInputChannelStrip, 2)->SetInputSource(points->GetSendPoint(eAudioSourceNetworkPort, 14), nullptr);
+    Channel(eMonoAuxChannelStrip, 0)->SetInputSource(points->GetSendPoint(eAudioSourceLocalSocket, 20), nullptr);
+    Settle();
+    cGlobalSceneSafesTableModel* m = Model();
+    m->SetSafeType(tModel::ST_INPUT);
+    ASSERT_TRUE(m->setData(m->index(1, 0), true, Qt::EditRole));
+    ASSERT_TRUE(m->setData(m->index(2, 0), true, Qt::EditRole));
+    m->SetSafeType(tModel::ST_MIX);
+    // Row 3 is mono aux 1: its row toggle makes every item safe, its preamp too.
+    m->VerticalHeaderClicked(3);
+    Pump();
+    EXPECT_TRUE(m->GetSurfaceMirror()->GetMicPreSafe(4));
+    EXPECT_FALSE(m->GetStageBoxMirror()->GetMicPreSafe(4));
+    EXPECT_TRUE(m->GetSurfaceMirror()->GetCorvexMicPreSafe(2));
+    EXPECT_FALSE(m->GetStageBoxMirror()->GetCorvexMicPreSafe(2));
+    EXPECT_TRUE(m->GetStageBoxMirror()->GetMicPreSafe(20));
+    EXPECT_TRUE(m->data(m->index(3, 0)).toBool());
 }
 
 // The Others button's dot lights for a safe of either unit's other items and
