@@ -61,7 +61,7 @@ protected:
         // The mixers and the objects of the patches the tests make.
         for (const auto& object : std::vector<std::pair<const char*, UWORD>>{
                  {"FX Send Mixer", 200}, {"FX Return Mixer", 11000}, {"Mix Mixer", 38200}, {"Input Mixer", 43600},
-                 {"Direct Output, Input Channel 05", 2}, {"Direct Output, Input Channel 01", 2}, {"Direct Output, Input Channel 02", 2}, {"Insert 1, Input Channel 05 - Intermediate", 2},
+                 {"Direct Output, Input Channel 05", 2}, {"Direct Output, Input Channel 01", 2}, {"Direct Output, Input Channel 02", 2}, {"Insert 1, Input Channel 05 - Intermediate", 2}, {"Insert 1, Input Channel 01 - Intermediate", 2},
                  {"Insert 2, Input Channel 03 - Intermediate", 2}, {"Insert 2, Input Channel 05 - Intermediate", 2}})
             Probe(object.first, object.second);
         for (int n = 1; n <= 16; ++n) {
@@ -110,6 +110,21 @@ protected:
                 if (mixer.DoesMixChannelExist(point->CurrentChannelStripKey()))
                     points.push_back(point);
         return points;
+    }
+    // The first send point of the source types whose mix channel the mix
+    // rack's configuration has (other than its first mix when asked).
+    cAudioSendPoint* MixSource(int firstType, int lastType, bool afterTheFirstMix) const
+    {
+        const sMixerConfigurationSettings mixer = RackMixer();
+        for (int type = firstType; type <= lastType; ++type) {
+            const UWORD count = cAudioSendReceivePointManager::NUMBERS_OF_AUDIO_SEND_POINTS[type];
+            for (UWORD number = 0; number < count; ++number)
+                if (cAudioSendPoint* point = mPoints->GetSendPoint(eAudioSourceType(type), number))
+                    if (mixer.DoesMixChannelExist(point->CurrentChannelStripKey()) &&
+                        (!afterTheFirstMix || mixer.GetNumberOfMixChannel(point->CurrentChannelStripKey()) > 0))
+                        return point;
+        }
+        return nullptr;
     }
     // The unit's first output patched into a target.
     void ReturnInto(UBYTE unit, cAudioReceivePoint* target)
@@ -450,12 +465,7 @@ TEST_F(FXFormTest, TheStripsLinkToWhatThePatchPutsBehindThem)
                                         "FX Return Mixer 1864 > FXReturn 3 Control Mute"}));
     // The output of a mix the configuration has.
     const sMixerConfigurationSettings mixer = RackMixer();
-    cAudioSendPoint* auxOut = nullptr;
-    for (int type = 12; type <= 18 && !auxOut; ++type)
-        for (UWORD number = 0; number < 64 && !auxOut; ++number)
-            if (cAudioSendPoint* point = mPoints->GetSendPoint(eAudioSourceType(type), number))
-                if (mixer.DoesMixChannelExist(point->CurrentChannelStripKey()))
-                    auxOut = point;
+    cAudioSendPoint* auxOut = MixSource(12, 18, false);
     ASSERT_NE(auxOut, nullptr);
     const int m = mixer.GetNumberOfMixChannel(auxOut->CurrentChannelStripKey());
     Feed(2, auxOut->GetAudioSource().meType, auxOut->GetAudioSource().mNumber);
@@ -596,8 +606,22 @@ TEST_F(FXFormTest, InsertSendsLinkTheInSwitchesToTheirIntermediates)
                   "Insert 2, Input Channel 05 - Intermediate 1001 > FX Insert Control FXInsert 3 Control Second In"}));
     // Insert A of the right-hand input of a stereo pair: the pair's left links it.
     ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetInputConfiguration().IsPairStereo(0));
-    Feed(2, 8, 1);
-    EXPECT_TRUE(Lines(mForm->GetInsertInLinks(2)).empty());
+    Feed(3, 8, 1);
+    EXPECT_TRUE(Lines(mForm->GetInsertInLinks(3)).empty());
+    Feed(3, 8, 0);
+    EXPECT_EQ(Lines(mForm->GetInsertInLinks(3)),
+              (std::vector<std::string>{
+                  "Insert 1, Input Channel 01 - Intermediate 1001 > FX Insert Control FXInsert 4 Control In"}));
+    // A mix's insert send: the insert intermediate of that mix, counted from 1.
+    const sMixerConfigurationSettings mixer = RackMixer();
+    cAudioSendPoint* mixInsert = MixSource(21, 27, true);
+    ASSERT_NE(mixInsert, nullptr);
+    const int m = mixer.GetNumberOfMixChannel(mixInsert->CurrentChannelStripKey());
+    const QByteArray intermediate = QString::asprintf("Insert, Mix Channel %02d - Intermediate", m + 1).toLatin1();
+    Probe(intermediate.constData(), 2);
+    Feed(3, mixInsert->GetAudioSource().meType, mixInsert->GetAudioSource().mNumber);
+    EXPECT_EQ(Lines(mForm->GetInsertInLinks(3)),
+              (std::vector<std::string>{intermediate.toStdString() + " 1001 > FX Insert Control FXInsert 4 Control In"}));
 }
 
 TEST_F(FXFormTest, APAFLChangeRemakesOnlyTheStripLinksAndAListLeftFullIsClearedFirst)
@@ -629,6 +653,35 @@ TEST_F(FXFormTest, APAFLChangeRemakesOnlyTheStripLinksAndAListLeftFullIsClearedF
     for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
         removed += c.mRemove == 0xFF && std::string(c.mDestinationPath).find("FXReturn 8 Control") == 0;
     EXPECT_EQ(removed, 3);
+    Settle();
+}
+
+// A new mixer configuration remakes the return strips' links as well as the
+// send strips'; a new input configuration only the sends'.
+TEST_F(FXFormTest, AMixerConfigurationRemakesTheReturnLinksAndAnInputConfigurationDoesNot)
+{
+    Make();
+    Settle();
+    int returns = 0;
+    for (int unit = 0; unit < 16; ++unit)
+        returns += mForm->GetReturnLinks(unit).size();
+    ASSERT_GT(returns, 0);
+    // The removals queued for the return strips' fader, PAFL and mute (their
+    // meters are relinked on either change).
+    auto removedReturns = [] {
+        int removed = 0;
+        for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands()) {
+            const QString path = c.mDestinationPath;
+            removed += c.mRemove == 0xFF && path.startsWith("FXReturn ") &&
+                       (path.endsWith(" Fader") || path.endsWith(" PAFL") || path.endsWith(" Mute"));
+        }
+        return removed;
+    };
+    mForm->InputConfigurationChanged();
+    EXPECT_EQ(removedReturns(), 0);
+    Settle();
+    mForm->MixerConfigurationChanged(false);
+    EXPECT_EQ(removedReturns(), returns);
     Settle();
 }
 
