@@ -3,6 +3,8 @@
 // laid out by what feeds the selected unit, the direct-output texts and the
 // screens of units whose effect type changes.
 #include "FrontEndPageTestSupport.h"
+#include "KRX/KRXCommon/Metering/MeteringUtility.h"
+#include "QtGUIComponents/QZNetDrivers/StereoReadyMeterDriverWrapper.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXImages.h"
 #include "KRX/KRXCommon/TouchScreen/FXUnits/FXUniversalBackPanel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
@@ -683,6 +685,24 @@ TEST_F(FXFormTest, AMixerConfigurationRemakesTheReturnLinksAndAnInputConfigurati
     mForm->MixerConfigurationChanged(false);
     EXPECT_EQ(removedReturns(), returns);
     Settle();
+}
+
+// The send meter of a unit fed by an input's direct output is the unit's own
+// FX send meter: the mono one for a mono input, the stereo one for a pair.
+TEST_F(FXFormTest, TheSendMeterOfADirectOutputIsTheUnitsMonoOrStereoSendMeter)
+{
+    Make();
+    const struct {
+        int input;
+        int meterType;
+    } cases[] = {{4, 28}, {0, 26}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        Feed(3, 7, c.input);
+        const sMeterLink& left = mForm->GetUnitWidgets(3).mSend.mMeterDriver->GetLeftLink();
+        EXPECT_TRUE(left.mLinked);
+        EXPECT_EQ(left.mParameter, cMeteringUtility::GetParamPoint(eMeterType(c.meterType), 3));
+    }
 }
 
 } // namespace
