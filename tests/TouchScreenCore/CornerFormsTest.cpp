@@ -138,6 +138,10 @@ TEST_F(CornerFormsTest, NameSplitsAtTheLastFittingSpaceOrMidWordAndCutsLineTwo)
     }
     // A single character too wide is never cut to nothing.
     EXPECT_EQ(SplitSceneName("W", metrics, 1, 1).mFirst, "W");
+    // A name exactly as wide as the first line fits on it.
+    const sSceneNameLines exact = SplitSceneName("Intro", metrics, metrics.horizontalAdvance("Intro"), 110);
+    EXPECT_FALSE(exact.mTwoLines);
+    EXPECT_EQ(exact.mFirst, "Intro");
 }
 
 TEST_F(CornerFormsTest, OneLineNamesSitLowerThanTwoLineNames)
