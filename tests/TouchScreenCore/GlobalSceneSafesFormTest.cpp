@@ -283,6 +283,54 @@ TEST_F(GlobalSceneSafesFormTest, TheOtherKeysFollowTheMirrorsAndAShowRecallMakes
     EXPECT_TRUE(Model()->GetOtherData(tTypes::eStageBoxOtherSafeType(0)));
 }
 
+// Each key of the other safes follows its own flag of its own unit's manager
+// and no other key moves with it.
+TEST_F(GlobalSceneSafesFormTest, EachOtherSafesKeyFollowsItsOwnFlag)
+{
+    Make();
+    using tForm = cSceneSafesFormBase;
+    const struct {
+        int key;
+        bool rack;
+        UWORD parameter;
+    } keys[] = {
+        {tForm::OS_PATCHBAY, true, 0x1C30},
+        {tForm::OS_STAGEBOX_IO_PORT_1, true, 0x1C31},
+        {tForm::OS_STAGEBOX_IO_PORT_1 + 1, true, 0x1C32},
+        {tForm::OS_STAGEBOX_IO_PORT_1 + 2, true, 0x1C33},
+        {tForm::OS_SURFACE_IO_PORT_1, false, 0x1087},
+        {tForm::OS_SURFACE_IO_PORT_1 + 1, false, 0x1088},
+        {tForm::OS_STAGEBOX_POLARITY, true, 0x1C34},
+        {tForm::OS_SURFACE_POLARITY, false, 0x1089},
+        {tForm::OS_STAGEBOX_SAMPLE_RATE, true, 0x1C35},
+        {tForm::OS_SURFACE_SAMPLE_RATE, false, 0x108A},
+        {tForm::OS_TALKBACK_HPF, true, 0x1C36},
+        {tForm::OS_GANGING, true, 0x1C37},
+        {tForm::OS_XQ_STEREO, true, 0x1C38},
+        {tForm::OS_GLOBAL_DIRECT_OUTPUT, true, 0x1C39},
+        {tForm::OS_FX_GLOBAL_TAP, true, 0x1C3A},
+        {tForm::OS_SURFACE_ILLUMINATION, false, 0x105D},
+        {tForm::OS_SOFT_ROTARY_CONTROLS, false, 0x105E},
+    };
+    const auto& switches = mForm->GetOtherStateSwitches();
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        ASSERT_LT(k.key, switches.size());
+        if (k.rack)
+            RackReports(k.parameter, 1);
+        else
+            SurfaceReports(k.parameter, 1);
+        Settle();
+        for (int other = 0; other < switches.size(); ++other)
+            EXPECT_EQ(switches.at(other)->GetCurrentState(), other == k.key ? 1 : 0) << other;
+        if (k.rack)
+            RackReports(k.parameter, 0);
+        else
+            SurfaceReports(k.parameter, 0);
+        Settle();
+    }
+}
+
 // A preamp safe edited on the page is kept by the unit whose preamp it is: a
 // mix-rack socket's by the rack, a surface socket's and a surface expander
 // input's by the surface; a mix's row toggle reaches its bus's preamp.
