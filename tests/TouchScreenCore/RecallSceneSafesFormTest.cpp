@@ -21,6 +21,7 @@
 #include <QResizeEvent>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -274,6 +275,51 @@ TEST_F(RecallSceneSafesFormTest, EachDotFollowsItsOwnSafes)
     State(cSceneSafesFormBase::OS_STAGEBOX_POLARITY)->SetState(0);
     EXPECT_FALSE(DotOf(cSceneSafesFormBase::OS_STAGEBOX_POLARITY));
     EXPECT_TRUE(DotOf(cSceneSafesFormBase::OS_GANGING));
+}
+
+// One filter of one type lights that type's dot and no other.
+TEST_F(RecallSceneSafesFormTest, EveryTypeDotLightsForItsOwnTypeAlone)
+{
+    Make();
+    cRecallSceneSafesTableModelBase* m = Model();
+    const Ui_cSceneSafesForm& ui = Ui();
+    const std::vector<QWidget*> dots{ui.mInputSafeIcon,    ui.mMixSafeIcon,     ui.mFXSafeIcon,
+                                     ui.mFXSendSafeIcon,   ui.mFXReturnSafeIcon, ui.mDCASafeIcon,
+                                     ui.mMuteGroupSafeIcon, ui.mSoftkeySafeIcon, ui.mMIDIStripSafeIcon};
+    const std::vector<std::function<void(bool)>> setters{
+        [m](bool on) { m->SetInputData(tTypes::eInputSafeType(1), 5, on); },
+        [m](bool on) { m->SetMixData(tTypes::eMixSafeType(6), 0, on); },
+        [m](bool on) { m->SetFXData(tTypes::eFXSafeType(0), 1, on); },
+        [m](bool on) { m->SetFXSendData(tTypes::eFXSendSafeType(0), 2, on); },
+        [m](bool on) { m->SetFXReturnData(tTypes::eFXReturnSafeType(0), 4, on); },
+        [m](bool on) { m->SetDCAData(tTypes::eDCASafeType(1), 2, on); },
+        [m](bool on) { m->SetMuteGroupData(tTypes::eMuteGroupSafeType(1), 3, on); },
+        [m](bool on) { m->SetSoftkeyData(3, on); },
+        [m](bool on) { m->SetMIDIStripData(tTypes::eMIDIStripSafeType(0), 4, on); },
+    };
+    auto announce = [m] {
+        emit m->InputSafeChanged();
+        emit m->MixSafeChanged();
+        emit m->FXSafeChanged();
+        emit m->FXSendSafeChanged();
+        emit m->FXReturnSafeChanged();
+        emit m->DCASafeChanged();
+        emit m->MuteGroupSafeChanged();
+        emit m->SoftkeySafeChanged();
+        emit m->MIDIStripSafeChanged();
+        QCoreApplication::processEvents();
+    };
+    for (size_t type = 0; type < setters.size(); ++type) {
+        SCOPED_TRACE(type);
+        setters[type](true);
+        announce();
+        for (size_t dot = 0; dot < dots.size(); ++dot)
+            EXPECT_EQ(!dots[dot]->isHidden(), dot == type) << dot;
+        setters[type](false);
+    }
+    announce();
+    for (QWidget* dot : dots)
+        EXPECT_TRUE(dot->isHidden());
 }
 
 TEST_F(RecallSceneSafesFormTest, TheBorderSizesTheTableAndThePanel)
