@@ -266,6 +266,30 @@ TEST_F(LoginFormTest, ALoginTheManagerRefusesForgetsTheTypedPassword)
     QCoreApplication::processEvents();
 }
 
+// The right password, then "No" to the scene recall it would bring: nobody new
+// is logged in and the typed password's hash does not outlive the attempt.
+TEST_F(LoginFormTest, NoToTheSceneRecallForgetsTheTypedPassword)
+{
+    ASSERT_TRUE(mUsers->LoginUser(1, BLANK_PASSWORD_HASH, nullptr));
+    cUserProfile dave = User("Dave", cProjectUIUtility::EncryptPassword("cue nine"), 5);
+    mUsers->SetUserProfile(9, dave);
+    cLoginForm* form = Make(true);
+    Select(form, 3);
+    ASSERT_EQ(form->GetSelectedUserID(), 9);
+    ASSERT_TRUE(mUsers->LoginWillCauseSceneRecall(9));
+    Login(form);
+    cKeyboardForm* keyboard = form->GetKeyboard();
+    ASSERT_NE(keyboard, nullptr);
+    keyboard->SetText("cue nine");
+    form->KeyboardResult(keyboard, MESSAGE_RESULT_POSITIVE_ACTION);
+    ASSERT_TRUE(form->GetConfirmPopup()->IsDisplaying());
+    EXPECT_NE(form->GetEnteredHash(), BLANK_PASSWORD_HASH);
+
+    form->ActionPopupResult(form->GetConfirmPopup(), MESSAGE_RESULT_NEGATIVE_ACTION);
+    EXPECT_EQ(mUsers->GetCurrentUserID(), 1);
+    EXPECT_EQ(form->GetEnteredHash(), BLANK_PASSWORD_HASH);
+}
+
 TEST_F(LoginFormTest, SceneRecallAsksFirstAndListenerGetsTheSuccessPopup)
 {
     // User 1 was last: a login as user 7 will recall scene 0.

@@ -394,8 +394,13 @@ void cLoginForm::ShowLoginSuccessPopup(UWORD UserID)
 
 void cLoginForm::ActionPopupResult(cPopupMessage* source, eMessageResult result)
 {
-    if (result != MESSAGE_RESULT_POSITIVE_ACTION)
+    if (result != MESSAGE_RESULT_POSITIVE_ACTION) {
+        // "No" to the scene recall ends the attempt: the typed password's
+        // hash is not kept until the next one.
+        if (source == mConfirmPopup)
+            mEnteredHash = BLANK_PASSWORD_HASH;
         return;
+    }
     if (source == mConfirmPopup)
         PerformLogin();
     else if (source == mIncorrectPopup)
