@@ -3,6 +3,10 @@
 // release, the animations stepped by hand, the parent's fade, touches passed
 // through to the widgets underneath, and the swipe across the edge.
 #include "KRX/TouchScreen/Core/PopupMenuBase.h"
+#include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidget.h"
+#include "QtGUIComponents/Widgets/ListSelectionWidgetParent.h"
+#include "QtGUIComponents/Widgets/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "KeyboardTestSupport.h"
@@ -119,33 +123,129 @@ TEST_F(PopupMenuBaseTest, LayoutsOnEachEdgeWithoutAButton)
     }
 }
 
-TEST_F(PopupMenuBaseTest, ButtonLayoutsPutTheTabAtTheEdge)
+TEST_F(PopupMenuBaseTest, ButtonLayoutsOnEveryEdgePutBothTabsAtTheEdge)
 {
-    TestPopup south(mParent.get(), cPopupMenuBase::South, QSize(100, 50), true);
-    cSwitchWidget* button = south.GetPulloutButton();
-    ASSERT_NE(button, nullptr);
-    const int bw = button->width(), bh = button->height();
-    ASSERT_GT(bw * bh, 0);
-    const int L = qMax(100, bw);
-    EXPECT_EQ(button->GetStyle(), "PULLOUT_MENU_SOUTH_BUTTON");
-    EXPECT_EQ(south.geometry(), QRect((400 - L) / 2, 0, L, 300));
-    EXPECT_EQ(south.GetSlideWidget()->geometry(), QRect(0, 300 - bh, L, bh + 50));
-    EXPECT_EQ(south.GetOpenPosition(), QPoint(0, 300 - bh - 50));
-    EXPECT_EQ(south.GetMenuContainer()->pos(), QPoint(0, bh));
-    EXPECT_EQ(button->pos(), QPoint((L - bw) / 2, 0));
-    cSwitchWidget* edge = south.GetEdgeButton();
-    EXPECT_EQ(edge->GetStyle(), "OPAQUE_PULLOUT_MENU_SOUTH_BUTTON");
-    EXPECT_EQ(edge->parentWidget(), mParent.get());
-    EXPECT_EQ(edge->geometry(), QRect((400 - L) / 2 + (L - bw) / 2, 300 - bh, bw, bh));
-    EXPECT_TRUE(edge->isVisible());
+    struct sCase {
+        cPopupMenuBase::PulloutSide side;
+        const char* style;
+    };
+    const sCase cases[] = {{cPopupMenuBase::North, "PULLOUT_MENU_NORTH_BUTTON"},
+                           {cPopupMenuBase::South, "PULLOUT_MENU_SOUTH_BUTTON"},
+                           {cPopupMenuBase::East, "PULLOUT_MENU_EAST_BUTTON"},
+                           {cPopupMenuBase::West, "PULLOUT_MENU_WEST_BUTTON"}};
+    // Contents taller than the side tabs on a parent of 400 x 300, so that
+    // the side tabs sit in the middle of the panel; the tab has its picture's size.
+    const int cw = 100, ch = 150;
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.style);
+        TestPopup menu(mParent.get(), c.side, QSize(cw, ch), true);
+        cSwitchWidget* button = menu.GetPulloutButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetStyle(), c.style);
+        const int bw = button->width(), bh = button->height();
+        ASSERT_GT(bw * bh, 0);
+        if (c.side == cPopupMenuBase::East || c.side == cPopupMenuBase::West)
+            ASSERT_LT(bh, ch);
+        const int L = qMax(cw, bw), M = qMax(ch, bh);
+        QRect panel, slide, edge;
+        QPoint open, container, tab;
+        switch (c.side) {
+        case cPopupMenuBase::North:
+            panel = {(400 - L) / 2, 0, L, 300};
+            slide = {0, -ch, L, ch + bh};
+            open = {0, 0};
+            container = {0, 0};
+            tab = {(L - bw) / 2, ch};
+            edge = {(400 - L) / 2 + (L - bw) / 2, 0, bw, bh};
+            break;
+        case cPopupMenuBase::South:
+            panel = {(400 - L) / 2, 0, L, 300};
+            slide = {0, 300 - bh, L, bh + ch};
+            open = {0, 300 - bh - ch};
+            container = {0, bh};
+            tab = {(L - bw) / 2, 0};
+            edge = {(400 - L) / 2 + (L - bw) / 2, 300 - bh, bw, bh};
+            break;
+        case cPopupMenuBase::East:
+            panel = {0, (300 - M) / 2, 400, M};
+            slide = {400 - bw, 0, bw + cw, M};
+            open = {400 - bw - cw, 0};
+            container = {bw, 0};
+            tab = {0, (M - bh) / 2};
+            edge = {400 - bw, (300 - M) / 2 + (M - bh) / 2, bw, bh};
+            break;
+        case cPopupMenuBase::West:
+            panel = {0, (300 - M) / 2, 400, M};
+            slide = {-cw, 0, cw + bw, M};
+            open = {0, 0};
+            container = {0, 0};
+            tab = {cw, (M - bh) / 2};
+            edge = {0, (300 - M) / 2 + (M - bh) / 2, bw, bh};
+            break;
+        }
+        EXPECT_EQ(menu.geometry(), panel);
+        EXPECT_EQ(menu.GetSlideWidget()->geometry(), slide);
+        EXPECT_EQ(menu.GetClosedPosition(), slide.topLeft());
+        EXPECT_EQ(menu.GetOpenPosition(), open);
+        EXPECT_EQ(menu.GetMenuContainer()->pos(), container);
+        EXPECT_EQ(button->pos(), tab);
+        ASSERT_NE(menu.GetEdgeButton(), nullptr);
+        EXPECT_EQ(menu.GetEdgeButton()->geometry(), edge);
+        EXPECT_EQ(menu.GetEdgeButton()->GetStyle(), QString("OPAQUE_") + c.style);
+        EXPECT_EQ(menu.GetEdgeButton()->parentWidget(), mParent.get());
+        EXPECT_TRUE(menu.GetEdgeButton()->isVisible());
+    }
+}
 
-    TestPopup east(mParent.get(), cPopupMenuBase::East, QSize(100, 50), true);
-    const int M = qMax(50, east.GetPulloutButton()->height());
-    const int ebw = east.GetPulloutButton()->width();
-    EXPECT_EQ(east.geometry(), QRect(0, (300 - M) / 2, 400, M));
-    EXPECT_EQ(east.GetSlideWidget()->geometry(), QRect(400 - ebw, 0, ebw + 100, M));
-    EXPECT_EQ(east.GetOpenPosition(), QPoint(400 - ebw - 100, 0));
-    EXPECT_EQ(east.GetMenuContainer()->pos(), QPoint(ebw, 0));
+TEST_F(PopupMenuBaseTest, ContentsSetAgainWithoutAButtonTakeBothTabsAway)
+{
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), true);
+    QPointer<cSwitchWidget> tab = menu.GetPulloutButton();
+    QPointer<cSwitchWidget> edge = menu.GetEdgeButton();
+    ASSERT_FALSE(tab.isNull());
+    ASSERT_FALSE(edge.isNull());
+    auto* contents = new QWidget;
+    contents->resize(120, 40);
+    menu.SetMenuContainer(contents, false);
+    EXPECT_EQ(menu.GetPulloutButton(), nullptr);
+    EXPECT_EQ(menu.GetEdgeButton(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tab.isNull());
+    EXPECT_TRUE(edge.isNull());
+    // Laid out as a menu that never had a tab.
+    EXPECT_EQ(menu.geometry(), QRect(140, 0, 120, 300));
+    EXPECT_EQ(menu.GetSlideWidget()->geometry(), QRect(0, 300, 120, 40));
+    EXPECT_EQ(menu.GetOpenPosition(), QPoint(0, 260));
+    EXPECT_EQ(menu.GetMenuContainer()->pos(), QPoint(0, 0));
+}
+
+TEST_F(PopupMenuBaseTest, AClosedMenuOnEachEdgeIgnoresStepsThatCloseItFurther)
+{
+    struct sCase {
+        cPopupMenuBase::PulloutSide side;
+        int closer;
+        QPoint afterOpeningStep;
+    };
+    // Contents 100 x 50: closed at (0, -50), (0, 300), (400, 0) and (-100, 0).
+    const sCase cases[] = {
+        {cPopupMenuBase::North, -10, {0, -40}},
+        {cPopupMenuBase::South, 10, {0, 290}},
+        {cPopupMenuBase::East, 10, {390, 0}},
+        {cPopupMenuBase::West, -10, {-90, 0}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.side);
+        TestPopup menu(mParent.get(), c.side, QSize(100, 50), false);
+        const QPoint closed = menu.GetClosedPosition();
+        menu.Move(c.closer);
+        EXPECT_TRUE(menu.IsClosed());
+        EXPECT_EQ(menu.mAdded, 0);
+        EXPECT_EQ(menu.GetSlideWidget()->pos(), closed);
+        menu.Move(-c.closer);
+        EXPECT_FALSE(menu.IsClosed());
+        EXPECT_EQ(menu.mAdded, 1);
+        EXPECT_EQ(menu.GetSlideWidget()->pos(), c.afterOpeningStep);
+    }
 }
 
 TEST_F(PopupMenuBaseTest, DragsMoveWithinClosedAndAQuarterBeyondOpen)
@@ -225,6 +325,85 @@ TEST_F(PopupMenuBaseTest, ReleaseDecidesByTheLastStep)
     }
 }
 
+TEST_F(PopupMenuBaseTest, ReleaseOnEachEdgeFollowsTheLastStepAndAMenuCaughtAndLetGoOpens)
+{
+    struct sCase {
+        cPopupMenuBase::PulloutSide side;
+        QPoint opening; // one pixel towards open
+        int lastStep;   // along the opening direction: negative turns back
+        bool opens;
+    };
+    const sCase cases[] = {
+        {cPopupMenuBase::South, {0, -1}, -5, false}, {cPopupMenuBase::South, {0, -1}, 5, true},
+        {cPopupMenuBase::East, {-1, 0}, -5, false}, {cPopupMenuBase::East, {-1, 0}, 5, true},
+        {cPopupMenuBase::West, {1, 0}, -5, false},  {cPopupMenuBase::West, {1, 0}, 5, true},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "side " << c.side << ", last step " << c.lastStep);
+        TestPopup menu(mParent.get(), c.side, QSize(100, 50), true);
+        cSwitchWidget* button = menu.GetPulloutButton();
+        const QPoint at(200, 150);
+        const QPoint last = at + c.opening * (30 + c.lastStep);
+        Touch(button, QEvent::MouseButtonPress, at);
+        Touch(button, QEvent::MouseMove, at + c.opening * 30);
+        Touch(button, QEvent::MouseMove, last);
+        Touch(button, QEvent::MouseButtonRelease, last, Qt::NoButton);
+        EXPECT_EQ(menu.IsOpening(), c.opens);
+        EXPECT_EQ(menu.IsClosing(), !c.opens);
+
+        // Caught part way and let go without a move: it opens, whichever
+        // way it was going.
+        Touch(button, QEvent::MouseButtonPress, last);
+        EXPECT_FALSE(menu.IsOpening() || menu.IsClosing());
+        EXPECT_EQ(menu.GetAnimation(), nullptr);
+        Touch(button, QEvent::MouseButtonRelease, last, Qt::NoButton);
+        EXPECT_TRUE(menu.IsOpening());
+        FinishAnimation(menu);
+        EXPECT_TRUE(menu.IsOpen());
+        EXPECT_EQ(menu.GetSlideWidget()->pos(), menu.GetOpenPosition());
+    }
+}
+
+TEST_F(PopupMenuBaseTest, ADisabledTabIsLeftAlone)
+{
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), true);
+    cSwitchWidget* button = menu.GetPulloutButton();
+    button->setEnabled(false);
+    const int start = SlideY(menu);
+    const QPoint at(200, 290);
+    Touch(button, QEvent::MouseButtonPress, at);
+    Touch(button, QEvent::MouseMove, at + QPoint(0, -30));
+    Touch(button, QEvent::MouseButtonRelease, at + QPoint(0, -30), Qt::NoButton);
+    EXPECT_EQ(SlideY(menu), start);
+    EXPECT_TRUE(menu.IsClosed());
+    EXPECT_EQ(menu.mAdded, 0);
+}
+
+TEST_F(PopupMenuBaseTest, RequestsWhileSlidingTurnTheMenuRound)
+{
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), false);
+    menu.Open();
+    ASSERT_TRUE(menu.IsOpening());
+    // Another screen's touch closes a menu that is still opening.
+    menu.ExternalCloseRequest(QPoint(3, 4));
+    EXPECT_TRUE(menu.IsClosing());
+    EXPECT_FALSE(menu.IsOpening());
+    // The key pressed again while it is closing opens it again.
+    menu.ToggleDisplayState();
+    EXPECT_TRUE(menu.IsOpening());
+    EXPECT_FALSE(menu.IsClosing());
+    FinishAnimation(menu);
+    EXPECT_TRUE(menu.IsOpen());
+    menu.ToggleDisplayState();
+    EXPECT_TRUE(menu.IsClosing());
+    FinishAnimation(menu);
+    EXPECT_TRUE(menu.IsClosed());
+    menu.ExternalCloseRequest(QPoint());
+    EXPECT_TRUE(menu.IsClosed());
+    EXPECT_EQ(menu.GetAnimation(), nullptr);
+    EXPECT_EQ(menu.mRemoved, 1);
+}
+
 TEST_F(PopupMenuBaseTest, AnimatedOpenAndCloseWithTheirSignalsAndRequestsThatChangeNothing)
 {
     TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), false);
@@ -285,6 +464,101 @@ TEST_F(PopupMenuBaseTest, FadedParentFollowsTheSlide)
     menu.Close();
     FinishAnimation(menu);
     EXPECT_EQ(mParent->GetAlpha(), 0);
+}
+
+// Where a drop-down list of the menu shows its popup.
+class ListArea : public QWidget, public cListSelectionWidgetParent
+{
+public:
+    explicit ListArea(QWidget* parent) : QWidget(parent) { resize(100, 50); }
+    void AddToLocalLayer(QWidget* widget, QRect rect, eUILayer, bool) override
+    {
+        widget->setParent(this);
+        widget->setGeometry(rect);
+        widget->show();
+    }
+    void RemoveFromLocalLayer(QWidget* widget) override { widget->hide(); }
+    void AddToGlobalLayer(QWidget* widget, QRect rect, eUILayer layer, bool blocking) override
+    {
+        AddToLocalLayer(widget, rect, layer, blocking);
+    }
+    void RemoveFromGlobalLayer(QWidget* widget) override { RemoveFromLocalLayer(widget); }
+    int ListSelectionWidgetParentWidth() const override { return width(); }
+    int ListSelectionWidgetParentHeight() const override { return height(); }
+};
+
+TEST_F(PopupMenuBaseTest, ClosingTheMenuClosesItsOpenListsButNotOnesTakenOff)
+{
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), false);
+    auto* area = new ListArea(menu.GetMenuContainer());
+    const cTouchScreenFontManager& fonts = *cTouchScreenFontManager::Instance();
+    cListSelectionWidget* lists[2];
+    for (cListSelectionWidget*& list : lists) {
+        list = new cListSelectionWidget(area);
+        list->Init(area, area, fonts.mListStyle, fonts.mListSelectedStyle, fonts.mListStyle, fonts.mListStyle);
+        list->AddItem("First", true);
+        list->AddItem("Second", true);
+        list->GetUserControl()->ListHasModified();
+    }
+    // The first is added twice and taken off once: it is no longer the menu's.
+    menu.AddListSelectionWidget(lists[0]);
+    menu.AddListSelectionWidget(lists[0]);
+    menu.AddListSelectionWidget(lists[1]);
+    menu.RemoveListSelectionWidget(lists[0]);
+    menu.Open();
+    FinishAnimation(menu);
+    for (cListSelectionWidget* list : lists) {
+        list->OpenListBox();
+        ASSERT_TRUE(list->GetPopup()->IsDisplayed());
+    }
+    menu.Close();
+    EXPECT_TRUE(lists[0]->GetPopup()->IsDisplayed());
+    EXPECT_FALSE(lists[1]->GetPopup()->IsDisplayed());
+    lists[0]->CloseListBox();
+}
+
+TEST_F(PopupMenuBaseTest, FadeStartsWhereTheMenuStandsAndStaysFullBeyondOpen)
+{
+    mParent->SetAlpha(0);
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 40), false, true);
+    menu.Move(-20);
+    EXPECT_EQ(mParent->GetAlpha(), 85);
+    menu.Open();
+    // Half way the out-cubic curve has gone 7/8 of the way from 85 to 170.
+    menu.GetAnimation()->setCurrentTime(200);
+    EXPECT_EQ(mParent->GetAlpha(), 159);
+    FinishAnimation(menu);
+    EXPECT_EQ(mParent->GetAlpha(), 170);
+    // Dragged on beyond open: no darker than when fully open.
+    menu.Move(-40);
+    EXPECT_EQ(SlideY(menu), 260 - 10);
+    EXPECT_EQ(mParent->GetAlpha(), 170);
+    EXPECT_FLOAT_EQ(menu.GetCurrentOpenFraction(), 1.0f);
+}
+
+TEST_F(PopupMenuBaseTest, TouchesBesideTheTabOfAnOpenMenuReachTheWidgetUnderneath)
+{
+    TouchTarget underneath(mParent.get());
+    underneath.setGeometry(0, 0, 400, 300);
+    underneath.show();
+    // Contents wider than the tab: the tab's row has room on both sides.
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(300, 50), true);
+    const int bh = menu.GetPulloutButton()->height();
+    ASSERT_GT(bh, 1);
+    ASSERT_LT(menu.GetPulloutButton()->width(), 300);
+    menu.Open();
+    FinishAnimation(menu);
+    const int tabRow = menu.GetOpenPosition().y() + 1;
+    // At the tab row's left end, beside the tab.
+    Touch(&menu, QEvent::MouseButtonPress, menu.mapTo(mParent.get(), QPoint(2, tabRow)));
+    Touch(&menu, QEvent::MouseButtonRelease, menu.mapTo(mParent.get(), QPoint(2, tabRow)), Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(underneath.mTouches, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+    // Just below the tab row: the contents.
+    underneath.mTouches.clear();
+    Touch(&menu, QEvent::MouseButtonPress, menu.mapTo(mParent.get(), QPoint(2, tabRow + bh)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(underneath.mTouches.isEmpty());
 }
 
 TEST_F(PopupMenuBaseTest, OpenMenuPassesTouchesOutsideItsContentsToTheWidgetUnderneath)
@@ -354,6 +628,34 @@ TEST_F(PopupMenuBaseTest, SwipeAcrossTheEdgeFromOutsideDragsTheMenu)
     Touch(window, QEvent::MouseButtonRelease, QPoint(200, 26), Qt::NoButton);
     EXPECT_FALSE(menu.IsEdgeSwipeInProgress());
     EXPECT_TRUE(menu.IsOpening());
+}
+
+TEST_F(PopupMenuBaseTest, SwipeUpAcrossTheSouthEdgeDragsTheMenu)
+{
+    cPopupMenuBase::SetWatchedWindow(mParent.get());
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), true);
+    QWidget* window = mParent.get();
+    const int closedY = SlideY(menu);
+    // From below the bottom edge up across it.
+    Touch(window, QEvent::MouseMove, QPoint(200, 305));
+    Touch(window, QEvent::MouseMove, QPoint(200, 296));
+    EXPECT_TRUE(menu.IsEdgeSwipeInProgress());
+    Touch(window, QEvent::MouseMove, QPoint(200, 276));
+    EXPECT_FALSE(menu.IsClosed());
+    EXPECT_EQ(SlideY(menu), closedY - 20);
+}
+
+TEST_F(PopupMenuBaseTest, EachSwipeTestCoversThePathSinceTheLastOne)
+{
+    cPopupMenuBase::SetWatchedWindow(mParent.get());
+    TestPopup menu(mParent.get(), cPopupMenuBase::North, QSize(100, 50), true);
+    QWidget* window = mParent.get();
+    // Started inside, out above the edge, and back in across it.
+    Touch(window, QEvent::MouseMove, QPoint(200, 20));
+    Touch(window, QEvent::MouseMove, QPoint(200, -10));
+    EXPECT_FALSE(menu.IsEdgeSwipeInProgress());
+    Touch(window, QEvent::MouseMove, QPoint(200, 10));
+    EXPECT_TRUE(menu.IsEdgeSwipeInProgress());
 }
 
 TEST_F(PopupMenuBaseTest, NullParentIsLogged)
