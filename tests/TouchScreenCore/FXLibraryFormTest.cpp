@@ -10,6 +10,7 @@
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/LibraryListWidgetPainters.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
+#include "KRX/TouchScreen/Forms/FXClassTypeListWidgetPainter.h"
 #include "KRX/TouchScreen/Forms/FXLibraryForm.h"
 #include "KRX/TouchScreen/Forms/KeyboardForm.h"
 #include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
@@ -21,6 +22,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace {
@@ -128,6 +130,34 @@ TEST_F(FXLibraryFormTest, FactoryLibrariesAreGroupedByEffectClassAndSortedByName
 
 // The factory library the program ships, through the surface's manager: every
 // class the browser lists has its presets, each under its effect's class.
+// A class's row shows its name in the middle, in the pen the list set.
+TEST_F(FXLibraryFormTest, AClassRowWritesItsNameInTheMiddle)
+{
+    cFXClassTypeListWidgetPainter item(sFXClassType{"Rotary Speaker"});
+    EXPECT_EQ(item.GetDescription(), "Rotary Speaker");
+    QImage row(240, 40, QImage::Format_RGB32);
+    row.fill(Qt::black);
+    {
+        QPainter painter(&row);
+        painter.setPen(Qt::white);
+        QRect rect = row.rect();
+        item.CustomPaint(painter, rect);
+    }
+    int left = row.width(), right = -1, top = row.height(), bottom = -1;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x)
+            if (qGray(row.pixel(x, y)) > 64) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "nothing drawn";
+    EXPECT_GT(left, 20);
+    EXPECT_NEAR(left, row.width() - 1 - right, 3);
+    EXPECT_NEAR(top, row.height() - 1 - bottom, 4);
+}
+
 TEST_F(FXLibraryFormTest, TheShippedFactoryLibraryFillsEveryClass)
 {
     // The program's own reader; the holder's client has found the stand-in

@@ -149,6 +149,24 @@ TEST_F(ShellFormsTest, NotificationSignIsScaled)
     cNotificationWidget sign(layout, nullptr, &state);
     EXPECT_EQ(sign.GetBaseWidget()->geometry(), QRect(1305, 9, 45, 45));
     EXPECT_EQ(sign.GetNotificationImage()->GetPixmap().size(), QSize(45, 45));
+    // The main area starts at (117, 0) of the screen, scaled.
+    EXPECT_EQ(cNotificationWidget::GeometryOverMainAreaForm(), QRect(1305 - 176, 9, 45, 45));
+}
+
+// A form of the main area sees the sign where the screen shows it, and a top
+// row that keeps the reserve free on its right ends left of the sign.
+TEST_F(ShellFormsTest, TheMainAreaSeesTheSignWhereTheScreenShowsIt)
+{
+    QWidget screen;
+    screen.resize(1024, 768);
+    auto* layout = new cLayeredWidgetLayout(QRect(0, 0, 1024, 768), &screen);
+    cNotificationWidgetState state;
+    cNotificationWidget sign(layout, nullptr, &state);
+    const QRect overMainArea = cNotificationWidget::GeometryOverMainAreaForm();
+    EXPECT_EQ(overMainArea, sign.GetBaseWidget()->geometry().translated(-117, 0));
+    const int rowEnd = 790 - cNotificationWidget::MainAreaTopRowRightReserve();
+    EXPECT_LT(rowEnd, overMainArea.left());
+    EXPECT_GE(rowEnd, overMainArea.left() - 8);
 }
 
 TEST_F(ShellFormsTest, NoSelectionSplashShowsThePictureWithItsWords)
