@@ -105,6 +105,14 @@ protected:
         inputs.SetData(stereo.data(), 64);
         return cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&inputs);
     }
+    // The mix rack reports another mixer configuration and the holder takes it.
+    void ChangeMixerConfiguration(const sMixerConfigurationSettings& mixer)
+    {
+        cQZNetMessage message = MixerConfigurationMessage(mixer);
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
+        mHolder->NewMixerConfiguration(false);
+        Pump();
+    }
     cChannel* Channel(eChannelStripType type, UBYTE number) const
     {
         return mHolder->GetChannelManager()->GetChannel(type, number);

@@ -51,13 +51,6 @@ protected:
         list->SetCurrentIndex(current);
         return items;
     }
-    void ChangeMixerConfiguration(const sMixerConfigurationSettings& mixer)
-    {
-        cQZNetMessage message = MixerConfigurationMessage(mixer);
-        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
-        mHolder->NewMixerConfiguration(false);
-        Pump();
-    }
     static bool Registered(const QByteArray& name) { return gRegistryRouter->FindObjectByName(name) != nullptr; }
 
     std::vector<sChannelStripKey> mKeys;

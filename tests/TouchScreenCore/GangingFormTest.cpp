@@ -141,13 +141,6 @@ protected:
     }
     bool Apply() const { return mGanging->Ui().mApplyButton->isEnabled(); }
     bool Cancel() const { return mGanging->Ui().mResetButton->isEnabled(); }
-    void ChangeMixerConfiguration(const sMixerConfigurationSettings& mixer)
-    {
-        cQZNetMessage message = MixerConfigurationMessage(mixer);
-        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
-        mHolder->NewMixerConfiguration(false);
-        Pump();
-    }
     QStringList RangeLabels(bool input) const
     {
         QStringList labels;

@@ -71,6 +71,12 @@ TEST_F(IOMatricesTest, AfterBuildingTheFirstTabsAreOpenAndTheMatrixIsTheirSize)
     EXPECT_EQ(columns->GetSockets().first(), Local(0));
     // Every block exists from the start: 11 locations by 2 groupings.
     EXPECT_EQ(matrix->GetAllCellRegions().size(), 22);
+    // Each block is as large as its header's sockets and rows.
+    for (cPatchingMatrixRegion* region : matrix->GetAllCellRegions()) {
+        const double rows = region->GetChannelType() == eGroupingInputChannels ? 127 : region->GetRowCount();
+        EXPECT_EQ(region->size(), QSizeF(region->GetSocketCount() * 50.0, rows * 50.0))
+            << region->GetSocketLocation() << " " << region->GetChannelType();
+    }
     EXPECT_EQ(matrix->ColumnToSocket(-1), nullptr);
     EXPECT_EQ(matrix->RowToChannel(0)->raw(), InputChannel(0));
     EXPECT_EQ(matrix->RowToChannel(3)->raw(), InputChannel(4)); // the pair is one row
@@ -602,6 +608,16 @@ TEST_F(IOMatricesTest, ARunRepaintsOnlyTheHeadersAndTicksItTouches)
     EXPECT_FALSE(stripes->isVisible());
     EXPECT_TRUE(cell->property("patched").toBool());
     EXPECT_EQ(cell->findChildren<QQuickItem*>("ioSocketStripes").size(), 1);
+
+    // A free socket whose only change is the invalid mark shows it too.
+    cSocket* free = Local(kFirst + 1);
+    QQuickItem* freeCell = headers->headerItem(free);
+    ASSERT_FALSE(free->Assigned());
+    ASSERT_FALSE(StripesShown(freeCell));
+    free->setAssignedInvalid(true);
+    EXPECT_TRUE(StripesShown(freeCell));
+    free->setAssignedInvalid(false);
+    EXPECT_FALSE(StripesShown(freeCell));
 }
 
 // A socket's header cell shows the frame of its one switch (an input's 48 V,
@@ -735,6 +751,10 @@ TEST_F(IOMatricesTest, TheTieLineMatrixPatchesSocketToSocket)
     ASSERT_NE(matrix, nullptr);
     EXPECT_EQ(matrix->channelTypesData(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(matrix->GetAllCellRegions().size(), 132);
+    // Each block is its output location's sockets wide and its input location's high.
+    for (cPatchingMatrixRegion* region : matrix->GetAllCellRegions())
+        EXPECT_EQ(region->size(), QSizeF(region->GetSocketCount() * 50.0, region->GetRowCount() * 50.0))
+            << region->GetSocketLocation();
     const int local = Sockets()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL).size();
     ASSERT_EQ(local, 64);
     matrix->channelTypeTabActivated(6, true);

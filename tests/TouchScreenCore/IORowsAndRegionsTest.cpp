@@ -13,6 +13,8 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 namespace {
 
 using tRows = QList<cIORow*>;
@@ -142,6 +144,48 @@ TEST_F(IORowsTest, EachKindOfRowAnswersForWhatItStandsFor)
 TEST_F(IORowsTest, BlocksHoldTheRowsOfTheirGrouping) { CheckBlocks(); }
 
 TEST_F(IORowsLargestTest, BlocksHoldTheRowsOfTheirGrouping) { CheckBlocks(); }
+
+// A block of cells is as wide as the sockets along its top and as high as
+// its rows: on the Tie Lines page the output sockets of its output location
+// by the input sockets of its input location.
+TEST_F(IORowsTest, ABlockIsItsSocketsWideAndItsRowsHigh)
+{
+    const int outputs = Sockets()->GetOutputSockets(cSocket::LOC_MIXRACK_LOCAL).size();
+    const int localInputs = Sockets()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL).size();
+    const int surfaceInputs = Sockets()->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).size();
+    ASSERT_NE(outputs, localInputs);
+    ASSERT_NE(surfaceInputs, localInputs);
+    cPatchingMatrixRegion ties(10, cSocket::LOC_MIXRACK_LOCAL, eGroupingSocketSource, eTieLinePatchingMatrix,
+                               cSocket::LOC_SURFACE_LOCAL);
+    EXPECT_EQ(ties.size(), QSizeF(outputs * 10, surfaceInputs * 10));
+    cPatchingMatrixRegion inputs(10, cSocket::LOC_MIXRACK_LOCAL, eGroupingInputChannels, eInputPatchingMatrix,
+                                 cSocket::NUMBER_OF_SOCKET_LOCATIONS);
+    EXPECT_EQ(inputs.size(), QSizeF(localInputs * 10, 127 * 10));
+}
+
+// The blocks whose rows are mixes follow a new mixer configuration once told.
+TEST_F(IORowsTest, MixBlocksTakeTheRowsOfANewMixerConfiguration)
+{
+    const ePatchScreenGroupings groupings[] = {eGroupingMixOut, eGroupingOutputPAFL};
+    std::vector<std::unique_ptr<cPatchingMatrixRegion>> blocks;
+    for (ePatchScreenGroupings grouping : groupings)
+        blocks.push_back(std::make_unique<cPatchingMatrixRegion>(10, cSocket::LOC_MIXRACK_LOCAL, grouping,
+                                                                 eOutputPatchingMatrix,
+                                                                 cSocket::NUMBER_OF_SOCKET_LOCATIONS));
+    std::vector<qreal> before;
+    for (const auto& block : blocks)
+        before.push_back(block->height());
+    ChangeMixerConfiguration(MakeMixerConfiguration(6, 0, 0, 0, 3, 0, eMainMixLR, 2, 0, 0));
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        SCOPED_TRACE(groupings[i]);
+        blocks[i]->MixerConfigurationChanged();
+        const tRows rows = cPatchingMatrixRegion::GetChannelsForTab(groupings[i], eOutputPatchingMatrix,
+                                                                    cSocket::NUMBER_OF_SOCKET_LOCATIONS);
+        EXPECT_NE(rows.size() * 10, before[i]);
+        EXPECT_EQ(blocks[i]->height(), rows.size() * 10);
+        qDeleteAll(rows);
+    }
+}
 
 void IORowsTest::CheckBlocks()
 {
