@@ -866,6 +866,9 @@ TEST_F(UserInterfaceDialogTest, TheWestPanelAndTheUtilitySetupFollowTheScreenTyp
             EXPECT_EQ(scenes->GetListName(), "West Settings Form Scenes List");
             EXPECT_EQ(scenes->GetPanelStyle(), "WEST_MAIN");
             EXPECT_FALSE(scenes->DetectsSwipes());
+            // The west list has no "Scenes" title over it.
+            for (cTextDisplay* text : scenes->findChildren<cTextDisplay*>())
+                EXPECT_NE(text->GetText(), "Scenes");
         } else {
             EXPECT_TRUE(qobject_cast<cWestProcessingForm*>(holder->GetForm())->IsInitialised());
         }
