@@ -469,6 +469,107 @@ TEST_F(RemoteParameterLinkTest, TabledAreasLinkExactlyTheirParameters)
     }
 }
 
+TEST_F(RemoteParameterLinkTest, EachObjectLinksItsOwnParametersOnItsOwnUnit)
+{
+    struct sCase {
+        const char* mObject;
+        tLinkAreaFactory mFactory;
+        bool mOnSurface;
+        std::vector<UWORD> mParameters;
+    };
+    std::vector<UWORD> polarity = Ascending({{0x1000, 0x101F}});
+    for (UWORD i = 0; i < 32; ++i) {
+        polarity.push_back(UWORD(0x1020 + i));
+        polarity.push_back(UWORD(0x1040 + i));
+    }
+    const std::vector<UWORD> preamp = {0x1001, 0x1002, 0x1003};
+    std::vector<sCase> cases = {
+        {"Output Socket Polarity", LinkAreaOf<cOutputPolarityRemoteParameterLink>(), false, polarity},
+        {"Surface Output Socket Polarity", LinkAreaOf<cOutputPolarityRemoteParameterLink>(), true,
+         Ascending({{0x1000, 0x102D}})},
+        {"StageBox Analogue Input, Number 64", LinkAreaOf<cPreampRemoteParameterLink>(), false, preamp},
+        {"StageBox Corvex Analogue Input, Number 01", LinkAreaOf<cPreampRemoteParameterLink>(), false, preamp},
+        {"Surface Analogue Input, Number 08", LinkAreaOf<cPreampRemoteParameterLink>(), true, preamp},
+        {"Surface Corvex Analogue Input, Number 32", LinkAreaOf<cPreampRemoteParameterLink>(), true, preamp},
+        {"Surface Digital Input, Number 02", LinkAreaOf<cDigitalInputsRemoteParameterLink>(), true, {0x1000}},
+        {"StageBox Corvex Digital Input, Number 32", LinkAreaOf<cDigitalInputsRemoteParameterLink>(), false,
+         {0x1000}},
+        {"Surface Corvex Digital Output, Number 16", LinkAreaOf<cDigitalOutputsRemoteParameterLink>(), true,
+         {0x1000}},
+        {"Talkback Settings", LinkAreaOf<cTalkbackSettingsRemoteParameterLink>(), true, {0x1000}},
+        {"Talkback Highpass Filter", LinkAreaOf<cTalkbackSettingsRemoteParameterLink>(), false,
+         {0x1000, 0x1001, 0x1002}},
+        {"Mix Type PEQ Attributes", LinkAreaOf<cPEQAttributesRemoteParameterLink>(), false, {0x1000}},
+        {"Parametric EQ, FX Return Right 16", LinkAreaOf<cFXReturnPEQRemoteParameterLink>(), false,
+         {0x1000, 0x1001, 0x1002}},
+    };
+    // Every name and colour manager: the names of its channels, then their
+    // colours, up to its last parameter.
+    const std::pair<const char*, UWORD> managers[] = {
+        {"Input Channel Name Colour Manager", 0x10FF},
+        {"Mono Group Channel Name Colour Manager", 0x107F},
+        {"Stereo Group Channel Name Colour Manager", 0x103F},
+        {"Mono Aux Channel Name Colour Manager", 0x107F},
+        {"Stereo Aux Channel Name Colour Manager", 0x103F},
+        {"Mono FX Send Channel Name Colour Manager", 0x101F},
+        {"Stereo FX Send Channel Name Colour Manager", 0x101F},
+        {"Main Channel Name Colour Manager", 0x100B},
+        {"Mono Matrix Channel Name Colour Manager", 0x107F},
+        {"Stereo Matrix Channel Name Colour Manager", 0x103F},
+        {"FX Return Channel Name Colour Manager", 0x101F},
+        {"DCA Channel Name Colour Manager", 0x102F},
+        {"Monitor Channel Name Colour Manager", 0x1003},
+    };
+    for (const auto& manager : managers)
+        cases.push_back({manager.first, LinkAreaOf<cNameAndColourRemoteParameterLink>(), false,
+                         Ascending({{0x1000, manager.second}})});
+    cases.push_back({"MIDI Strip Name Colour Manager", LinkAreaOf<cNameAndColourRemoteParameterLink>(), true,
+                     Ascending({{0x1000, 0x103F}})});
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mObject);
+        const std::vector<sSeenLink> named = Named(Run(c.mFactory, true, false), c.mObject);
+        EXPECT_EQ(Parameters(named), c.mParameters);
+        for (const sSeenLink& s : named) {
+            // Pulled from the unit that has the object.
+            EXPECT_EQ(s.mSource, (c.mOnSurface ? kLinkTestSurface : kLinkTestRack) + c.mObject) << s.mParameter;
+            EXPECT_EQ(s.mDestination, c.mObject) << s.mParameter;
+        }
+    }
+}
+
+TEST_F(RemoteParameterLinkTest, TheDCAsLinkTheirLevelsMutesAndSpillButNotTheGapBetween)
+{
+    const std::vector<UWORD> parameters =
+        Parameters(Named(Run(LinkAreaOf<cDCALevelsAndMutesRemoteParameterLink>(), false, false), "DCA Levels and Mutes"));
+    ASSERT_EQ(parameters.size(), 446u);
+    // The first DCA in full, the last DCA's last one, and the three blocks of ten after them.
+    const std::vector<UWORD> first(parameters.begin(), parameters.begin() + 13);
+    EXPECT_EQ(first, (std::vector<UWORD>{0x1000, 0x1020, 0x1040, 0x1041, 0x1042, 0x1043, 0x1044, 0x1045, 0x1046,
+                                         0x1047, 0x1048, 0x1049, 0x11B2}));
+    EXPECT_EQ(parameters[32 * 13 - 1], 0x11D1);
+    EXPECT_EQ(parameters[32 * 13], 0x1180);
+    EXPECT_EQ(parameters[32 * 13 + 1], 0x119E);
+    EXPECT_EQ(parameters[32 * 13 + 2], 0x11A8);
+    std::vector<UWORD> sorted = parameters;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, Ascending({{0x1000, 0x1189}, {0x119E, 0x11D1}}));
+}
+
+TEST_F(RemoteParameterLinkTest, EachEffectReturnLinksItsLeftEQThenItsRight)
+{
+    const std::vector<sSeenLink> seen = Run(LinkAreaOf<cFXReturnPEQRemoteParameterLink>(), false, false);
+    ASSERT_EQ(seen.size(), 96u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const int fx = int(i / 6) + 1;
+        const bool left = i % 6 < 3;
+        EXPECT_EQ(seen[i].mDestination, QString("Parametric EQ, FX Return %1 %2")
+                                            .arg(left ? "Left" : "Right")
+                                            .arg(fx, 2, 10, QChar('0'))
+                                            .toStdString())
+            << i;
+    }
+}
+
 TEST_F(RemoteParameterLinkTest, SceneSafesCoverTheirRangesOnceEach)
 {
     const std::vector<sSeenLink> rack = Named(Run(LinkAreaOf<cSceneSafeManagerRemoteParameterLink>(), false, false),
