@@ -268,6 +268,27 @@ TEST_F(ApplicationTest, NamesAndFixedAnswers)
     EXPECT_EQ(heightChanges, 1);
 }
 
+// Each pass's boot report leaves the boot marker, made empty when missing
+// and kept as it is when there.
+TEST_F(ApplicationTest, TheBootReportLeavesTheMarkerAndKeepsOneThatIsThere)
+{
+    const QString marker = cFileLocations::BootedDirectory() + ".booted_successfully";
+    QFile::remove(marker);
+    cApplicationLauncher::ApplicationStarted();
+    ASSERT_TRUE(QFile::exists(marker));
+    EXPECT_EQ(QFileInfo(marker).size(), 0);
+    {
+        QFile file(marker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("left by the last start");
+    }
+    cApplicationLauncher::ApplicationStarted();
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("left by the last start"));
+    SyscallSetStartTicks(false);
+}
+
 class LauncherGeometryTest : public cTraceTest
 {
 };

@@ -219,6 +219,25 @@ TEST_F(SurfaceQmlBackEndTest, BanksStripsAndSoftKeysFollowTheSurfaceModel)
     }
 }
 
+TEST_F(SurfaceQmlBackEndTest, AModelTakenDownIsNoLongerTheOneThePictureAsks)
+{
+    const cSurfaceQmlModel* gone = &Model(eUnitTypeMavrelSurface);
+    EXPECT_EQ(cSurfaceQmlModel::Current(), gone);
+    mModel.reset();
+    // The program's own model answers again, not the one that has gone.
+    cSurfaceQmlModel* current = cSurfaceQmlModel::Current();
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(current, gone);
+    EXPECT_EQ(current->GetBankLayer(eBankLeft), -1);
+    EXPECT_EQ(current, cSurfaceQmlModel::Current());
+    // Another model installed in its place stays installed when an older one goes.
+    cTestSurfaceModel& second = Model(eUnitTypeMavrelSurface);
+    {
+        cTestSurfaceModel older(eUnitTypeMavrelSurface);
+    }
+    EXPECT_EQ(cSurfaceQmlModel::Current(), &second);
+}
+
 TEST_F(SurfaceQmlBackEndTest, EveryStripDriverIsNamedAndLinkedToItsSurfaceControl)
 {
     Model(eUnitTypeLindaroSurface);

@@ -422,6 +422,31 @@ TEST_F(TouchScreenItemsTest, TheWrapperLaysTheDialogOverItself)
     EXPECT_EQ(dialog->geometry(), QRect(20, 10, 1024, 768));
 }
 
+TEST_F(TouchScreenItemsTest, TheWrapperFollowsAMoveDownAndRaisesTheDialogOnlyWhileShown)
+{
+    QWidget* dialog = MakeDialog(Qt::black);
+    // The dialog among other widgets, so that its place in their order shows.
+    QWidget* oldParent = dialog->parentWidget();
+    const Qt::WindowFlags oldFlags = dialog->windowFlags();
+    QWidget window;
+    auto* other = new QWidget(&window);
+    dialog->setParent(&window);
+    QQuickItem panel;
+    cUserInterfaceDialogWrapper wrapper(&panel);
+    wrapper.setSize(QSizeF(1024, 768));
+    EXPECT_EQ(window.children().last(), dialog) << "raised while shown";
+
+    wrapper.setY(33.9);
+    EXPECT_EQ(dialog->geometry(), QRect(0, 33, 1024, 768)) << "follows a move down at once";
+
+    wrapper.setVisible(false);
+    EXPECT_EQ(window.children().first(), dialog) << "lowered while hidden";
+    EXPECT_EQ(window.children().last(), other);
+    wrapper.setVisible(true);
+    EXPECT_EQ(window.children().last(), dialog);
+    dialog->setParent(oldParent, oldFlags);
+}
+
 TEST_F(TouchScreenItemsTest, TheDriveIsTheChosenFolderMarkedWhileItIsMissing)
 {
     cUSBDriveSelector selector;
