@@ -321,6 +321,8 @@ TEST_F(LauncherGeometryTest, StoredGeometryIsRestoredAndNotMadeFullScreen)
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_EQ(window->size(), QSize(900, 700));
     EXPECT_EQ(window->minimumSize(), QSize(800, 600));
+    // Where it was left, not a title bar's room lower.
+    EXPECT_EQ(window->geometry(), QRect(100, 120, 900, 700));
 }
 
 // The unit finders a pass makes are the launcher's children, and the
@@ -358,26 +360,35 @@ TEST_F(LauncherGeometryTest, AFullScreenWindowMovedAndSizedByTheUserComesBackAsL
         cApplicationLauncher launcher;
         EXPECT_TRUE(launcher.GetMainWindow()->isFullScreen());
     }
-    QSettings().remove(cApplicationLauncher::kMainWindowGeometryKey);
-    {
+    // Made smaller both ways, or only narrower at the screen's full height.
+    for (const QRect& left : {QRect(60, 50, 1600, 1000), QRect(60, 0, 1600, 1200)}) {
+        SCOPED_TRACE(left.width() * 10000 + left.height());
+        QSettings().remove(cApplicationLauncher::kMainWindowGeometryKey);
+        {
+            cApplicationLauncher launcher;
+            QWidget* window = launcher.GetMainWindow();
+            ASSERT_TRUE(window->isFullScreen());
+            ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(1920, 1200));
+            const QString id = QString::number(window->winId());
+            ASSERT_EQ(QProcess::execute("xdotool", {"windowsize", id, QString::number(left.width()),
+                                                    QString::number(left.height())}),
+                      0);
+            ASSERT_EQ(QProcess::execute("xdotool", {"windowmove", id, QString::number(left.x()),
+                                                    QString::number(left.y())}),
+                      0);
+            QDeadlineTimer limit(10000);
+            while (window->geometry() != left && !limit.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            ASSERT_EQ(window->geometry(), left);
+        }
         cApplicationLauncher launcher;
         QWidget* window = launcher.GetMainWindow();
-        ASSERT_TRUE(window->isFullScreen());
-        const QString id = QString::number(window->winId());
-        ASSERT_EQ(QProcess::execute("xdotool", {"windowsize", id, "1600", "1000"}), 0);
-        ASSERT_EQ(QProcess::execute("xdotool", {"windowmove", id, "60", "50"}), 0);
+        EXPECT_FALSE(window->isFullScreen());
         QDeadlineTimer limit(10000);
-        while (window->geometry() != QRect(60, 50, 1600, 1000) && !limit.hasExpired())
+        while (window->geometry() != left && !limit.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_EQ(window->geometry(), QRect(60, 50, 1600, 1000));
+        EXPECT_EQ(window->geometry(), left);
     }
-    cApplicationLauncher launcher;
-    QWidget* window = launcher.GetMainWindow();
-    EXPECT_FALSE(window->isFullScreen());
-    QDeadlineTimer limit(10000);
-    while (window->geometry() != QRect(60, 50, 1600, 1000) && !limit.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(window->geometry(), QRect(60, 50, 1600, 1000));
 }
 
 } // namespace

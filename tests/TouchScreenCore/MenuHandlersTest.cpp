@@ -223,6 +223,16 @@ TEST_F(MenuHandlersTest, PagesWithStatesPassThemOnBuildingWhenNeeded)
     processing.SetScreenState(SCREEN_STATE_STRIP_ASSIGNMENT);
 }
 
+// The notification sign's touch finds the home page through the holder.
+TEST_F(MenuHandlersTest, TheHomePageIsTheOneTheHolderKnows)
+{
+    cUIManagerHolder* holder = cUIManagerHolder::Instance();
+    cHomeMenuHandler handler(nullptr, eTouchScreenSettings);
+    auto* home = qobject_cast<cHomeScreen*>(handler.GetCurrentForm()->GetForm());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(holder->GetHomeScreen(), home);
+}
+
 TEST_F(MenuHandlersTest, HomePageTakesErrorsAndNotificationsButNotPlainEvents)
 {
     cHomeMenuHandler handler(nullptr, eTouchScreenUnified);

@@ -364,6 +364,19 @@ TEST_F(PopupMenuBaseTest, ReleaseOnEachEdgeFollowsTheLastStepAndAMenuCaughtAndLe
     }
 }
 
+TEST_F(PopupMenuBaseTest, AFingerSlidingOffTheTabDecidesAsAReleaseDoes)
+{
+    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), true);
+    cSwitchWidget* button = menu.GetPulloutButton();
+    const QPoint at(200, 290);
+    Touch(button, QEvent::MouseButtonPress, at);
+    Touch(button, QEvent::MouseMove, at + QPoint(0, -30));
+    ASSERT_FALSE(menu.IsOpening() || menu.IsClosing());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_TRUE(menu.IsOpening());
+}
+
 TEST_F(PopupMenuBaseTest, ADisabledTabIsLeftAlone)
 {
     TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), true);
@@ -538,27 +551,56 @@ TEST_F(PopupMenuBaseTest, FadeStartsWhereTheMenuStandsAndStaysFullBeyondOpen)
 
 TEST_F(PopupMenuBaseTest, TouchesBesideTheTabOfAnOpenMenuReachTheWidgetUnderneath)
 {
-    TouchTarget underneath(mParent.get());
-    underneath.setGeometry(0, 0, 400, 300);
-    underneath.show();
-    // Contents wider than the tab: the tab's row has room on both sides.
-    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(300, 50), true);
-    const int bh = menu.GetPulloutButton()->height();
-    ASSERT_GT(bh, 1);
-    ASSERT_LT(menu.GetPulloutButton()->width(), 300);
-    menu.Open();
-    FinishAnimation(menu);
-    const int tabRow = menu.GetOpenPosition().y() + 1;
-    // At the tab row's left end, beside the tab.
-    Touch(&menu, QEvent::MouseButtonPress, menu.mapTo(mParent.get(), QPoint(2, tabRow)));
-    Touch(&menu, QEvent::MouseButtonRelease, menu.mapTo(mParent.get(), QPoint(2, tabRow)), Qt::NoButton);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(underneath.mTouches, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
-    // Just below the tab row: the contents.
-    underneath.mTouches.clear();
-    Touch(&menu, QEvent::MouseButtonPress, menu.mapTo(mParent.get(), QPoint(2, tabRow + bh)));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(underneath.mTouches.isEmpty());
+    struct sCase {
+        cPopupMenuBase::PulloutSide side;
+        QSize contents;
+    };
+    // Contents larger than the tab across the slide, so the tab's row (or
+    // column) has room beside the tab.
+    const sCase cases[] = {{cPopupMenuBase::North, {300, 50}},
+                           {cPopupMenuBase::South, {300, 50}},
+                           {cPopupMenuBase::East, {100, 200}}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.side);
+        TouchTarget underneath(mParent.get());
+        underneath.setGeometry(0, 0, 400, 300);
+        underneath.show();
+        TestPopup menu(mParent.get(), c.side, c.contents, true);
+        const int bw = menu.GetPulloutButton()->width(), bh = menu.GetPulloutButton()->height();
+        ASSERT_GT(bh, 1);
+        ASSERT_GT(bw, 1);
+        menu.Open();
+        FinishAnimation(menu);
+        const QPoint open = menu.GetOpenPosition();
+        // The first point of the tab's row beside the tab, and the first of the contents next to it.
+        QPoint beside, contents;
+        switch (c.side) {
+        case cPopupMenuBase::North:
+            ASSERT_LT(bw, c.contents.width());
+            beside = {2, open.y() + c.contents.height()};
+            contents = beside - QPoint(0, 1);
+            break;
+        case cPopupMenuBase::South:
+            ASSERT_LT(bw, c.contents.width());
+            beside = {2, open.y() + 1};
+            contents = {2, open.y() + bh + 1};
+            break;
+        default:
+            ASSERT_LT(bh, c.contents.height());
+            beside = {open.x() + 1, 1};
+            contents = {open.x() + bw + 1, 1};
+            break;
+        }
+        Touch(&menu, QEvent::MouseButtonPress, menu.mapTo(mParent.get(), beside));
+        Touch(&menu, QEvent::MouseButtonRelease, menu.mapTo(mParent.get(), beside), Qt::NoButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(underneath.mTouches, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+        underneath.mTouches.clear();
+        Touch(&menu, QEvent::MouseButtonPress, menu.mapTo(mParent.get(), contents));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(underneath.mTouches.isEmpty());
+        menu.ForceClose();
+    }
 }
 
 TEST_F(PopupMenuBaseTest, OpenMenuPassesTouchesOutsideItsContentsToTheWidgetUnderneath)

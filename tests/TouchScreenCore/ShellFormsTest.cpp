@@ -29,6 +29,7 @@ TEST_F(ShellFormsTest, HomeScreenFramesThePanelAtItsScaledPlace)
 {
     {
         cHomeScreen home(nullptr);
+        EXPECT_EQ(home.objectName(), "cHomeScreen");
         EXPECT_EQ(home.GetSystemInfoPanel()->parentWidget(), &home);
         EXPECT_EQ(home.GetSystemInfoPanel()->geometry(), QRect(10, 50, 770, 540));
         EXPECT_EQ(home.GetHelpTag(), "HomeScreen");
