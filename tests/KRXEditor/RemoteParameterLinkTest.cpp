@@ -483,7 +483,15 @@ TEST_F(RemoteParameterLinkTest, EachObjectLinksItsOwnParametersOnItsOwnUnit)
         polarity.push_back(UWORD(0x1040 + i));
     }
     const std::vector<UWORD> preamp = {0x1001, 0x1002, 0x1003};
+    // The surface's safes: the first block, then three per strip, then the rest.
+    std::vector<UWORD> surfaceSafes = Ascending({{0x1000, 0x101E}});
+    for (UWORD r = 0; r < 32; ++r)
+        for (UWORD first : {0x101F, 0x103F, 0x105F})
+            surfaceSafes.push_back(UWORD(first + r));
+    for (UWORD p : Ascending({{0x107F, 0x10AA}}))
+        surfaceSafes.push_back(p);
     std::vector<sCase> cases = {
+        {"Surface Scene Safe Manager", LinkAreaOf<cSceneSafeManagerRemoteParameterLink>(), true, surfaceSafes},
         {"Output Socket Polarity", LinkAreaOf<cOutputPolarityRemoteParameterLink>(), false, polarity},
         {"Surface Output Socket Polarity", LinkAreaOf<cOutputPolarityRemoteParameterLink>(), true,
          Ascending({{0x1000, 0x102D}})},

@@ -23,6 +23,7 @@
 #include "KRX/TouchScreen/Core/EventLogAggregator.h"
 #include "KRX/TouchScreen/Core/EventLogClient.h"
 #include "KRX/TouchScreen/Core/TaggedEventLogClient.h"
+#include "KRX/TouchScreen/Core/UtilityWestMenuHandlers.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/SystemBuilder.h"
@@ -77,6 +78,10 @@ const sHandlerCase kHandlers[] = {
     {"mSurfaceSetupFormHolder", Make<cSurfaceSetupMenuHandler>(), kPage, kPageAtOneAndAHalf, true},
     {"mRoutingFormHolder", Make<cRoutingMenuHandler>(), kPage, kPageAtOneAndAHalf, false},
     {"mLoginFormHolder", Make<cLoginMenuHandler>(eTouchScreenSettings), kScreen, kScreenAtOneAndAHalf, true},
+    // An external utility screen's hub, which makes its own event log page.
+    {"mUtilitySetupFormHolder",
+     [] { return new cUtilitySetupMenuHandler(nullptr, eTouchScreenExternal, nullptr); }, kPage,
+     kPageAtOneAndAHalf, true},
 };
 
 // The home page's unit panels are net objects and draw with the fonts and pictures.

@@ -11,6 +11,7 @@
 #include "KRX/TouchScreen/Forms/ImageForm.h"
 #include "KRX/TouchScreen/Forms/NoSelectionSplash.h"
 #include "KRX/TouchScreen/Forms/NotificationWidget.h"
+#include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -55,6 +56,8 @@ TEST_F(ShellFormsTest, HomeRTAHoldsOneRTAOfThirtyOneBandsWithinItsMargins)
         EXPECT_EQ(rta->GetLeftMeters().size(), 31);
         EXPECT_EQ(rta->GetRightMeters().size(), 31);
         EXPECT_EQ(rta->geometry(), QRect(20, 20, 730, 500));
+        // Its meters are fed by the objects of the home screen's RTA.
+        EXPECT_STREQ(rta->GetLeftMeterDrivers()[30]->GetObjectName(), "HomeScreen RTA Left Channel Meter 30");
     }
     ScaleBy(1.25);
     cHomeRTA form(nullptr);
@@ -121,6 +124,8 @@ TEST_F(ShellFormsTest, NotificationSignSitsOnItsLayerAsksForHomeAndLeavesWithIts
     cColouredWidget* base = sign->GetBaseWidget();
     EXPECT_EQ(base->objectName(), "NotificationBaseWidget");
     EXPECT_EQ(layout->LayerWidgets(cNotificationWidget::kLayer), QList<QWidget*>{base});
+    // Not blocking: no backdrop over the screen, the sign lies on the screen itself.
+    EXPECT_EQ(base->parentWidget(), &screen);
     EXPECT_EQ(base->geometry(), QRect(870, 6, 30, 30));
     EXPECT_EQ(base->GetColour().alpha(), 0);
     EXPECT_EQ(sign->GetWarningImage()->GetPixmap().size(), QSize(30, 30));
