@@ -679,6 +679,13 @@ TEST_F(IOMatricesTest, AHeaderCellHasItsSwitchsFrameOnlyOnceTheSwitchIsOn)
         EXPECT_EQ(frame->isVisible(), !test.mGoesWithTheSocket) << "while the socket is missing";
         test.mSocket->setExists(true);
         EXPECT_TRUE(frame->isVisible());
+        if (test.mSocket->IsInput()) {
+            // An input that is no longer a microphone input has no 48 V to show.
+            test.mSocket->SetSocketType(cSocket::SOCKET_AES);
+            EXPECT_FALSE(frame->isVisible()) << "on an input without a preamp";
+            test.mSocket->SetSocketType(cSocket::SOCKET_XLR);
+            EXPECT_TRUE(frame->isVisible());
+        }
         test.mSwitch(test.mSocket, false);
     }
     const QStringList warned = cQmlMessageCatcher::Take();

@@ -672,19 +672,36 @@ TEST_F(PopupMenuBaseTest, SwipeAcrossTheEdgeFromOutsideDragsTheMenu)
     EXPECT_TRUE(menu.IsOpening());
 }
 
-TEST_F(PopupMenuBaseTest, SwipeUpAcrossTheSouthEdgeDragsTheMenu)
+TEST_F(PopupMenuBaseTest, SwipesInAcrossTheSouthEastAndWestEdgesDragTheMenu)
 {
+    struct sCase {
+        cPopupMenuBase::PulloutSide side;
+        QPoint inwards; // one pixel across the edge into the parent
+    };
+    const sCase cases[] = {{cPopupMenuBase::South, {0, -1}}, {cPopupMenuBase::East, {-1, 0}}, {cPopupMenuBase::West, {1, 0}}};
     cPopupMenuBase::SetWatchedWindow(mParent.get());
-    TestPopup menu(mParent.get(), cPopupMenuBase::South, QSize(100, 50), true);
     QWidget* window = mParent.get();
-    const int closedY = SlideY(menu);
-    // From below the bottom edge up across it.
-    Touch(window, QEvent::MouseMove, QPoint(200, 305));
-    Touch(window, QEvent::MouseMove, QPoint(200, 296));
-    EXPECT_TRUE(menu.IsEdgeSwipeInProgress());
-    Touch(window, QEvent::MouseMove, QPoint(200, 276));
-    EXPECT_FALSE(menu.IsClosed());
-    EXPECT_EQ(SlideY(menu), closedY - 20);
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.side);
+        TestPopup menu(mParent.get(), c.side, QSize(100, 50), true);
+        const QPoint closed = menu.GetSlideWidget()->pos();
+        // From 5 pixels outside the edge, in the middle of the edge tab.
+        const QRect tab = menu.GetEdgeButton()->geometry();
+        QPoint edge = tab.center();
+        if (c.side == cPopupMenuBase::South)
+            edge.setY(300);
+        else
+            edge.setX(c.side == cPopupMenuBase::East ? 400 : 0);
+        Touch(window, QEvent::MouseMove, edge - c.inwards * 5);
+        Touch(window, QEvent::MouseMove, edge + c.inwards * 4);
+        EXPECT_TRUE(menu.IsEdgeSwipeInProgress());
+        Touch(window, QEvent::MouseMove, edge + c.inwards * 24);
+        EXPECT_FALSE(menu.IsClosed());
+        EXPECT_EQ(menu.GetSlideWidget()->pos(), closed + c.inwards * 20);
+        Touch(window, QEvent::MouseButtonRelease, edge + c.inwards * 24, Qt::NoButton);
+        EXPECT_FALSE(menu.IsEdgeSwipeInProgress());
+        menu.ForceClose();
+    }
 }
 
 TEST_F(PopupMenuBaseTest, EachSwipeTestCoversThePathSinceTheLastOne)
