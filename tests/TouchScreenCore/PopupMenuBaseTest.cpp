@@ -409,6 +409,10 @@ TEST_F(PopupMenuBaseTest, RequestsWhileSlidingTurnTheMenuRound)
     EXPECT_TRUE(menu.IsOpen());
     menu.ToggleDisplayState();
     EXPECT_TRUE(menu.IsClosing());
+    // Asked again while closing: the same slide goes on.
+    QParallelAnimationGroup* closing = menu.GetAnimation();
+    menu.Close();
+    EXPECT_EQ(menu.GetAnimation(), closing);
     FinishAnimation(menu);
     EXPECT_TRUE(menu.IsClosed());
     menu.ExternalCloseRequest(QPoint());
