@@ -228,7 +228,12 @@ TEST_F(SurfaceQmlBackEndTest, AModelTakenDownIsNoLongerTheOneThePictureAsks)
     cSurfaceQmlModel* current = cSurfaceQmlModel::Current();
     ASSERT_NE(current, nullptr);
     ASSERT_NE(current, gone);
+    // Without a channel model: no layer, no channel on a strip, no route to highlight.
     EXPECT_EQ(current->GetBankLayer(eBankLeft), -1);
+    EXPECT_EQ(current->GetAssignedChannel(eBankMiddle, 0, 3), nullptr);
+    cSurfaceQmlModel::sRoute route;
+    QObject channel;
+    EXPECT_FALSE(current->GetRoute(&channel, &channel, route));
     EXPECT_EQ(current, cSurfaceQmlModel::Current());
     // Another model installed in its place stays installed when an older one goes.
     cTestSurfaceModel& second = Model(eUnitTypeMavrelSurface);
