@@ -560,6 +560,11 @@ TEST_F(EditorProgramTest, ARestartBuildsANewPassIntoTheSameWindow)
     EXPECT_EQ(log.count(":: System Started ::"), 3);
     EXPECT_EQ(log.count("SurfaceActionStateChange SurfaceIdentification 3"), 3);
     EXPECT_EQ(output.count(QRegularExpression("Booted in: \\d+ms")), 6);
+    // Every pass has the same finders asking the network for every kind of unit.
+    EXPECT_EQ(output.count("finds single=KRX Surface Find,KRX Find,Lumo 6 Find,Lumo 8 Find multi=Ulvane Stagebox "
+                           "Find,Wexo Find,KRX Find,Zembla Find,KRX Surface Find,Lumo 6 Find,Lumo 8 Find\n"),
+              3)
+        << output.toStdString();
 }
 
 TEST_F(EditorProgramTest, AnInvalidRackTypeShowsTheFailureAndStillEndsCleanly)

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSettings>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
@@ -64,6 +65,17 @@ int EditorRestartDriverMain(int argc, char** argv)
                         QSettings().value("Setup/MixRackID", 3).toInt(), int(app->GetTouchScreenApplicationState()),
                         Registered("Metering Repeater"), Registered("Input Mixer"),
                         Registered("Show File Manager"), app->GetRepaintsHeldBeforeLoad());
+            // The discovery requests the pass's finders send: the single
+            // finders', and those of the seven the multi finder was started for.
+            QStringList single, multi;
+            for (cUnitFinder* finder : {gSurfaceUnitFinder, gStageboxUnitFinder, gLumo6UnitFinder, gLumo8UnitFinder})
+                single << (finder ? finder->GetFindString() : QString("none"));
+            for (const char* find : {"Ulvane Stagebox Find", "Wexo Find", "KRX Find", "Zembla Find", "KRX Surface Find",
+                                     "Lumo 6 Find", "Lumo 8 Find"})
+                if (gMultiUnitFinder && gMultiUnitFinder->GetUnitFinderForFindString(find))
+                    multi << find;
+            std::printf("driver: pass %d finds single=%s multi=%s\n", handledPass,
+                        qPrintable(single.join(',')), qPrintable(multi.join(',')));
             std::fflush(stdout);
             if (handledPass < passesWanted) {
                 // A new offline rack model, chosen as the user chooses it.
