@@ -13,6 +13,7 @@
 #include "KRX/TouchScreen/Forms/NotificationWidget.h"
 #include "QtGUIComponents/QZNetDrivers/MeterWidgetDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/GraphicsFactory.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "UnitPanelsTestSupport.h"
@@ -129,6 +130,12 @@ TEST_F(ShellFormsTest, NotificationSignSitsOnItsLayerAsksForHomeAndLeavesWithIts
     EXPECT_EQ(base->geometry(), QRect(870, 6, 30, 30));
     EXPECT_EQ(base->GetColour().alpha(), 0);
     EXPECT_EQ(sign->GetWarningImage()->GetPixmap().size(), QSize(30, 30));
+    // Each sign shows its own picture.
+    const QImage warning = cGraphicsFactory::Instance()->GetIcon(QSize(30, 30), "WARNING").toImage();
+    const QImage information = cGraphicsFactory::Instance()->GetIcon(QSize(30, 30), "INFORMATION").toImage();
+    ASSERT_NE(warning, information);
+    EXPECT_EQ(sign->GetWarningImage()->GetPixmap().toImage().convertToFormat(warning.format()), warning);
+    EXPECT_EQ(sign->GetNotificationImage()->GetPixmap().toImage().convertToFormat(information.format()), information);
     EXPECT_EQ(sign->GetNotificationImage()->pos(), QPoint(0, 0));
 
     state.NotificationReported();
