@@ -36,7 +36,7 @@
 
 #include <QHash>
 #include "support/QZTestFixture.h"
-#include "UIManagers/HolderPeersStandIn.h"
+#include "UIManagers/UIManagerHolderFixture.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXRack.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/FXUnit.h"
 
@@ -97,46 +97,6 @@ private:
     QHash<int, QImage> mLogo;
 };
 
-class UIManagerHolderTest : public cQZNetTest
-{
-protected:
-    void SetUp() override
-    {
-        cQZNetTest::SetUp();
-        // The local surface, known before the holder's second stage as in the editor.
-        mIdentity = std::make_unique<cSurfaceIdentification>(nullptr, eUnitTypeMavrelSurface);
-        mIdentity->SetBootStatus(eHardwareOK);
-        cSurfaceDiscovery::Instance()->Connect("", nullptr);
-        // The mix rack whose configuration the interface reads.
-        cDiscovery::Instance()->Connect("", nullptr, false);
-        Pump();
-        mPeers = std::make_unique<sHolderPeersStandIn>();
-        LinkAll();
-    }
-    void DestroyObjects() override
-    {
-        // The holder's name manager links as it is made: those links end
-        // before its peers go.
-        LinkAll();
-        cUIManagerHolder::DeleteInstance();
-        cUIManagerHolder::SetExternalControllerManagerFactory(nullptr);
-        cUIManagerHolder::SetFXImagesFactory(nullptr);
-        cSurfaceDiscovery::DeleteInstance();
-        cDiscovery::DeleteInstance();
-        mPeers.reset();
-        mIdentity.reset();
-    }
-    cUIManagerHolder* Complete()
-    {
-        cUIManagerHolder* holder = cUIManagerHolder::Instance();
-        holder->InitialEnquiryComplete();
-        LinkAll();
-        return holder;
-    }
-
-    std::unique_ptr<cSurfaceIdentification> mIdentity;
-    std::unique_ptr<sHolderPeersStandIn> mPeers;
-};
 
 // The effects' tables and image set live as long as the holder; without a
 // factory there is no image set, and the QML source answers null images.

@@ -1,0 +1,247 @@
+#pragma once
+// A storm of malformed messages from a peer: every method an object may be
+// sent, with data of every length up to a little past what a handler reads,
+// filled with seeded noise and with edge values, delivered through the router
+// with a remote connection id as a mix rack or surface on the network would
+// send them. Each message's data ends where its heap block ends, so that the
+// address sanitizer sees a field read past the end (a pooled or in-place
+// buffer would hide it).
+#include "QZNet/Core/NetObject.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/QZNetMessage.h"
+#include "QZNet/Core/RegistryRouter.h"
+#include "support/QZTestFixture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+class cInterfacePeerMessageStorm
+{
+public:
+    // The connection the storm's messages arrive on, and the handle they claim
+    // to come from there.
+    static constexpr UWORD kPeerConnection = 7;
+    static constexpr UWORD kPeerHandle = 0x0123;
+
+    explicit cInterfacePeerMessageStorm(uint32_t seed) : mRandom(seed) {}
+
+    // Messages to leave out: (object name, method) pairs, or a whole object
+    // when method is 0. Each caller says why next to its list.
+    void Leave(const std::string& objectName, UWORD method = 0) { mLeft.insert({objectName, method}); }
+
+    // Every registered object now in the router that `wanted` accepts.
+    static std::vector<UWORD> Handles(const std::function<bool(cNetObject*)>& wanted)
+    {
+        std::vector<UWORD> handles;
+        for (UWORD handle = 1; handle <= cRegistryRouter::kHandleCount; ++handle)
+            if (cNetObject* object = gRegistryRouter->GetObject(handle))
+                if (wanted(object))
+                    handles.push_back(handle);
+        return handles;
+    }
+
+    // At most perClass objects of each class among the handles, picked by the
+    // seed: a bank of sockets or strips has one handler for all of them.
+    std::vector<UWORD> SampleByClass(const std::vector<UWORD>& handles, size_t perClass)
+    {
+        std::vector<UWORD> shuffled = handles;
+        std::shuffle(shuffled.begin(), shuffled.end(), mRandom);
+        std::vector<UWORD> picked;
+        std::vector<std::pair<std::string, size_t>> counts;
+        for (UWORD handle : shuffled) {
+            const std::string kind = typeid(*gRegistryRouter->GetObject(handle)).name();
+            auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == kind; });
+            if (it == counts.end())
+                it = counts.insert(counts.end(), {kind, 0});
+            if (it->second++ < perClass)
+                picked.push_back(handle);
+        }
+        std::sort(picked.begin(), picked.end());
+        return picked;
+    }
+
+    // The methods a peer may send any object: the replies, the framework's
+    // link and delete-list messages, the store messages, and the parameters
+    // from the first to a few past the object's last (a client may handle
+    // informs on methods it has no parameter for).
+    static std::vector<UWORD> Methods(const cNetObject* object, UWORD extraParameters = 8, UWORD leastParameters = 48)
+    {
+        std::vector<UWORD> methods = {M_INVALID_MESSAGE,
+                                      M_REPLY_OK,
+                                      M_REPLY_FAIL,
+                                      M_OBJECT_ADD_TO_INFORM_LIST,
+                                      M_OBJECT_REMOVE_FROM_INFORM_LIST,
+                                      M_OBJECT_ADD_TO_DELETE_LIST,
+                                      M_OBJECT_DELETED,
+                                      M_ALL_SET_CURRENT_STORE,
+                                      M_ALL_GET_CURRENT_STORE,
+                                      M_ALL_COPY_DEFAULT_TO_CURRENT_STORE,
+                                      M_OBJECT_REMOVE_FROM_DELETE_LIST,
+                                      M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,
+                                      M_ALL_UPDATE_CURRENT_STORE};
+        const UWORD count = std::max<UWORD>(object->GetNumberOfParameters(), leastParameters) + extraParameters;
+        for (UWORD p = 0; p < count; ++p)
+            methods.push_back(UWORD(PARAMETER_BASE + p));
+        return methods;
+    }
+
+    // The data lengths sent: every one up to a header, a few words and a
+    // short name, then a long name's worth and a block's.
+    static const std::vector<UWORD>& Lengths()
+    {
+        static const std::vector<UWORD> lengths = [] {
+            std::vector<UWORD> all;
+            for (UWORD length = 0; length <= 40; ++length)
+                all.push_back(length);
+            for (UWORD length : {48, 63, 64, 65, 129, 300})
+                all.push_back(length);
+            return all;
+        }();
+        return lengths;
+    }
+
+    // Sends the object every method of `methods` with every length, pumping
+    // after each method; stops early if a message unregisters the object.
+    // Returns the number of messages sent.
+    long StormObject(UWORD handle, const std::vector<UWORD>& methods, const std::function<void()>& pump)
+    {
+        cNetObject* object = gRegistryRouter->GetObject(handle);
+        const std::string name = object->GetObjectName();
+        if (mLeft.count({name, 0}))
+            return 0;
+        long sent = 0;
+        for (UWORD method : methods) {
+            if (mLeft.count({name, method}))
+                continue;
+            for (UWORD length : Lengths()) {
+                for (int fill = 0; fill < kFills; ++fill) {
+                    if (gRegistryRouter->GetObject(handle) != object)
+                        return sent;
+                    Send(handle, method, length, fill);
+                    ++sent;
+                }
+            }
+            pump();
+        }
+        return sent;
+    }
+
+    // One message: the data at the very end of a heap block, so that the
+    // first byte past it is the block's end (the sanitizer overlooks a read
+    // of an empty block of its own).
+    void Send(UWORD handle, UWORD method, UWORD length, int fill)
+    {
+        std::unique_ptr<UBYTE[]> block(new UBYTE[length + 1]);
+        UBYTE* data = block.get() + 1;
+        Fill(data, length, fill);
+        cQZNetMessage message(data, length);
+        message.mConnectionId = kPeerConnection;
+        message.mSource = kPeerHandle;
+        message.mDestination = handle;
+        message.mMethod = method;
+        gRegistryRouter->SendLocalMessage(message);
+    }
+
+private:
+    static constexpr int kFills = 6;
+
+    // 0: noise; 1: zeros; 2: all ones; 3: words of edge values, big counts
+    // and indices just past a table's end, at every offset; 4: a text that
+    // ends somewhere or nowhere; 5: small numbers, indices in or just past
+    // a short table.
+    void Fill(UBYTE* data, UWORD length, int fill)
+    {
+        static const UWORD kEdges[] = {0x0000, 0xFFFF, 0x8000, 0x7FFF, 0x0001, 0x00FF, 0x0100,
+                                       0x0010, 0x0011, 0x0040, 0x0041, 0x0080, 0x0081, 0x1000};
+        UWORD edge = 0;
+        for (UWORD i = 0; i < length; ++i) {
+            switch (fill) {
+            case 0:
+                data[i] = UBYTE(mRandom());
+                break;
+            case 1:
+                data[i] = 0;
+                break;
+            case 2:
+                data[i] = 0xFF;
+                break;
+            case 4:
+                data[i] = i + 1 == length && mRandom() % 2 ? 0 : UBYTE('A' + mRandom() % 26);
+                if (mRandom() % 16 == 0)
+                    data[i] = 0;
+                break;
+            case 5:
+                data[i] = UBYTE(mRandom() % 5);
+                break;
+            default:
+                if (i % 2 == 0)
+                    edge = kEdges[mRandom() % (sizeof kEdges / sizeof kEdges[0])];
+                data[i] = UBYTE(i % 2 ? edge : edge >> 8);
+                break;
+            }
+        }
+    }
+
+    std::mt19937 mRandom;
+    std::set<std::pair<std::string, UWORD>> mLeft;
+};
+
+// One object (or a driver with the net objects it makes), made fresh for
+// each case of a table, stormed on its own: its peers are not there, so its
+// links stay unmade, and a peer's messages come all the same. Every object
+// the case registers is stormed.
+struct sStormedObject {
+    const char* mWhat;
+    std::function<std::shared_ptr<void>()> mMake;
+};
+
+// The owner of a made object, deleted as its own type.
+template <typename T>
+std::shared_ptr<void> Stormed(T* made)
+{
+    return std::shared_ptr<T>(made);
+}
+
+inline std::string StormedObjectName(const ::testing::TestParamInfo<sStormedObject>& info)
+{
+    return info.param.mWhat;
+}
+
+class cOneObjectStormTest : public cQZNetTest, public ::testing::WithParamInterface<sStormedObject>
+{
+protected:
+    void DestroyObjects() override { mMade.reset(); }
+
+    // Makes the case's objects and storms each; they must still be there after.
+    void StormTheObjects(uint32_t seed = 20270104)
+    {
+        // Every refusal is allowed here: what each says is checked by the
+        // class's own tests.
+        AllowError("");
+        const std::vector<UWORD> before = cInterfacePeerMessageStorm::Handles([](cNetObject*) { return true; });
+        mMade = GetParam().mMake();
+        Pump();
+        const std::vector<UWORD> made = cInterfacePeerMessageStorm::Handles([&](cNetObject* object) {
+            return !std::binary_search(before.begin(), before.end(), object->GetHandle());
+        });
+        ASSERT_FALSE(made.empty());
+        cInterfacePeerMessageStorm storm(seed);
+        for (UWORD handle : made) {
+            cNetObject* object = gRegistryRouter->GetObject(handle);
+            const long sent =
+                storm.StormObject(handle, cInterfacePeerMessageStorm::Methods(object), [this] { Pump(); });
+            Tick(3);
+            EXPECT_GT(sent, 0);
+            EXPECT_EQ(gRegistryRouter->GetObject(handle), object) << handle;
+        }
+    }
+
+    std::shared_ptr<void> mMade;
+};
