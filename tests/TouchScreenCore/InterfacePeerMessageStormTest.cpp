@@ -14,6 +14,17 @@
 #include "KRX/TouchScreen/Forms/Ganging/GangDriverQObject.h"
 #include "KRX/TouchScreen/Forms/Setup/FaderCalibrationClient.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigClient.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
+#include "KRX/TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
+#include "KRX/TouchScreen/Forms/Processing/MIDIStripForm.h"
+#include "KRX/TouchScreen/Forms/Scenes/GlobalSceneSafesForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/TalkbackSourceSelectForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Utility/DateTimeForm.h"
+#include "KeyboardTestSupport.h"
 #include "support/InterfacePeerMessageStorm.h"
 #include "support/QZTestFixture.h"
 
@@ -43,6 +54,43 @@ INSTANTIATE_TEST_SUITE_P(
         sStormedObject{"EastSwitch", [] { return Stormed(new cEastSwitchIntermediate("East Switch Storm")); }},
         sStormedObject{"Gang", [] { return Stormed(new cGangDriverQObject(3, nullptr)); }},
         sStormedObject{"EventLog", [] { return Stormed(new cEventLogClient("Event Log Client Storm")); }}),
+    StormedObjectName);
+
+// The pages and menus with the drivers and clients they make, in the
+// screen's fonts, on a local surface.
+class InterfacePeerMessageStormFormTest : public cKeyboardTestOn<cOneObjectStormTest>
+{
+protected:
+    void SetUp() override
+    {
+        cKeyboardTestOn<cOneObjectStormTest>::SetUp();
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+    }
+    void DestroyObjects() override
+    {
+        cKeyboardTestOn<cOneObjectStormTest>::DestroyObjects();
+        // Made by the first page that asks for the interface's managers.
+        cUIManagerHolder::DeleteInstance();
+        cSurfaceDiscovery::DeleteInstance();
+    }
+};
+
+TEST_P(InterfacePeerMessageStormFormTest, SurvivesEveryMethodWithAnyData)
+{
+    StormTheObjects();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TouchScreenForms, InterfacePeerMessageStormFormTest,
+    ::testing::Values(
+        sStormedObject{"USBAudio", [] { return Stormed(new cUSBAudioManagerForm()); }},
+        sStormedObject{"MeteringBallistics", [] { return Stormed(new cMeteringBallisticsForm(nullptr)); }},
+        sStormedObject{"DirectOutSource", [] { return Stormed(new cDirectOutSourceSelectMenu(nullptr)); }},
+        sStormedObject{"MIDIStrip", [] { return Stormed(new cMIDIStripForm(nullptr)); }},
+        sStormedObject{"GlobalSceneSafes", [] { return Stormed(new cGlobalSceneSafesForm(nullptr)); }},
+        sStormedObject{"TalkbackSource", [] { return Stormed(new cTalkbackSourceSelectForm(nullptr)); }},
+        sStormedObject{"ExternalScreen", [] { return Stormed(new cExternalScreenForm(eTouchScreenExternal, nullptr)); }},
+        sStormedObject{"DateTime", [] { return Stormed(new cDateTimeForm(nullptr)); }}),
     StormedObjectName);
 
 } // namespace

@@ -2,12 +2,17 @@
 // makes them, stormed with malformed messages from a peer: any method with
 // any data must be refused or clamped with a logged error, never crash, hang
 // or read past what was sent.
+#include "KRX/KRXCommon/TouchScreen/UIManagers/HistogramManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/IPCtlrUnitNameNetObject.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/SideChainSelectQObject.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/TouchScreenMeteringRepeater.h"
 #include "QZNet/Core/RegistryRouter.h"
 #include "UIManagers/UIManagerHolderFixture.h"
 #include "support/InterfacePeerMessageStorm.h"
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace {
@@ -37,6 +42,8 @@ TEST_F(InterfacePeerMessageStormTest, EveryObjectTheHolderMakesSurvivesEveryMeth
         [&](cNetObject* object) { return !standIns.count(object->GetHandle()); });
     ASSERT_GT(made.size(), 40u);
     const std::vector<UWORD> targets = storm.SampleByClass(made, 2);
+    const std::map<QString, qint64> stored = cInterfacePeerMessageStorm::StoredFiles(TempPath());
+    ASSERT_FALSE(stored.empty());
 
     // Every refusal is allowed here: what each says is checked by its class's
     // own tests. Counted, then forgotten object by object.
@@ -57,6 +64,29 @@ TEST_F(InterfacePeerMessageStormTest, EveryObjectTheHolderMakesSurvivesEveryMeth
     // What is left still answers: the holder's objects are all there.
     for (UWORD handle : made)
         EXPECT_NE(gRegistryRouter->GetObject(handle), nullptr) << handle;
+    cInterfacePeerMessageStorm::ExpectKept(stored, TempPath());
 }
+
+// The managers the pages make for themselves, each on its own.
+class InterfacePeerMessageStormOwnTest : public cOneObjectStormTest
+{
+};
+
+TEST_P(InterfacePeerMessageStormOwnTest, SurvivesEveryMethodWithAnyData)
+{
+    StormTheObjects();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageManagers, InterfacePeerMessageStormOwnTest,
+    ::testing::Values(
+        sStormedObject{"SideChainSelect", [] { return Stormed(new cSideChainSelectQObject(nullptr, "East Page 1 Top SideChainSource")); }},
+        sStormedObject{"MeteringRepeater", [] { return Stormed(new cTouchScreenMeteringRepeater("Metering Repeater", true)); }},
+        sStormedObject{"Histograms", [] { return Stormed(new cHistogramManager()); }},
+        sStormedObject{"UnitName", [] {
+                           return Stormed(new cIPCtlrUnitNameNetObject("IPCtlr Surface UI Unit Name NetObject",
+                                                                       "Surface IP Ctlr Manager Holder"));
+                       }}),
+    StormedObjectName);
 
 } // namespace

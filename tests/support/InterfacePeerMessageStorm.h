@@ -12,7 +12,11 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "support/QZTestFixture.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +49,30 @@ public:
                 if (wanted(object))
                     handles.push_back(handle);
         return handles;
+    }
+
+    // The files under a folder with their sizes: what the storm's messages,
+    // none of which asks to delete anything, must leave there.
+    static std::map<QString, qint64> StoredFiles(const QString& folder)
+    {
+        std::map<QString, qint64> files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files[path] = QFileInfo(path).size();
+        }
+        return files;
+    }
+    // Every file of `before` still there and not emptied.
+    static void ExpectKept(const std::map<QString, qint64>& before, const QString& folder)
+    {
+        const std::map<QString, qint64> after = StoredFiles(folder);
+        for (const auto& [path, size] : before) {
+            const auto it = after.find(path);
+            EXPECT_TRUE(it != after.end()) << qPrintable(path) << " deleted";
+            if (it != after.end() && size > 0)
+                EXPECT_GT(it->second, 0) << qPrintable(path) << " emptied";
+        }
     }
 
     // At most perClass objects of each class among the handles, picked by the
@@ -232,8 +260,10 @@ protected:
             return !std::binary_search(before.begin(), before.end(), object->GetHandle());
         });
         ASSERT_FALSE(made.empty());
+        const std::map<QString, qint64> stored = cInterfacePeerMessageStorm::StoredFiles(TempPath());
         cInterfacePeerMessageStorm storm(seed);
-        for (UWORD handle : made) {
+        // A manager of a few hundred drivers of one kind has one handler for them all.
+        for (UWORD handle : storm.SampleByClass(made, 3)) {
             cNetObject* object = gRegistryRouter->GetObject(handle);
             const long sent =
                 storm.StormObject(handle, cInterfacePeerMessageStorm::Methods(object), [this] { Pump(); });
@@ -241,6 +271,7 @@ protected:
             EXPECT_GT(sent, 0);
             EXPECT_EQ(gRegistryRouter->GetObject(handle), object) << handle;
         }
+        cInterfacePeerMessageStorm::ExpectKept(stored, TempPath());
     }
 
     std::shared_ptr<void> mMade;
