@@ -121,6 +121,27 @@ TEST_F(SouthDisplayDataTest, BadMessagesAreRefused)
     EXPECT_EQ(at, 0);
 }
 
+// A bank the record does not have, from a peer's message or a stored text,
+// is refused: the record shows the inputs, at the meter points it was given.
+TEST_F(SouthDisplayDataTest, ABankPastTheLastIsRefused)
+{
+    ExpectError("South meter bank 7 refused");
+    ExpectError("South meter bank 252 refused");
+    ExpectError("South meter bank -1 refused");
+    for (const std::vector<UBYTE>& bytes : {std::vector<UBYTE>{3, 7, 4, 16}, std::vector<UBYTE>{3, 252, 4, 16}}) {
+        int position = 0;
+        std::unique_ptr<cSouthConfigDataBase> record = FromMessage(bytes, position);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(position, 4);
+        EXPECT_EQ(Text(*record), QString("3,0,4,16,")) << int(bytes[1]);
+    }
+    for (const QString& text : {QString("3,252,4,16,"), QString("3,-1,4,16,")}) {
+        std::unique_ptr<cSouthConfigDataBase> record(cSouthConfigDataBase::DeserialiseConfig(text));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(Text(*record), QString("3,0,4,16,")) << qPrintable(text);
+    }
+}
+
 TEST_F(SouthDisplayDataTest, RecordsAtARunningPosition)
 {
     cSouthMeterConfigData meters(cSouthMeterConfigData::eUser2);

@@ -14,6 +14,18 @@ int TextToInt(const QString& text)
     const int value = text.trimmed().toInt(&ok, 10);
     return ok ? value : 0;
 }
+
+// A bank number from a peer's message or a stored text: one the record does
+// not have is refused, and the record shows the inputs (a number outside the
+// banks is no value of the bank's type at all).
+cSouthMeterConfigData::eSouthMeterBank BankFromNumber(int number)
+{
+    if (number < cSouthMeterConfigData::eInputs || number > cSouthMeterConfigData::eUser4) {
+        QZ_ERROR("South meter bank %d refused: the inputs are shown", number);
+        return cSouthMeterConfigData::eInputs;
+    }
+    return static_cast<cSouthMeterConfigData::eSouthMeterBank>(number);
+}
 } // namespace
 
 // ---- base ----
@@ -201,7 +213,7 @@ cSouthMeterConfigData::cSouthMeterConfigData(eSouthMeterBank bank)
 cSouthMeterConfigData::cSouthMeterConfigData(const cQZNetMessage& message, int& position)
     : cSouthMeterConfigData(eInputs)
 {
-    mBank = static_cast<eSouthMeterBank>(message.GetDataBufferUBYTE(position++));
+    mBank = BankFromNumber(message.GetDataBufferUBYTE(position++));
     mInputMeterPoint = message.GetDataBufferUBYTE(position++);
     mMixMeterPoint = message.GetDataBufferUBYTE(position++);
 }
@@ -209,7 +221,7 @@ cSouthMeterConfigData::cSouthMeterConfigData(const cQZNetMessage& message, int& 
 cSouthMeterConfigData::cSouthMeterConfigData(const QStringList& values) : cSouthMeterConfigData(eInputs)
 {
     if (values.size() > 0)
-        mBank = static_cast<eSouthMeterBank>(TextToInt(values[0]));
+        mBank = BankFromNumber(TextToInt(values[0]));
     if (values.size() > 1)
         mInputMeterPoint = TextToInt(values[1]);
     if (values.size() > 2)
