@@ -6,6 +6,8 @@
 #include "KRX/TouchScreen/Forms/South/SouthConfigModel.h"
 #include "KRX/TouchScreen/Forms/South/SouthMeterConfig.h"
 #include "KRX/TouchScreen/Forms/South/SouthSetupForm.h"
+#include "QZNet/Core/QZNetMethods.h"
+#include "QZNet/Core/RegistryRouter.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 #include "SouthSetupFormTestSupport.h"
@@ -146,6 +148,31 @@ TEST_F(SouthSetupFormTest, AcknowledgingSendsTheListOnceAndDiscardReturnsToIt)
     }
     Pump();
     EXPECT_EQ(SentToStore().size(), 1u);
+}
+
+// A bank the meter view does not have, sent to its bank list from the
+// network, is refused: the view keeps the bank it shows.
+TEST_F(SouthSetupFormTest, ABankFromTheNetworkPastTheLastIsRefused)
+{
+    cSouthConfigModel* model = mForm->GetConfigModel();
+    model->insertView(0, 3);
+    auto* meters = static_cast<cSouthMeterConfig*>(model->at(0));
+    meters->setBank(2);
+    const QByteArray listName =
+        QString::asprintf("South Meter Config Bank List %lu", static_cast<unsigned long>(cSouthMeterConfig::LastSequenceNumber()))
+            .toLatin1();
+    cNetObject* list = gRegistryRouter->FindObjectByName(listName.constData());
+    ASSERT_NE(list, nullptr);
+    cProbeNetObject peer("South Bank Peer");
+    ExpectError("South meter bank 15 refused");
+    ExpectError("South meter bank 7 refused");
+    // The list shows no entry for it.
+    AllowError("List box index out of range");
+    for (UBYTE bank : {UBYTE(15), UBYTE(7)}) {
+        peer.Send(LOCAL_CONNECTION, list->GetHandle(), PARAMETER_BASE, {bank});
+        Pump();
+        EXPECT_EQ(meters->GetBank(), 2) << int(bank);
+    }
 }
 
 // The form makes QML know the configurations' types, but a page that tries

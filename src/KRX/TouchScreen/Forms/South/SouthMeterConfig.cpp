@@ -136,6 +136,12 @@ void cSouthMeterConfig::setBank(UBYTE Bank)
 {
     if (!mTypedData || static_cast<int>(mTypedData->mBank) == Bank)
         return;
+    // The bank list takes any value from the network: one past the banks is
+    // no bank at all.
+    if (Bank >= SouthMeterConfigLocal::kBankCount) {
+        QZ_ERROR("South meter bank %d refused: the view keeps bank %d", int(Bank), GetBank());
+        return;
+    }
     mTypedData->mBank = static_cast<eSouthMeterBank>(Bank);
     emit BankChanged(mTypedData->mBank);
     emit BankNameChanged(BankName(Bank));
