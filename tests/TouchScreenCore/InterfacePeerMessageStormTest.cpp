@@ -24,6 +24,18 @@
 #include "KRX/TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Config/ExternalScreenForm.h"
 #include "KRX/TouchScreen/Forms/Setup/Utility/DateTimeForm.h"
+#include "KRX/TouchScreen/Forms/Processing/PreampForm.h"
+#include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
+#include "KRX/TouchScreen/Forms/Processing/GateForm.h"
+#include "KRX/TouchScreen/Forms/SouthForm.h"
+#include "KRX/TouchScreen/Forms/Metering/SonogramForm.h"
+#include "KRX/TouchScreen/Forms/IOForm.h"
+#include "KRX/TouchScreen/Forms/Processing/DCASettingsMenu.h"
+#include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
+#include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/MixMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/FXMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Metering/CustomMeteringForm.h"
 #include "KeyboardTestSupport.h"
 #include "support/InterfacePeerMessageStorm.h"
 #include "support/QZTestFixture.h"
@@ -90,7 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
         sStormedObject{"GlobalSceneSafes", [] { return Stormed(new cGlobalSceneSafesForm(nullptr)); }},
         sStormedObject{"TalkbackSource", [] { return Stormed(new cTalkbackSourceSelectForm(nullptr)); }},
         sStormedObject{"ExternalScreen", [] { return Stormed(new cExternalScreenForm(eTouchScreenExternal, nullptr)); }},
-        sStormedObject{"DateTime", [] { return Stormed(new cDateTimeForm(nullptr)); }}),
+        sStormedObject{"DateTime", [] { return Stormed(new cDateTimeForm(nullptr)); }},
+        sStormedObject{"Preamp", [] { return Stormed(new cPreampForm(nullptr)); }},
+        sStormedObject{"Compressor", [] { return Stormed(new cCompressorForm(nullptr)); }},
+        sStormedObject{"Gate", [] { return Stormed(new cGateForm(nullptr)); }},
+        sStormedObject{"South", [] { return Stormed(new cSouthForm(eTouchScreenProcessing, nullptr)); }},
+        sStormedObject{"Sonogram", [] { return Stormed(new cSonogramForm(nullptr)); }},
+        sStormedObject{"IO", [] { return Stormed(new cIOForm(nullptr)); }},
+        sStormedObject{"DCASettings", [] { return Stormed(new cDCASettingsMenu(nullptr)); }},
+        sStormedObject{"SigGen", [] { return Stormed(new cMixrackSigGenSettingsForm(nullptr)); }},
+        sStormedObject{"InputMetering", [] { return Stormed(new cInputMeteringForm(nullptr)); }},
+        sStormedObject{"MixMetering", [] { return Stormed(new cMixMeteringForm(nullptr)); }},
+        sStormedObject{"FXMetering", [] { return Stormed(new cFXMeteringForm(nullptr)); }},
+        sStormedObject{"CustomMetering", [] { return Stormed(new cCustomMeteringForm("Metering Screen", 2, false, false, nullptr)); }}),
     StormedObjectName);
 
 } // namespace

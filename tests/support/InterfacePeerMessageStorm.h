@@ -158,6 +158,21 @@ public:
             }
             pump();
         }
+        // Then the methods mixed, so that one message finds the state another
+        // left: a list's header before chunks that do not fit it, a reply
+        // after a request's inform.
+        for (int i = 0; i < kMixedMessages; ++i) {
+            if (gRegistryRouter->GetObject(handle) != object)
+                return sent;
+            const UWORD method = methods[mRandom() % methods.size()];
+            if (mLeft.count({name, method}))
+                continue;
+            Send(handle, method, Lengths()[mRandom() % Lengths().size()], int(mRandom() % kFills));
+            ++sent;
+            if (i % 64 == 63)
+                pump();
+        }
+        pump();
         return sent;
     }
 
@@ -178,12 +193,14 @@ public:
     }
 
 private:
-    static constexpr int kFills = 6;
+    static constexpr int kFills = 7;
+    static constexpr int kMixedMessages = 4000;
 
     // 0: noise; 1: zeros; 2: all ones; 3: words of edge values, big counts
     // and indices just past a table's end, at every offset; 4: a text that
     // ends somewhere or nowhere; 5: small numbers, indices in or just past
-    // a short table.
+    // a short table; 6: bytes at and around the sizes of the console's
+    // tables (channels, mixes, units, banks).
     void Fill(UBYTE* data, UWORD length, int fill)
     {
         static const UWORD kEdges[] = {0x0000, 0xFFFF, 0x8000, 0x7FFF, 0x0001, 0x00FF, 0x0100,
@@ -208,6 +225,12 @@ private:
             case 5:
                 data[i] = UBYTE(mRandom() % 5);
                 break;
+            case 6: {
+                static const UBYTE kSizes[] = {7,  8,  9,  11, 12, 13, 15, 16, 17, 23,  24,  25,  31,  32,  33,
+                                               47, 48, 49, 63, 64, 65, 95, 96, 97, 127, 128, 129, 0xFE, 0xFF};
+                data[i] = kSizes[mRandom() % sizeof kSizes];
+                break;
+            }
             default:
                 if (i % 2 == 0)
                     edge = kEdges[mRandom() % (sizeof kEdges / sizeof kEdges[0])];
