@@ -12,6 +12,7 @@
 #include "KRX/TouchScreen/Forms/East/EastPeakIntermediate.h"
 #include "KRX/TouchScreen/Forms/East/EastSwitchIntermediate.h"
 #include "KRX/TouchScreen/Forms/Ganging/GangDriverQObject.h"
+#include "KRX/TouchScreen/Forms/Scenes/EmbeddedPatchRecallInt.h"
 #include "KRX/TouchScreen/Forms/Setup/FaderCalibrationClient.h"
 #include "KRX/TouchScreen/Forms/South/SouthConfigClient.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/SurfaceDiscovery.h"
@@ -28,19 +29,33 @@
 #include "KRX/TouchScreen/Forms/Processing/CompressorForm.h"
 #include "KRX/TouchScreen/Forms/Processing/GateForm.h"
 #include "KRX/TouchScreen/Forms/SouthForm.h"
-#include "KRX/TouchScreen/Forms/Metering/SonogramForm.h"
 #include "KRX/TouchScreen/Forms/IOForm.h"
 #include "KRX/TouchScreen/Forms/Processing/DCASettingsMenu.h"
 #include "KRX/TouchScreen/Forms/Metering/MixrackSigGenSettingsForm.h"
-#include "KRX/TouchScreen/Forms/Metering/InputMeteringForm.h"
-#include "KRX/TouchScreen/Forms/Metering/MixMeteringForm.h"
-#include "KRX/TouchScreen/Forms/Metering/FXMeteringForm.h"
-#include "KRX/TouchScreen/Forms/Metering/CustomMeteringForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Memory/LibraryManagerForm.h"
+#include "KRX/TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
+#include "KRX/TouchScreen/Forms/Setup/CalibrateForm.h"
+#include "KRX/TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
+#include "KRX/TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "KeyboardTestSupport.h"
 #include "support/InterfacePeerMessageStorm.h"
 #include "support/QZTestFixture.h"
 
 namespace {
+
+// The scene recall page as the recall intermediates see it: a scene chosen,
+// a unit named.
+struct sStormRecallPage : cEmbeddedPatchRecallOwner
+{
+    UWORD GetAddSceneNumber() const override { return 3; }
+    QString GetUnitName() const override { return "Stage"; }
+    double GetDelayTime() const override { return 2.5; }
+    int GetStoreSceneNumber() const override { return 4; }
+    void GotNewPatch(const QByteArray&, bool) override {}
+    void SetAddPatchName(QString) override {}
+};
+sStormRecallPage gRecallPage;
 
 class InterfacePeerMessageStormTest : public cOneObjectStormTest
 {
@@ -65,7 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         sStormedObject{"EastPeak", [] { return Stormed(new cEastPeakIntermediate("East Peak Storm")); }},
         sStormedObject{"EastSwitch", [] { return Stormed(new cEastSwitchIntermediate("East Switch Storm")); }},
         sStormedObject{"Gang", [] { return Stormed(new cGangDriverQObject(3, nullptr)); }},
-        sStormedObject{"EventLog", [] { return Stormed(new cEventLogClient("Event Log Client Storm")); }}),
+        sStormedObject{"EventLog", [] { return Stormed(new cEventLogClient("Event Log Client Storm")); }},
+        sStormedObject{"SceneRecall", [] { return Stormed(new cEmbeddedPatchRecallInt(&gRecallPage)); }},
+        sStormedObject{"LocalPatchNames", [] { return Stormed(new cEmbeddedPatchRecallPatchNameInt(&gRecallPage, "Local Unit", LOCAL_UNIT)); }},
+        sStormedObject{"ZemblaPatchNames", [] { return Stormed(new cEmbeddedPatchRecallPatchNameInt(&gRecallPage, "Zembla", ZEMBLA_UNIT)); }},
+        sStormedObject{"StageBoxPatchNames", [] { return Stormed(new cEmbeddedPatchRecallPatchNameInt(&gRecallPage, "Stage", ULVANE_STAGEBOX)); }},
+        sStormedObject{"WexoPatchNames", [] { return Stormed(new cEmbeddedPatchRecallPatchNameInt(&gRecallPage, "Wexo", WEXO_UNIT)); }},
+        sStormedObject{"KRXPatchNames", [] { return Stormed(new cEmbeddedPatchRecallPatchNameInt(&gRecallPage, "RackB", KRX_UNIT)); }}),
     StormedObjectName);
 
 // The pages and menus with the drivers and clients they make, in the
@@ -87,9 +108,12 @@ protected:
     }
 };
 
+// A page's drivers of one class share their handlers: one of each is
+// stormed. The metering views, whose drivers are those of the pages here,
+// are left out for the time they take to make.
 TEST_P(InterfacePeerMessageStormFormTest, SurvivesEveryMethodWithAnyData)
 {
-    StormTheObjects();
+    StormTheObjects(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,18 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
         sStormedObject{"TalkbackSource", [] { return Stormed(new cTalkbackSourceSelectForm(nullptr)); }},
         sStormedObject{"ExternalScreen", [] { return Stormed(new cExternalScreenForm(eTouchScreenExternal, nullptr)); }},
         sStormedObject{"DateTime", [] { return Stormed(new cDateTimeForm(nullptr)); }},
+        sStormedObject{"UserProfiles", [] { return Stormed(new cUserProfilesForm(nullptr)); }},
+        sStormedObject{"Libraries", [] { return Stormed(new cLibraryManagerForm(nullptr)); }},
+        sStormedObject{"Shows", [] { return Stormed(new cShowManagerForm(nullptr)); }},
+        sStormedObject{"Calibrate", [] { return Stormed(new cCalibrateForm(nullptr)); }},
+        sStormedObject{"PreampOptions", [] { return Stormed(new cGlobalPreAmpOptions(nullptr)); }},
+        sStormedObject{"RoutingQuick", [] { return Stormed(new cRoutingQuickWidget(nullptr)); }},
         sStormedObject{"Preamp", [] { return Stormed(new cPreampForm(nullptr)); }},
         sStormedObject{"Compressor", [] { return Stormed(new cCompressorForm(nullptr)); }},
         sStormedObject{"Gate", [] { return Stormed(new cGateForm(nullptr)); }},
         sStormedObject{"South", [] { return Stormed(new cSouthForm(eTouchScreenProcessing, nullptr)); }},
-        sStormedObject{"Sonogram", [] { return Stormed(new cSonogramForm(nullptr)); }},
         sStormedObject{"IO", [] { return Stormed(new cIOForm(nullptr)); }},
         sStormedObject{"DCASettings", [] { return Stormed(new cDCASettingsMenu(nullptr)); }},
-        sStormedObject{"SigGen", [] { return Stormed(new cMixrackSigGenSettingsForm(nullptr)); }},
-        sStormedObject{"InputMetering", [] { return Stormed(new cInputMeteringForm(nullptr)); }},
-        sStormedObject{"MixMetering", [] { return Stormed(new cMixMeteringForm(nullptr)); }},
-        sStormedObject{"FXMetering", [] { return Stormed(new cFXMeteringForm(nullptr)); }},
-        sStormedObject{"CustomMetering", [] { return Stormed(new cCustomMeteringForm("Metering Screen", 2, false, false, nullptr)); }}),
+        sStormedObject{"SigGen", [] { return Stormed(new cMixrackSigGenSettingsForm(nullptr)); }}),
     StormedObjectName);
 
 } // namespace

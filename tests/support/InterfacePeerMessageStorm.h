@@ -270,8 +270,9 @@ class cOneObjectStormTest : public cQZNetTest, public ::testing::WithParamInterf
 protected:
     void DestroyObjects() override { mMade.reset(); }
 
-    // Makes the case's objects and storms each; they must still be there after.
-    void StormTheObjects(uint32_t seed = 20270104)
+    // Makes the case's objects and storms each, at most perClass of one
+    // class; they must still be there after.
+    void StormTheObjects(size_t perClass = 3, uint32_t seed = 20270104)
     {
         // Every refusal is allowed here: what each says is checked by the
         // class's own tests.
@@ -286,7 +287,7 @@ protected:
         const std::map<QString, qint64> stored = cInterfacePeerMessageStorm::StoredFiles(TempPath());
         cInterfacePeerMessageStorm storm(seed);
         // A manager of a few hundred drivers of one kind has one handler for them all.
-        for (UWORD handle : storm.SampleByClass(made, 3)) {
+        for (UWORD handle : storm.SampleByClass(made, perClass)) {
             cNetObject* object = gRegistryRouter->GetObject(handle);
             const long sent =
                 storm.StormObject(handle, cInterfacePeerMessageStorm::Methods(object), [this] { Pump(); });
