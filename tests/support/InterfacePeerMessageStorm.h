@@ -16,12 +16,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <map>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -35,10 +34,6 @@ public:
     static constexpr UWORD kPeerHandle = 0x0123;
 
     explicit cInterfacePeerMessageStorm(uint32_t seed) : mRandom(seed) {}
-
-    // Messages to leave out: (object name, method) pairs, or a whole object
-    // when method is 0. Each caller says why next to its list.
-    void Leave(const std::string& objectName, UWORD method = 0) { mLeft.insert({objectName, method}); }
 
     // Every registered object now in the router that `wanted` accepts.
     static std::vector<UWORD> Handles(const std::function<bool(cNetObject*)>& wanted)
@@ -141,13 +136,8 @@ public:
     long StormObject(UWORD handle, const std::vector<UWORD>& methods, const std::function<void()>& pump)
     {
         cNetObject* object = gRegistryRouter->GetObject(handle);
-        const std::string name = object->GetObjectName();
-        if (mLeft.count({name, 0}))
-            return 0;
         long sent = 0;
         for (UWORD method : methods) {
-            if (mLeft.count({name, method}))
-                continue;
             for (UWORD length : Lengths()) {
                 for (int fill = 0; fill < kFills; ++fill) {
                     if (gRegistryRouter->GetObject(handle) != object)
@@ -165,8 +155,6 @@ public:
             if (gRegistryRouter->GetObject(handle) != object)
                 return sent;
             const UWORD method = methods[mRandom() % methods.size()];
-            if (mLeft.count({name, method}))
-                continue;
             Send(handle, method, Lengths()[mRandom() % Lengths().size()], int(mRandom() % kFills));
             ++sent;
             if (i % 64 == 63)
@@ -241,7 +229,6 @@ private:
     }
 
     std::mt19937 mRandom;
-    std::set<std::pair<std::string, UWORD>> mLeft;
 };
 
 // One object (or a driver with the net objects it makes), made fresh for
