@@ -108,12 +108,13 @@ protected:
     }
 };
 
-// A page's drivers of one class share their handlers: one of each is
-// stormed. The metering views, whose drivers are those of the pages here,
-// are left out for the time they take to make.
+// One driver of each kind on a page is stormed, on its own parameters and a
+// few past: a driver's handler knows no others. The metering views, whose
+// drivers are those of the pages here, are left out for the time they take
+// to make.
 TEST_P(InterfacePeerMessageStormFormTest, SurvivesEveryMethodWithAnyData)
 {
-    StormTheObjects(1);
+    StormTheObjects(1, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -70,8 +70,10 @@ public:
         }
     }
 
-    // At most perClass objects of each class among the handles, picked by the
-    // seed: a bank of sockets or strips has one handler for all of them.
+    // At most perClass objects of each kind among the handles, picked by the
+    // seed: a bank of sockets or strips has one handler for all of them. A
+    // kind is a class and a name without its numbers: a page's drivers of
+    // one class each pass their values to another part of the page.
     std::vector<UWORD> SampleByClass(const std::vector<UWORD>& handles, size_t perClass)
     {
         std::vector<UWORD> shuffled = handles;
@@ -79,7 +81,11 @@ public:
         std::vector<UWORD> picked;
         std::vector<std::pair<std::string, size_t>> counts;
         for (UWORD handle : shuffled) {
-            const std::string kind = typeid(*gRegistryRouter->GetObject(handle)).name();
+            const cNetObject* object = gRegistryRouter->GetObject(handle);
+            std::string kind = typeid(*object).name();
+            for (const char* c = object->GetObjectName(); *c; ++c)
+                if (*c < '0' || *c > '9')
+                    kind += *c;
             auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == kind; });
             if (it == counts.end())
                 it = counts.insert(counts.end(), {kind, 0});
@@ -258,8 +264,9 @@ protected:
     void DestroyObjects() override { mMade.reset(); }
 
     // Makes the case's objects and storms each, at most perClass of one
-    // class; they must still be there after.
-    void StormTheObjects(size_t perClass = 3, uint32_t seed = 20270104)
+    // kind, with the parameters up to leastParameters (or the object's
+    // count) and a few past; they must still be there after.
+    void StormTheObjects(size_t perClass = 3, UWORD leastParameters = 48, uint32_t seed = 20270104)
     {
         // Every refusal is allowed here: what each says is checked by the
         // class's own tests.
@@ -277,7 +284,8 @@ protected:
         for (UWORD handle : storm.SampleByClass(made, perClass)) {
             cNetObject* object = gRegistryRouter->GetObject(handle);
             const long sent =
-                storm.StormObject(handle, cInterfacePeerMessageStorm::Methods(object), [this] { Pump(); });
+                storm.StormObject(handle, cInterfacePeerMessageStorm::Methods(object, 8, leastParameters),
+                                  [this] { Pump(); });
             Tick(3);
             EXPECT_GT(sent, 0);
             EXPECT_EQ(gRegistryRouter->GetObject(handle), object) << handle;
