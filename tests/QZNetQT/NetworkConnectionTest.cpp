@@ -269,6 +269,47 @@ TEST_F(NetworkConnectionTest, RawPeerSeesHelloAndKeepAlivesAndSilenceLosesTheCon
     EXPECT_FALSE(socket->readAll().contains("BYE"));
 }
 
+// The server's HELLO ACK agrees the channel once: a second one, with another
+// port, must not send the connection's datagrams elsewhere.
+TEST_F(NetworkConnectionTest, ASecondHelloAckIsRefusedAndTheAgreedPortKeepsTheDatagrams)
+{
+    QTcpServer peer;
+    ASSERT_TRUE(peer.listen(QHostAddress::LocalHost, 0));
+    mTable->SetOutgoingPort(peer.serverPort());
+    mTable->InitialiseLostComms(20, 1000);
+    ASSERT_EQ(NetworkFindConnection("127.0.0.1"), 1);
+    ASSERT_TRUE(WaitUntil([&] { return peer.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> socket(peer.nextPendingConnection());
+    ASSERT_TRUE(WaitUntil([&] { return socket->bytesAvailable() >= 8; }));
+    socket->read(8);
+
+    QUdpSocket agreed;
+    ASSERT_TRUE(agreed.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QUdpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const auto ack = [](quint16 port) { return UtilFrame(QByteArray("\x02\x03", 2) + char(port >> 8) + char(port & 0xFF)); };
+    socket->write(ack(agreed.localPort()));
+    ASSERT_TRUE(WaitUntil([&] { return agreed.hasPendingDatagrams(); }));
+
+    ExpectError("Second connection hello acknowledgement on connection 1 ignored");
+    socket->write(ack(other.localPort()));
+    ASSERT_TRUE(WaitUntil([&] { return ErrorCount("Second connection hello acknowledgement") == 1; }));
+    // Keep-alives sent after the refusal still reach the agreed port only.
+    const auto drain = [](QUdpSocket& udp) {
+        int count = 0;
+        while (udp.hasPendingDatagrams()) {
+            QByteArray datagram(int(udp.pendingDatagramSize()), 0);
+            udp.readDatagram(datagram.data(), datagram.size());
+            ++count;
+        }
+        return count;
+    };
+    drain(agreed);
+    int received = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (received += drain(agreed)) >= 2; }));
+    EXPECT_EQ(drain(other), 0);
+}
+
 TEST_F(NetworkConnectionTest, ServerServesAPeerOfAnotherVersionOverTcpAndAnswersGoodbye)
 {
     StartServer();

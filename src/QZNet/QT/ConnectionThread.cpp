@@ -366,8 +366,16 @@ void cClientConnectionThread::RemoteUDPPortReceived(quint16 UDPPort)
         udp = mUDP;
     }
     // The channel is created and destroyed on this thread only.
-    if (udp)
-        udp->SetRemotePortNumber(UDPPort, GetRegisterUDPWithLostComms());
+    if (!udp)
+        return;
+    // The channel is agreed once: a repeated acknowledgement would send the
+    // datagrams to another port and register the keep-alives twice.
+    if (mHelloAckReceived) {
+        QZ_ERROR("Second connection hello acknowledgement on connection %d ignored", int(mConnectionId));
+        return;
+    }
+    mHelloAckReceived = true;
+    udp->SetRemotePortNumber(UDPPort, GetRegisterUDPWithLostComms());
 }
 
 // ---------------------------------------------------------------------------

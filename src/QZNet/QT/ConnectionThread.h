@@ -165,6 +165,8 @@ private:
     QTcpSocket* mClientSocket = nullptr;
     std::atomic<bool> mAttemptingConnection{true};
     std::atomic<bool> mSocketConnected{false};
+    // Set on this thread by the first HELLO ACK.
+    bool mHelloAckReceived = false;
     std::mutex mAttemptLock;
     std::condition_variable mAttemptDone;
 };
