@@ -47,7 +47,7 @@ TEST_F(ByteStreamStormTest, OnlyWholeRepliesFromTheServerMoveTheClockAndAsTheRul
     const int lengths[] = {0, 1, 40, 47, 48, 49, 100, 1000, 65507};
     qint64 offset = client->GetOffsetMs();
     int updates = 0;
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const int length = round < int(std::size(lengths)) ? lengths[round] : int(streams.Below(120));
         const tStream noise = streams.Noise(size_t(length));
         QByteArray reply(reinterpret_cast<const char*>(noise.data()), length);

@@ -100,7 +100,7 @@ TEST_F(ByteStreamStormTest, TheFramesCutAtEveryByteGiveTheSamePortsAsWhole)
 TEST_F(ByteStreamStormTest, SeededMalformedStreamsGiveTheSamePortsWhereverCut)
 {
     cByteStreams streams(kSeed);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 4000; ++round) {
         const tStream stream = streams.Mix(Frames(), 30);
         ExpectSameWhereverCut(stream, streams.Split(stream, 1 + streams.Below(12)));
         const sLearned learned = Through({stream});

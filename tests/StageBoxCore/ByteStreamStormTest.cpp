@@ -170,7 +170,7 @@ TEST_F(ByteStreamStormTest, GoodMessagesCutAtEveryByteParseAsWhole)
 TEST_F(ByteStreamStormTest, SeededMalformedStreamsParseTheSameWhereverCut)
 {
     cByteStreams streams(kSeed);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const tStream stream = streams.Mix(GoodMessages(), 40);
         ExpectSameWhereverCut(stream, streams.Split(stream, 1 + streams.Below(16)), "mixed");
         const tStream noise = streams.Noise(200 + streams.Below(2000));
@@ -213,7 +213,7 @@ TEST_F(ByteStreamStormRackTest, MalformedStreamsFromTheNetworkLeaveItActingOnThe
     for (const tStream& message : GoodMessages())
         for (const tStream& prefix : cByteStreams::Prefixes(message))
             MIDIIn(prefix);
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 1500; ++round) {
         MIDIIn(streams.Mix(GoodMessages(), 1 + static_cast<int>(streams.Below(30))));
         MIDIIn(streams.Noise(streams.Below(cMIDIManager::kBufferSize + 64)));
     }
