@@ -1,6 +1,7 @@
 // "Library File Manager": the library file read as untrusted input, the
 // requests and their checks, what clients and linked objects receive, and
 // the USB libraries following the drive.
+#include "LibraryFileManagerFixture.h"
 #include "ShowTestSupport.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
@@ -65,30 +66,10 @@ std::vector<UBYTE> LibraryTestUpdate(const char* oldName, UBYTE oldLocation, con
     return data;
 }
 
-class LibraryFileManagerTest : public cQZNetTest, protected cShowTestFiles
+class LibraryFileManagerTest : public cLibraryFileManagerFixture
 {
 protected:
-    void SetUp() override
-    {
-        cQZNetTest::SetUp();
-        mUSB = std::make_unique<cUSBHotPlugFileManager>();
-        mClient = std::make_unique<cProbeNetObject>("Library Client", 10);
-    }
-    void DestroyObjects() override
-    {
-        mManager.reset();
-        mClient.reset();
-        mUSB.reset();
-    }
-    QString FactoryFile() const { return TempPath() + "/factory/Library.dat"; }
-    QString UserFile() const { return TempPath() + "/user/Library.dat"; }
     QString DriveFile() const { return TempPath() + "/stick/" + cFileLocations::USBLibraryFilePath(); }
-    void Make()
-    {
-        mManager.reset();
-        mManager = std::make_unique<tLFM>(mUSB.get(), FactoryFile(), UserFile());
-        LinkAll();
-    }
     // The client linked as the interface's library client links.
     void LinkClient()
     {
@@ -133,9 +114,6 @@ protected:
         return methods;
     }
 
-    std::unique_ptr<cUSBHotPlugFileManager> mUSB;
-    std::unique_ptr<cProbeNetObject> mClient;
-    std::unique_ptr<tLFM> mManager;
 };
 
 TEST_F(LibraryFileManagerTest, LibraryFilesAreReadAsUntrustedInput)

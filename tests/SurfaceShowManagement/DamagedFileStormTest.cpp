@@ -1,0 +1,205 @@
+// The library files as the library file manager writes them, read back at
+// start and from a show in hundreds of damaged forms: no crash, no read past
+// what is there, and what was stored is never lost to a damaged file.
+#include "LibraryFileManagerFixture.h"
+#include "ShowManagerFixture.h"
+#include "ShowTestSupport.h"
+#include "support/DamagedFiles.h"
+#include "support/ProbeNetObject.h"
+#include "support/QZTestFixture.h"
+
+#include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/KRXCommon/Surface/LibraryData.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+#include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <archive_entry.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kShowStormSeed = 20270104;
+using tLFM = cLibraryFileManager;
+
+class DamagedFileStormTest : public cLibraryFileManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        cLibraryFileManagerFixture::SetUp();
+        // Damaged files are refused or read in part with a logged error: what
+        // is checked here is what the reader leaves, not that it logs.
+        AllowError("");
+    }
+    void Send(UWORD method, const std::vector<UBYTE>& data = {})
+    {
+        mClient->Send(0, mManager->GetHandle(), method, data);
+        Pump();
+    }
+    // A library as a client stores it: name field, location, type, entries.
+    static std::vector<UBYTE> Library(const char* name, eLibraryType type, const std::vector<std::vector<UBYTE>>& entries)
+    {
+        std::vector<UBYTE> data(tLFM::kNameField, 0);
+        std::copy(name, name + std::min<size_t>(strlen(name), tLFM::kNameField), data.begin());
+        data.push_back(eLibraryLocationUser);
+        data.push_back(type);
+        data.push_back(static_cast<UBYTE>(entries.size()));
+        for (const auto& entry : entries) {
+            data.push_back(static_cast<UBYTE>(entry.size() >> 8));
+            data.push_back(static_cast<UBYTE>(entry.size() & 0xFF));
+            data.insert(data.end(), entry.begin(), entry.end());
+        }
+        return data;
+    }
+    // The user libraries of several kinds, stored through the manager itself.
+    QByteArray StoreGoodUserFile()
+    {
+        Make();
+        Send(tLFM::M_ADD, Library("Vocal", eLibraryTypeComp, {{1, 0xa0, 0, 0x33}}));
+        Send(tLFM::M_ADD, Library("Kick", eLibraryTypeComp, {{2, 0x10}}));
+        Send(tLFM::M_ADD, Library("Air", eLibraryTypePEQ, {{9, 8, 7, 6, 5, 4}}));
+        Send(tLFM::M_ADD, Library("Wedges", eLibraryTypeMix, {{1}, {}, {2, 3}, {0xff}, {4}, {5, 6, 7}}));
+        return ReadFile(UserFile());
+    }
+    static std::vector<sDamagedFile> Storm(const QByteArray& good, int lines)
+    {
+        sDamageOptions options;
+        options.mCuts = 60;
+        options.mFlips = 40;
+        options.mForeignHeaders = {QByteArray("\x01\x01\x02\x03", 4), QByteArray("1\n[Library]\nOld Gate\nGATE\n")};
+        std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kShowStormSeed, options);
+        for (sDamagedFile& text : DamagedFiles::TextVersions(good, kShowStormSeed, lines))
+            all.push_back(std::move(text));
+        return all;
+    }
+};
+
+class DamagedShowArchiveStormTest : public cShowManagerFixture, protected cShowTestFiles
+{
+protected:
+    void SetUp() override
+    {
+        cShowManagerFixture::SetUp();
+        AllowError("");
+    }
+    QString User(const QString& name) const { return cFileLocations::UserShowDirectory() + name; }
+    int Recall(const char* name) { return RequestResult(258, RecallBytes(name, 1, false), 265); }
+};
+
+} // namespace
+
+TEST_F(DamagedShowArchiveStormTest, ShowArchivesAtRecall)
+{
+    Make();
+    ASSERT_EQ(RequestResult(257, KeyBytes("Good", 1), 263), 0);
+    Pump();
+    const QByteArray good = ReadFile(User("Good.tar.gz"));
+    ASSERT_FALSE(good.isEmpty());
+    sDamageOptions options;
+    options.mCuts = 40;
+    options.mFlips = 40;
+    options.mForeignHeaders = {QByteArray("2\n[Library]\n"), QByteArray("\x1f\x8b\x08\x00", 4)};
+    std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kShowStormSeed, options);
+
+    // Archives built entry by entry: the same entry twice, paths that leave
+    // the show's folder, a damaged mixer configuration inside a whole archive.
+    const std::string version = RunTar({"-xzOf", User("Good.tar.gz"), "Show/Version.dat"}).toStdString();
+    const std::string mix = RunTar({"-xzOf", User("Good.tar.gz"), "Show/MixConfig/MixConfig.dat"}).toStdString();
+    const std::vector<std::vector<sRawEntry>> built = {
+        {{"Show/Version.dat", AE_IFREG, version, "", ""}, {"Show/Version.dat", AE_IFREG, "1\n", "", ""}},
+        {{"Show/Version.dat", AE_IFREG, version, "", ""},
+         {"Show/MixConfig/MixConfig.dat", AE_IFREG, mix, "", ""},
+         {"Show/MixConfig/MixConfig.dat", AE_IFREG, mix.substr(0, 5), "", ""}},
+        {{"Show/Version.dat", AE_IFREG, version, "", ""}, {"Show/MixConfig/MixConfig.dat", AE_IFREG, "\x01", "", ""}},
+        {{"Show/Version.dat", AE_IFREG, version, "", ""}, {"Show/MixConfig", AE_IFREG, mix, "", ""}},
+        {{"Show/Version.dat", AE_IFREG, version, "", ""}, {"Show/InputConfig/../../../out.dat", AE_IFREG, "x", "", ""}},
+        {{"Show/Version.dat", AE_IFREG, version, "", ""}, {"./Show/../../out.dat", AE_IFREG, "x", "", ""}},
+        {{"Show/Version.dat", AE_IFREG, version, "", ""}, {"Show/Version.dat/x", AE_IFREG, "x", "", ""}},
+    };
+    for (size_t i = 0; i < built.size(); ++i) {
+        WriteRawArchive(User("Built.tar.gz"), built[i]);
+        all.push_back({"built archive " + std::to_string(i), ReadFile(User("Built.tar.gz"))});
+    }
+    QFile::remove(User("Built.tar.gz"));
+
+    mManager->BuildFileListForLocation(cFileLocations::UserShowDirectory(), eShowLocationUser);
+    const QStringList before = TreeBelow(TempPath());
+    for (const sDamagedFile& damaged : all) {
+        SCOPED_TRACE(damaged.mWhat);
+        WriteFile(User("Damaged.tar.gz"), damaged.mBytes);
+        mManager->BuildFileListForLocation(cFileLocations::UserShowDirectory(), eShowLocationUser);
+        mJournal.clear();
+        mIdentity->ClearReceived();
+        if (Recall("Damaged") != 0) {
+            // A refused recall changes nothing: no area restored, nothing sent to the rack.
+            for (const std::string& entry : mJournal)
+                EXPECT_EQ(entry.rfind("restore", 0), std::string::npos) << entry;
+            EXPECT_TRUE(mIdentity->DataReceivedWithMethod(264).empty());
+        }
+        if (mManager->IsRecallInProgress()) {
+            ReportMixer(true);
+            ReportInput();
+            Pump();
+        }
+        EXPECT_FALSE(mManager->IsRecallInProgress());
+        // The stored show beside it is never touched, and nothing is written
+        // outside the temporary folder but the note of a show that recalled.
+        ASSERT_EQ(ReadFile(User("Good.tar.gz")), good);
+        EXPECT_EQ(ReadFile(User("Damaged.tar.gz")), damaged.mBytes);
+        for (const QString& path : TreeBelow(TempPath())) {
+            if (!before.contains(path) && !path.endsWith("Damaged.tar.gz") && !path.endsWith("LastShowRecalled.dat")) {
+                ASSERT_TRUE(path.endsWith("/Tmp") || path.contains("/Tmp/")) << path.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(Recall("Good"), 0);
+}
+
+TEST_F(DamagedFileStormTest, UserLibraryFileAtStart)
+{
+    const QByteArray good = StoreGoodUserFile();
+    ASSERT_EQ(Names(eLibraryLocationUser), (QStringList{"Vocal", "Kick", "Air", "Wedges"}));
+    const QByteArray factory = ReadFile(FactoryFile());
+    for (const sDamagedFile& damaged : Storm(good, 10)) {
+        SCOPED_TRACE(damaged.mWhat);
+        WriteFile(UserFile(), damaged.mBytes);
+        Make();
+        // What was read is sent whole to whoever asks.
+        Send(tLFM::M_REQUEST_USER);
+        // Reading never rewrites the file (an empty one is started), nor the
+        // factory one beside it.
+        EXPECT_EQ(ReadFile(UserFile()), damaged.mBytes.isEmpty() ? QByteArray("2\n") : damaged.mBytes);
+        ASSERT_EQ(ReadFile(FactoryFile()), factory);
+    }
+    // A folder in the file's place: the manager starts with no user libraries.
+    ASSERT_TRUE(DamagedFiles::FolderInstead(UserFile()));
+    Make();
+    EXPECT_TRUE(Names(eLibraryLocationUser).isEmpty());
+}
+
+TEST_F(DamagedFileStormTest, ShowLibraryFileOverTheUserLibraries)
+{
+    const QByteArray good = StoreGoodUserFile();
+    const QString show = TempPath() + "/show/Library.dat";
+    for (const sDamagedFile& damaged : Storm(good, 6)) {
+        SCOPED_TRACE(damaged.mWhat);
+        WriteFile(UserFile(), good);
+        Make();
+        WriteFile(show, damaged.mBytes);
+        QFile file(show);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        mManager->LoadUserLibrariesFromShowFile(file);
+        Pump();
+        // The user file holds what the manager now holds: kept whole when the
+        // show's file could not be read, else what could be read of it.
+        const QStringList held = Names(eLibraryLocationUser);
+        Make();
+        EXPECT_EQ(Names(eLibraryLocationUser), held);
+        EXPECT_EQ(ReadFile(show), damaged.mBytes);
+    }
+}
