@@ -1,0 +1,83 @@
+// The user profiles as the manager writes them, read back at start in
+// hundreds of damaged forms: no crash, no name or description past its
+// field, and the other users' profiles are never touched.
+#include "KRX/StageBox/Core/Users/UserProfileManager.h"
+
+#include "support/DamagedFiles.h"
+#include "support/QZTestFixture.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20270104;
+
+class DamagedFileStormTest : public cQZNetTest
+{
+protected:
+    void SetUp() override
+    {
+        cQZNetTest::SetUp();
+        // Damaged files are refused or read in part with a logged error: what
+        // is checked here is what the reader leaves, not that it logs.
+        AllowError("");
+    }
+    void DestroyObjects() override { mManager.reset(); }
+    void Make()
+    {
+        mManager.reset();
+        mManager = std::make_unique<cUserProfileManager>(false);
+        Pump();
+    }
+
+    std::unique_ptr<cUserProfileManager> mManager;
+};
+
+} // namespace
+
+TEST_F(DamagedFileStormTest, UserProfilesAtStart)
+{
+    Make();
+    cUserProfile user;
+    user.SetName("Monitor Desk");
+    user.SetDescription("Stage left, wedges 1 to 8");
+    user.SetPasswordHash(0x12345678);
+    user.SetActive(true);
+    user.SetSceneToRecall(41);
+    user.SetPermission(false, eUP_ShowManager);
+    for (UWORD id : {3, 6}) {
+        mManager->SetUserProfile(user, id);
+        ASSERT_TRUE(mManager->WriteUserProfile(id));
+    }
+    const QString path = cUserProfileManager::GetUserProfileFilePath(3);
+    const QString other = cUserProfileManager::GetUserProfileFilePath(6);
+    const QByteArray good = DamagedFiles::Read(path);
+    const QByteArray otherBytes = DamagedFiles::Read(other);
+    ASSERT_FALSE(good.isEmpty());
+
+    sDamageOptions options;
+    options.mCuts = 400; // every length
+    options.mFlips = 60;
+    options.mForeignHeaders = {QByteArray("2\n[Library]\n"), QByteArray("\x01\x01\x02", 3)};
+    std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kSeed, options);
+    for (sDamagedFile& text : DamagedFiles::TextVersions(good, kSeed, 16))
+        all.push_back(std::move(text));
+    for (const sDamagedFile& damaged : all) {
+        SCOPED_TRACE(damaged.mWhat);
+        ASSERT_TRUE(DamagedFiles::Write(path, damaged.mBytes));
+        Make();
+        const cUserProfile read = mManager->GetUserProfile(3);
+        EXPECT_LE(std::strlen(read.GetName()), size_t(cUserProfile::kNameLength));
+        EXPECT_LE(std::strlen(read.GetDescription()), size_t(cUserProfile::kDescriptionLength));
+        // The user beside it keeps what was stored.
+        ASSERT_EQ(DamagedFiles::Read(other), otherBytes);
+        EXPECT_EQ(mManager->GetUserProfile(6), user);
+    }
+    ASSERT_TRUE(DamagedFiles::Write(path, good));
+    Make();
+    EXPECT_EQ(mManager->GetUserProfile(3), user);
+    ASSERT_TRUE(DamagedFiles::FolderInstead(path));
+    Make();
+    EXPECT_EQ(mManager->GetUserProfile(6), user);
+}
