@@ -38,10 +38,11 @@ protected:
     // The scene files' common start: the header's sentinel, then the filter
     // block (its first byte a count), the body's four length bytes and the
     // first record's two.
+    // A surface scene is cut at every length, a rack scene (seven times longer) at a sample.
     static sDamageOptions SceneOptions(int bodyStart)
     {
         sDamageOptions options;
-        options.mCuts = 96;
+        options.mCuts = 700;
         options.mFlips = 64;
         options.mFields = {{328, 1}, {329, 1}, {bodyStart, 1}, {bodyStart + 1, 4}, {bodyStart + 5, 2}};
         // The body one byte past the scene buffer, and the first record past the body.
@@ -188,8 +189,8 @@ TEST_F(DamagedFileStormTest, LibraryTexts)
     }
     const QByteArray good = text.toUtf8();
     sDamageOptions options;
-    options.mCuts = 80;
-    options.mFlips = 40;
+    options.mCuts = 1000; // every length
+    options.mFlips = 60;
     std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kSeed, options);
     for (sDamagedFile& lines : DamagedFiles::TextVersions(good, kSeed, 20))
         all.push_back(std::move(lines));

@@ -69,7 +69,7 @@ protected:
     static std::vector<sDamagedFile> Storm(const QByteArray& good, int lines)
     {
         sDamageOptions options;
-        options.mCuts = 60;
+        options.mCuts = 1000; // every length
         options.mFlips = 40;
         options.mForeignHeaders = {QByteArray("\x01\x01\x02\x03", 4), QByteArray("1\n[Library]\nOld Gate\nGATE\n")};
         std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kShowStormSeed, options);
@@ -101,7 +101,7 @@ TEST_F(DamagedShowArchiveStormTest, ShowArchivesAtRecall)
     const QByteArray good = ReadFile(User("Good.tar.gz"));
     ASSERT_FALSE(good.isEmpty());
     sDamageOptions options;
-    options.mCuts = 40;
+    options.mCuts = 1000; // every length
     options.mFlips = 40;
     options.mForeignHeaders = {QByteArray("2\n[Library]\n"), QByteArray("\x1f\x8b\x08\x00", 4)};
     std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kShowStormSeed, options);
