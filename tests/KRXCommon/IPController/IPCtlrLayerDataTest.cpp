@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 
 #include "KRXCommon/IPController/IPCtlrTestSupport.h"
+#include "support/DamagedFiles.h"
 #include "support/QZTestFixture.h"
 
 #include <cstring>
@@ -225,3 +226,55 @@ TEST_F(IPCtlrLayerDataTest, IndexesOutOfRangeGiveTheInvalidSettings)
 }
 
 } // namespace
+
+// The image as the layers left it, then seeded single bytes flipped inside
+// it (most inside a layer's records, guards intact): every layer is built
+// again and each of its settings read, as a controller's pages do.
+TEST_F(IPCtlrLayerDataTest, ASeededStormOfDamagedImagesIsReadWithinEveryRecord)
+{
+    AllowError("");
+    BuildLayers(kLayerLumo8, true);
+    const cChannelBasedSoftSetting mute(eSoftFunctionMute, sChannelStripKey(eInputChannelStrip, 11), eRGBLEDGreen);
+    const cIPCtlrContinuousControllerSetting pan(eIPCtlrCCPan, sChannelStripKey(eInputChannelStrip, 11), {}, 0, 90,
+                                                 false);
+    for (UWORD layer = 0; layer < 6; ++layer) {
+        mLayers[layer]->NewSoftSwitchSetting(&mute, layer + 1);
+        cIPCtlrContinuousControllerSetting copy(pan);
+        mLayers[layer]->NewSoftContinuousControllerSetting(&copy, layer);
+    }
+    const ULONG used = ULONG(mStorage->GetNextFreeAddress() - mStorage->GetStartAddress());
+    const ULONG blockSize = cIPCtlrLayerData::BlockSize(kLayerLumo8.keys, kLayerLumo8.leds, kLayerLumo8.encoders);
+    const ULONG firstLayer = ULONG(mLayerStart[0] - mStorage->GetStartAddress());
+    mLayers.clear();
+    mStorage.reset();
+    const QString path = TempPath() + "/ipctlr.sram";
+    const QByteArray good = DamagedFiles::Read(path).left(int(used));
+    const QByteArray rest = DamagedFiles::Read(path).mid(int(used));
+    sDamageOptions options;
+    options.mCuts = 4;
+    options.mFlips = 300;
+    for (const sDamagedFile& damaged : DamagedFiles::Versions(good, 20270104, options)) {
+        SCOPED_TRACE(damaged.mWhat);
+        ASSERT_TRUE(DamagedFiles::Write(path, damaged.mBytes.size() == good.size() ? damaged.mBytes + rest : damaged.mBytes));
+        BuildLayers(kLayerLumo8);
+        // Only the layer holding the flipped byte may change; the others keep what was stored.
+        int damagedLayer = -1;
+        if (damaged.mBytes.size() == good.size()) {
+            for (int at = 0; at < good.size(); ++at) {
+                if (damaged.mBytes[at] != good[at] && ULONG(at) >= firstLayer)
+                    damagedLayer = int((ULONG(at) - firstLayer) / blockSize);
+            }
+        }
+        for (UWORD layer = 0; layer < 6; ++layer) {
+            cIPCtlrLayerData& data = *mLayers[layer];
+            for (UWORD k = 0; k < kLayerLumo8.keys; ++k) {
+                data.GetSoftSwitchSetting(k)->GetFunction();
+                data.GetSoftLEDSetting(k)->GetLEDColour();
+            }
+            if (damaged.mBytes.size() == good.size() && layer != damagedLayer) {
+                EXPECT_TRUE(*data.GetSoftSwitchSetting(layer + 1) == mute) << layer;
+                EXPECT_TRUE(*data.GetContinuousControllerSetting(layer) == pan) << layer;
+            }
+        }
+    }
+}
