@@ -163,9 +163,9 @@ TEST_F(DamagedFileStormTest, InputConfiguration)
         stored.mIPStereoConfiguration.mStereo[i] = 1;
     ASSERT_TRUE(InputConfigurationCodec::Save(path, stored));
     const QByteArray good = DamagedFiles::Read(path);
-    std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kSeed, sDamageOptions());
-    for (sDamagedFile& text : DamagedFiles::TextVersions(good, kSeed, 12))
-        all.push_back(std::move(text));
+    sDamageOptions options;
+    options.mTextLines = 12;
+    const std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kSeed, options);
     StormLoads(path, all, &InputConfigurationCodec::Load);
 }
 
@@ -191,9 +191,8 @@ TEST_F(DamagedFileStormTest, LibraryTexts)
     sDamageOptions options;
     options.mCuts = 1000; // every length
     options.mFlips = 60;
+    options.mTextLines = 20;
     std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kSeed, options);
-    for (sDamagedFile& lines : DamagedFiles::TextVersions(good, kSeed, 20))
-        all.push_back(std::move(lines));
     for (const sDamagedFile& damaged : all) {
         SCOPED_TRACE(damaged.mWhat);
         QString copy = QString::fromUtf8(damaged.mBytes);

@@ -60,9 +60,8 @@ TEST_F(DamagedFileStormTest, UserProfilesAtStart)
     options.mCuts = 400; // every length
     options.mFlips = 60;
     options.mForeignHeaders = {QByteArray("2\n[Library]\n"), QByteArray("\x01\x01\x02", 3)};
+    options.mTextLines = 16;
     std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kSeed, options);
-    for (sDamagedFile& text : DamagedFiles::TextVersions(good, kSeed, 16))
-        all.push_back(std::move(text));
     for (const sDamagedFile& damaged : all) {
         SCOPED_TRACE(damaged.mWhat);
         ASSERT_TRUE(DamagedFiles::Write(path, damaged.mBytes));

@@ -72,10 +72,8 @@ protected:
         options.mCuts = 1000; // every length
         options.mFlips = 40;
         options.mForeignHeaders = {QByteArray("\x01\x01\x02\x03", 4), QByteArray("1\n[Library]\nOld Gate\nGATE\n")};
-        std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kShowStormSeed, options);
-        for (sDamagedFile& text : DamagedFiles::TextVersions(good, kShowStormSeed, lines))
-            all.push_back(std::move(text));
-        return all;
+        options.mTextLines = lines;
+        return DamagedFiles::Versions(good, kShowStormSeed, options);
     }
 };
 

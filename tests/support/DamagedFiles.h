@@ -40,6 +40,7 @@ struct sDamageOptions
     // block the field counts (it starts right after the field) grown with
     // seeded bytes, so a reader that trusts the length reads them all.
     std::vector<std::pair<sCountField, std::uint32_t>> mPresentSizes;
+    int mTextLines = 0; // for a text file: lines replaced one by one (TextVersions)
 };
 
 namespace DamagedFiles {
@@ -63,6 +64,8 @@ inline std::uint32_t FieldValue(const QByteArray& bytes, const sCountField& fiel
     }
     return value;
 }
+
+inline std::vector<sDamagedFile> TextVersions(const QByteArray& good, std::uint32_t seed, int lines = 24);
 
 // Every damaged version of `good` the options ask for, the same for the same seed.
 inline std::vector<sDamagedFile> Versions(const QByteArray& good, std::uint32_t seed, const sDamageOptions& options)
@@ -128,12 +131,16 @@ inline std::vector<sDamagedFile> Versions(const QByteArray& good, std::uint32_t 
         out.push_back({"another kind's header in front", header + good});
         out.push_back({"another kind's header over the start", header + good.mid(header.size())});
     }
+    if (options.mTextLines > 0) {
+        for (sDamagedFile& text : TextVersions(good, seed, options.mTextLines))
+            out.push_back(std::move(text));
+    }
     return out;
 }
 
 // Lines of a text file replaced one by one (a seeded sample) with what a
 // damaged or hand-edited file holds there.
-inline std::vector<sDamagedFile> TextVersions(const QByteArray& good, std::uint32_t seed, int lines = 24)
+inline std::vector<sDamagedFile> TextVersions(const QByteArray& good, std::uint32_t seed, int lines)
 {
     std::vector<sDamagedFile> out;
     const QList<QByteArray> all = good.split('\n');
