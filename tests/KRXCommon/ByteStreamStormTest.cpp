@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr unsigned kSeed = 0x7173;
+constexpr unsigned kStreamSeed = 0x7173;
 
 using ByteStreamStormTest = DateTimeNTPClientTest;
 using tStream = cByteStreams::tStream;
@@ -39,7 +39,7 @@ TEST_F(ByteStreamStormTest, OnlyWholeRepliesFromTheServerMoveTheClockAndAsTheRul
     QUdpSocket stranger;
     ASSERT_TRUE(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
 
-    cByteStreams streams(kSeed);
+    cByteStreams streams(kStreamSeed);
     const std::vector<qint64> edges{NTPClientTestLocal::Utc(1970, 1, 1, 0, 0, 1, 0),
                                     NTPClientTestLocal::Utc(2015, 12, 31, 23, 59, 59, 999),
                                     NTPClientTestLocal::Utc(2016, 1, 1, 0, 0, 0, 0),

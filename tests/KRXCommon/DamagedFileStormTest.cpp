@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::uint32_t kSeed = 20270104;
+constexpr std::uint32_t kDamageSeed = 20270104;
 
 class DamagedFileStormTest : public cTraceTest
 {
@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(store.SaveScene(0, good));
         const QByteArray goodBytes = DamagedFiles::Read(store.FileName(0));
         ASSERT_FALSE(goodBytes.isEmpty());
-        for (const sDamagedFile& damaged : DamagedFiles::Versions(goodBytes, kSeed, SceneOptions(bodyStart))) {
+        for (const sDamagedFile& damaged : DamagedFiles::Versions(goodBytes, kDamageSeed, SceneOptions(bodyStart))) {
             SCOPED_TRACE(damaged.mWhat);
             ASSERT_TRUE(DamagedFiles::Write(store.FileName(1), damaged.mBytes));
             tScene loaded;
@@ -152,7 +152,7 @@ TEST_F(DamagedFileStormTest, MixerConfiguration)
         options.mFields.push_back({at, 1});
     options.mForeignHeaders = {QByteArray("1\n0\n1\n")};
     // A record read whole keeps its bytes as they are: judging them is the recall's.
-    StormLoads(path, DamagedFiles::Versions(good, kSeed, options), &MixerConfigurationCodec::Load);
+    StormLoads(path, DamagedFiles::Versions(good, kDamageSeed, options), &MixerConfigurationCodec::Load);
 }
 
 TEST_F(DamagedFileStormTest, InputConfiguration)
@@ -165,7 +165,7 @@ TEST_F(DamagedFileStormTest, InputConfiguration)
     const QByteArray good = DamagedFiles::Read(path);
     sDamageOptions options;
     options.mTextLines = 12;
-    const std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kSeed, options);
+    const std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kDamageSeed, options);
     StormLoads(path, all, &InputConfigurationCodec::Load);
 }
 
@@ -192,7 +192,7 @@ TEST_F(DamagedFileStormTest, LibraryTexts)
     options.mCuts = 1000; // every length
     options.mFlips = 60;
     options.mTextLines = 20;
-    std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kSeed, options);
+    std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kDamageSeed, options);
     for (const sDamagedFile& damaged : all) {
         SCOPED_TRACE(damaged.mWhat);
         QString copy = QString::fromUtf8(damaged.mBytes);
@@ -240,7 +240,7 @@ TEST_F(DamagedFileStormTest, NonVolatileImage)
     options.mCuts = 24;
     options.mFlips = 24;
     options.mFields = {{0, 2, false}, {8, 2, false}};
-    for (const sDamagedFile& damaged : DamagedFiles::Versions(good, kSeed, options)) {
+    for (const sDamagedFile& damaged : DamagedFiles::Versions(good, kDamageSeed, options)) {
         SCOPED_TRACE(damaged.mWhat);
         ASSERT_TRUE(DamagedFiles::Write(path, damaged.mBytes));
         cNonVolatileStorageManager storage(path, kSize, false, true);

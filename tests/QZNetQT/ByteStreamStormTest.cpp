@@ -18,7 +18,7 @@ namespace {
 
 using tStream = cByteStreams::tStream;
 
-constexpr unsigned kSeed = 0x4E110;
+constexpr unsigned kStreamSeed = 0x4E110;
 
 tStream Bytes(const QByteArray& bytes) { return tStream(bytes.begin(), bytes.end()); }
 
@@ -99,7 +99,7 @@ TEST_F(ByteStreamStormTest, TheFramesCutAtEveryByteGiveTheSamePortsAsWhole)
 
 TEST_F(ByteStreamStormTest, SeededMalformedStreamsGiveTheSamePortsWhereverCut)
 {
-    cByteStreams streams(kSeed);
+    cByteStreams streams(kStreamSeed);
     for (int round = 0; round < 4000; ++round) {
         const tStream stream = streams.Mix(Frames(), 30);
         ExpectSameWhereverCut(stream, streams.Split(stream, 1 + streams.Below(12)));
@@ -124,7 +124,7 @@ TEST_F(ByteStreamStormTest, DiscoveryRepliesOfEveryShapeAreUnitsNamedByTheirText
     // The list holds the units in the order found.
     const auto found = [&finder] { return finder.GetFoundUnits(); };
 
-    cByteStreams streams(kSeed + 1);
+    cByteStreams streams(kStreamSeed + 1);
     std::vector<QByteArray> replies{QByteArray(), QByteArray(1, '\0'), QByteArray("Stage\0Box", 9),
                                     QByteArray(cUDPConnection::kMaxDatagram, 'x')};
     for (int i = 0; i < 40; ++i) {
@@ -170,7 +170,7 @@ TEST_F(ByteStreamStormTest, AResponderAnswersItsFindStringBehindDatagramsOfEvery
     cFindMe responder("KRX Find", "Rack", nullptr, 0);
     QUdpSocket asker;
     ASSERT_TRUE(asker.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    cByteStreams streams(kSeed + 2);
+    cByteStreams streams(kStreamSeed + 2);
     const QByteArray find("KRX Find");
     std::vector<QByteArray> asks{QByteArray(), QByteArray(1, '\0'), find.left(7), find + 'x',
                                  QByteArray(cUDPConnection::kMaxDatagram, 'K')};

@@ -18,7 +18,7 @@ namespace {
 
 using tStream = cByteStreams::tStream;
 
-constexpr unsigned kSeed = 0x5EED3;
+constexpr unsigned kStreamSeed = 0x5EED3;
 
 // A client's bytes, one read per tick.
 class cReadsSource : public cAbstractMIDISendReceiver
@@ -169,7 +169,7 @@ TEST_F(ByteStreamStormTest, GoodMessagesCutAtEveryByteParseAsWhole)
 
 TEST_F(ByteStreamStormTest, SeededMalformedStreamsParseTheSameWhereverCut)
 {
-    cByteStreams streams(kSeed);
+    cByteStreams streams(kStreamSeed);
     for (int round = 0; round < 600; ++round) {
         const tStream stream = streams.Mix(GoodMessages(), 40);
         ExpectSameWhereverCut(stream, streams.Split(stream, 1 + streams.Below(16)), "mixed");
@@ -180,7 +180,7 @@ TEST_F(ByteStreamStormTest, SeededMalformedStreamsParseTheSameWhereverCut)
 
 TEST_F(ByteStreamStormTest, EndlessSysExIsAbandonedBoundedAndTheNextMessageParses)
 {
-    cByteStreams streams(kSeed + 1);
+    cByteStreams streams(kStreamSeed + 1);
     tStream stream{0xF0};
     for (int i = 0; i < 20 * cMIDIManager::kBufferSize; ++i)
         stream.push_back(static_cast<UBYTE>(streams.Below(0x80)));
@@ -209,7 +209,7 @@ TEST_F(ByteStreamStormRackTest, MalformedStreamsFromTheNetworkLeaveItActingOnThe
     AllowError("SysEx of");
     AllowError("MIDI string");
     AllowError("Invalid MIDI status byte");
-    cByteStreams streams(kSeed + 2);
+    cByteStreams streams(kStreamSeed + 2);
     for (const tStream& message : GoodMessages())
         for (const tStream& prefix : cByteStreams::Prefixes(message))
             MIDIIn(prefix);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::uint32_t kSeed = 20270104;
+constexpr std::uint32_t kDamageSeed = 20270104;
 
 class DamagedFileStormTest : public cQZNetTest
 {
@@ -61,7 +61,7 @@ TEST_F(DamagedFileStormTest, UserProfilesAtStart)
     options.mFlips = 60;
     options.mForeignHeaders = {QByteArray("2\n[Library]\n"), QByteArray("\x01\x01\x02", 3)};
     options.mTextLines = 16;
-    std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kSeed, options);
+    std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kDamageSeed, options);
     for (const sDamagedFile& damaged : all) {
         SCOPED_TRACE(damaged.mWhat);
         ASSERT_TRUE(DamagedFiles::Write(path, damaged.mBytes));

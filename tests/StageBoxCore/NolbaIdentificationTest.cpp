@@ -42,7 +42,7 @@ public:
     std::vector<bool> mSceneCalls;
 };
 
-class cRecordingAudioCore : public cNolbaIdentificationAudioCore
+class cRecordingIdentityCore : public cNolbaIdentificationAudioCore
 {
 public:
     void NewMixerConfiguration(const sMixerConfigurationSettings& previous) override { mMixerPrevious.push_back(previous); }
@@ -109,7 +109,7 @@ protected:
     }
 
     cRecordingRoot mRoot;
-    cRecordingAudioCore mCore;
+    cRecordingIdentityCore mCore;
     cProbeNetObject* mClient = nullptr;
     std::unique_ptr<cNolbaIdentification> mIdentity;
 };
