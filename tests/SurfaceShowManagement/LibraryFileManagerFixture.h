@@ -13,6 +13,15 @@
 
 #include <memory>
 
+// The names of a manager's libraries at one location, in its order.
+inline QStringList LibraryNamesIn(const cLibraryFileManager& manager, eLibraryLocation location)
+{
+    QStringList names;
+    for (const auto& library : *manager.GetLibrariesList(location))
+        names << library->GetKey().mName;
+    return names;
+}
+
 class cLibraryFileManagerFixture : public cQZNetTest, protected cShowTestFiles
 {
 protected:
@@ -37,13 +46,7 @@ protected:
         mManager = std::make_unique<cLibraryFileManager>(mUSB.get(), FactoryFile(), UserFile());
         LinkAll();
     }
-    QStringList Names(eLibraryLocation location) const
-    {
-        QStringList names;
-        for (const auto& library : *mManager->GetLibrariesList(location))
-            names << library->GetKey().mName;
-        return names;
-    }
+    QStringList Names(eLibraryLocation location) const { return LibraryNamesIn(*mManager, location); }
 
     std::unique_ptr<cUSBHotPlugFileManager> mUSB;
     std::unique_ptr<cProbeNetObject> mClient;

@@ -4,6 +4,7 @@
 // filled with noise and edge values, with shows and libraries stored. Nothing
 // may crash or hang, and no stored show or library may be lost or changed:
 // a key made of noise names no stored one.
+#include "LibraryFileManagerFixture.h"
 #include "ShowManagerFixture.h"
 #include "ShowTestSupport.h"
 
@@ -30,13 +31,7 @@ protected:
         mLibraries.reset();
         tPeerMessageStormTest<cShowManagerFixture>::DestroyObjects();
     }
-    QStringList LibraryNames(eLibraryLocation location) const
-    {
-        QStringList names;
-        for (const auto& library : *mLibraries->GetLibrariesList(location))
-            names << library->GetKey().mName;
-        return names;
-    }
+    QStringList LibraryNames(eLibraryLocation location) const { return LibraryNamesIn(*mLibraries, location); }
 
     std::unique_ptr<cLibraryFileManager> mLibraries;
 };
