@@ -10,6 +10,7 @@
 #include "QZNet/Core/QZNetMethods.h"
 #include "QZNet/Core/QZNetMessage.h"
 #include "QZNet/Core/RegistryRouter.h"
+#include "support/PeerMessageStorm.h"
 #include "support/QZTestFixture.h"
 
 #include <QDirIterator>
@@ -170,20 +171,12 @@ public:
         return sent;
     }
 
-    // One message: the data at the very end of a heap block, so that the
-    // first byte past it is the block's end (the sanitizer overlooks a read
-    // of an empty block of its own).
+    // One message, on a heap block of exactly its data's length.
     void Send(UWORD handle, UWORD method, UWORD length, int fill)
     {
-        std::unique_ptr<UBYTE[]> block(new UBYTE[length + 1]);
-        UBYTE* data = block.get() + 1;
-        Fill(data, length, fill);
-        cQZNetMessage message(data, length);
-        message.mConnectionId = kPeerConnection;
-        message.mSource = kPeerHandle;
-        message.mDestination = handle;
-        message.mMethod = method;
-        gRegistryRouter->SendLocalMessage(message);
+        std::vector<UBYTE> data(length);
+        Fill(data.data(), length, fill);
+        cPeerMessageStorm::Deliver(handle, method, data, kPeerConnection, kPeerHandle);
     }
 
 private:

@@ -109,7 +109,8 @@ std::vector<UWORD> cPeerMessageStorm::Methods(const sTarget& target)
     return methods;
 }
 
-void cPeerMessageStorm::Deliver(UWORD handle, UWORD method, const std::vector<UBYTE>& data)
+void cPeerMessageStorm::Deliver(UWORD handle, UWORD method, const std::vector<UBYTE>& data, UWORD connection,
+                                UWORD source)
 {
     // On a heap block of exactly the data's length: a handler that reads a
     // byte past what was sent is caught by the address checks, where the
@@ -123,8 +124,8 @@ void cPeerMessageStorm::Deliver(UWORD handle, UWORD method, const std::vector<UB
     else
         std::memcpy(buffer, data.data(), data.size());
     cQZNetMessage message(buffer, UWORD(data.size()));
-    message.mConnectionId = kPeerConnection;
-    message.mSource = kPeerHandle;
+    message.mConnectionId = connection;
+    message.mSource = source;
     message.mDestination = handle;
     message.mMethod = method;
     gRegistryRouter->SendLocalMessage(message);

@@ -58,7 +58,9 @@ public:
 
     // One message from the peer, delivered by the router at once as its
     // dispatch delivers a received one.
-    static void Deliver(UWORD handle, UWORD method, const std::vector<UBYTE>& data);
+    // The peer's connection and handle may be another's, for a storm of its own.
+    static void Deliver(UWORD handle, UWORD method, const std::vector<UBYTE>& data,
+                        UWORD connection = kPeerConnection, UWORD source = kPeerHandle);
 
 private:
     std::mt19937 mRandom;
