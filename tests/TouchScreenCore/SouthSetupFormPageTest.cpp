@@ -292,6 +292,31 @@ TEST_F(SouthSetupFormPageTest, TheSelectedViewIsNamedInThePanelAndItsSettingsEdi
     EXPECT_EQ(ShownSettings(), nullptr);
 }
 
+// A bank past the last from the network, on the shown view's bank list: the
+// page goes on showing the view's bank, pixel for pixel.
+TEST_F(SouthSetupFormPageTest, ABankFromTheNetworkPastTheLastLeavesThePageAsItWas)
+{
+    StoreSends({1, 3, 2, 5, 15});
+    Tap(Entries("chosenList")[0]);
+    ASSERT_EQ(PanelTitle(), "Configure Selected View - Meters: Mixes (View 1)");
+    const QImage before = Page()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QByteArray listName = QString::asprintf("South Meter Config Bank List %lu",
+                                                  static_cast<unsigned long>(cSouthMeterConfig::LastSequenceNumber()))
+                                    .toLatin1();
+    cNetObject* list = gRegistryRouter->FindObjectByName(listName.constData());
+    ASSERT_NE(list, nullptr);
+    cProbeNetObject peer("South Bank Page Peer");
+    ExpectError("South meter bank 15 refused");
+    AllowError("List box index out of range");
+    peer.Send(LOCAL_CONNECTION, list->GetHandle(), PARAMETER_BASE, {UBYTE(15)});
+    Pump();
+    Settle();
+    EXPECT_EQ(PanelTitle(), "Configure Selected View - Meters: Mixes (View 1)");
+    EXPECT_EQ(Titles("chosenList"), QStringList{"Meters: Mixes"});
+    const QImage after = Page()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(after, before);
+}
+
 // The whole popup as the user meets it: open on the screen, edit on the
 // page, close, and each answer of the question.
 TEST_F(SouthSetupFormPageTest, ClosingAfterEditsOnThePageAsksAndEachAnswerDoesWhatItSays)

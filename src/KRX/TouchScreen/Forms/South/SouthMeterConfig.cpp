@@ -140,6 +140,9 @@ void cSouthMeterConfig::setBank(UBYTE Bank)
     // no bank at all.
     if (Bank >= SouthMeterConfigLocal::kBankCount) {
         QZ_ERROR("South meter bank %d refused: the view keeps bank %d", int(Bank), GetBank());
+        // The list shows the bank the view keeps, not an empty choice.
+        if (mBankBackend)
+            mBankBackend->setValue(static_cast<UBYTE>(GetBank()));
         return;
     }
     mTypedData->mBank = static_cast<eSouthMeterBank>(Bank);

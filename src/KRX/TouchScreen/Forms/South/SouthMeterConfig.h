@@ -62,8 +62,8 @@ public slots:
 private:
     void SetUp();
 
-    cSouthMeterConfigData* mTypedData;
-    cQMLListBoxBackend* mBankBackend;
-    cQMLListBoxBackend* mInputPointBackend;
-    cQMLListBoxBackend* mMixPointBackend;
+    cSouthMeterConfigData* mTypedData = nullptr;
+    cQMLListBoxBackend* mBankBackend = nullptr;
+    cQMLListBoxBackend* mInputPointBackend = nullptr;
+    cQMLListBoxBackend* mMixPointBackend = nullptr;
 };
