@@ -7,6 +7,8 @@
 #include "KRX/StageBox/Core/Channels/MixChannel.h"
 #include "KRX/StageBox/Core/FX/FXGlobalTapTempo.h"
 #include "KRX/StageBox/Core/Mixers/ChannelGangingMaster.h"
+#include "KRX/StageBox/Core/Mixers/InputMixer.h"
+#include "KRX/StageBox/Core/Mixers/InputMixerDriver.h"
 #include "KRX/StageBox/Core/Mixers/SendSourceSelect.h"
 #include "KRX/StageBox/Core/Mixers/SendSourceSelectDriver.h"
 #include "KRX/StageBox/Core/Processing/Compressor.h"
@@ -16,9 +18,12 @@
 #include "KRX/StageBox/Core/Processing/PreAmpOptionManager.h"
 #include "KRX/StageBox/Core/Scenes/SceneSafeManager.h"
 #include "KRX/StageBox/Core/Scenes/StageBoxSceneHost.h"
+#include "KTS-Standards/ValueEncodings.h"
 
 #include "AudioCoreTestSupport.h"
 #include "KRX/KRXCommon/SoftControls/IPCtlrManagerHolder.h"
+
+#include <QFile>
 
 #include <cstdio>
 
@@ -238,6 +243,74 @@ TEST_F(AudioCoreReconfigurationTest, AnInputPairTurnedStereoIsResetAndLinkedAndT
     Pump();
     EXPECT_EQ(Trim("Digital Attenuator Input Channel 06")->GetGain(), moved);
     EXPECT_EQ(mHolder->mInputChanges, 2);
+}
+
+// A gang's members follow its first member's fader and mute. An input pair
+// turned stereo starts from a fresh fader and mute; a member ganged with it
+// must follow that at once, or the next start (which brings every member to
+// the first one's settings) changes the member's fader and mute behind the
+// user's back.
+TEST_F(AudioCoreReconfigurationTest, AGangMemberFollowsAPairTurnedStereoAtOnceAndARestartChangesNothing)
+{
+    struct sCase
+    {
+        const char* name;
+        std::vector<UBYTE> members; // first is the gang's first member
+        int pair;                   // the pair turned stereo
+    };
+    const sCase cases[] = {
+        {"the first member's pair", {4, 8}, 2},
+        {"a later member's pair", {8, 4}, 2},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        mStorage.reset();
+        QFile::remove(TempPath() + "/Audio Core SRAM");
+        OpenStorage();
+        BuildWithHolder(WorkedExampleMixerConfiguration());
+        cInputMixer* mixer = mCore->GetInputMixerDriver()->GetInputMixer();
+        ASSERT_NE(mixer, nullptr);
+        sChannelGang gang;
+        gang.mChannelStripType = eInputChannelStrip;
+        for (size_t i = 0; i < c.members.size(); ++i)
+            gang.mMembers[i] = c.members[i];
+        mCore->GetChannelGanging()->NewChannelGang(3, gang);
+        Link();
+        // The user's fader and mute on the first member, which the gang
+        // carries to the other.
+        const UBYTE first = c.members[0];
+        const UBYTE other = c.members[1];
+        const UWORD code = GainToUWORD(-512);
+        mMover->Send(0, mixer->GetHandle(), UWORD(cInputMixer::M_MAIN_GAIN + first),
+                     {UBYTE(code >> 8), UBYTE(code & 0xFF)});
+        mMover->Send(0, mixer->GetHandle(), UWORD(cInputMixer::M_MUTE + first), {1});
+        Pump();
+        ASSERT_TRUE(mixer->GetInputMute(other));
+        ASSERT_EQ(mixer->GetInputAttributes(other).mMainGain.mCurrent,
+                  mixer->GetInputAttributes(first).mMainGain.mCurrent);
+
+        StoreInputPairs({c.pair});
+        mixer = mCore->GetInputMixerDriver()->GetInputMixer();
+        EXPECT_EQ(mixer->GetInputMute(other), mixer->GetInputMute(first));
+        EXPECT_EQ(mixer->GetInputAttributes(other).mMainGain.mCurrent,
+                  mixer->GetInputAttributes(first).mMainGain.mCurrent);
+        const bool mutedBefore = mixer->GetInputMute(other);
+        const GAIN gainBefore = mixer->GetInputAttributes(other).mMainGain.mCurrent;
+
+        // A restart on the same storage.
+        mMover.reset();
+        Destroy();
+        mStorage.reset();
+        OpenStorage();
+        BuildWithHolder(WorkedExampleMixerConfiguration(), {c.pair});
+        mixer = mCore->GetInputMixerDriver()->GetInputMixer();
+        EXPECT_EQ(mixer->GetInputMute(other), mutedBefore);
+        EXPECT_EQ(mixer->GetInputAttributes(other).mMainGain.mCurrent, gainBefore);
+        mMover.reset();
+        Destroy();
+        mStorage.reset();
+    }
+    OpenStorage();
 }
 
 TEST_F(AudioCoreReconfigurationTest, RecallFiltersAreTheSafesOrTheScenesFilterHandedToEveryReceiver)

@@ -163,6 +163,10 @@ void cAudioCoreSeld::NewInputStereoConfiguration(const sInputConfigurationSettin
                 mPreAmpOptionManager->ResetStereoPair(UBYTE(pair * 2));
         }
     }
+    // A changed pair's inputs start from fresh mixer settings, made after the
+    // gangs were linked again above; a member ganged with them must follow the
+    // first member now, or the next start would move its fader and mute.
+    mGanging->CopyInputGangMixerSettings();
     if (mIPCtlrHolder)
         mIPCtlrHolder->InputConfigurationChanged();
 }

@@ -451,6 +451,26 @@ void cChannelGangingMaster::NewInputStereoConfiguration()
     }
 }
 
+void cChannelGangingMaster::CopyInputGangMixerSettings()
+{
+    if (mPreventLinking)
+        return;
+    for (int g = 0; g < kNumberOfGangs; ++g) {
+        const sChannelGang& gang = mGangs[g];
+        if (gang.mChannelStripType != eInputChannelStrip)
+            continue;
+        int master = -1;
+        for (UBYTE member : gang.mMembers) {
+            if (member == sChannelGang::kEmptySlot)
+                continue;
+            if (master < 0)
+                master = member;
+            else
+                CopyMixerSettings(gang, static_cast<UBYTE>(master), member);
+        }
+    }
+}
+
 void cChannelGangingMaster::NewMixerConfiguration()
 {
     if (gNolbaIdentification)

@@ -41,6 +41,11 @@ public:
     void SetRecallFilter(bool filter) { mRecallFilter = filter; }
     bool GetRecallFilter() const { return mRecallFilter; }
     void NewInputStereoConfiguration();
+    // Brings the later members of every input gang to the first member's
+    // fader, mute, pans and routing again, links untouched: the engine calls
+    // it once the inputs of a changed pair have their fresh mixer settings,
+    // which they take after the gangs were linked again.
+    void CopyInputGangMixerSettings();
     void NewMixerConfiguration();
 
     bool IsInputInGang(UBYTE input) const override;
