@@ -246,28 +246,30 @@ TEST_F(AudioCoreReconfigurationTest, AnInputPairTurnedStereoIsResetAndLinkedAndT
 }
 
 // A gang's members follow its first member's fader and mute. An input pair
-// turned stereo starts from a fresh fader and mute; a member ganged with it
+// turned stereo or mono starts from a fresh fader and mute; a member ganged with it
 // must follow that at once, or the next start (which brings every member to
 // the first one's settings) changes the member's fader and mute behind the
 // user's back.
-TEST_F(AudioCoreReconfigurationTest, AGangMemberFollowsAPairTurnedStereoAtOnceAndARestartChangesNothing)
+TEST_F(AudioCoreReconfigurationTest, AGangMemberFollowsAPairTurnedStereoOrMonoAtOnceAndARestartChangesNothing)
 {
     struct sCase
     {
         const char* name;
         std::vector<UBYTE> members; // first is the gang's first member
-        int pair;                   // the pair turned stereo
+        std::vector<int> before;    // the stereo pairs before and after
+        std::vector<int> after;
     };
     const sCase cases[] = {
-        {"the first member's pair", {4, 8}, 2},
-        {"a later member's pair", {8, 4}, 2},
+        {"the first member's pair turned stereo", {4, 8}, {}, {2}},
+        {"a later member's pair turned stereo", {8, 4}, {}, {2}},
+        {"the first member's pair turned mono", {4, 8}, {2}, {}},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
         mStorage.reset();
         QFile::remove(TempPath() + "/Audio Core SRAM");
         OpenStorage();
-        BuildWithHolder(WorkedExampleMixerConfiguration());
+        BuildWithHolder(WorkedExampleMixerConfiguration(), c.before);
         cInputMixer* mixer = mCore->GetInputMixerDriver()->GetInputMixer();
         ASSERT_NE(mixer, nullptr);
         sChannelGang gang;
@@ -289,7 +291,7 @@ TEST_F(AudioCoreReconfigurationTest, AGangMemberFollowsAPairTurnedStereoAtOnceAn
         ASSERT_EQ(mixer->GetInputAttributes(other).mMainGain.mCurrent,
                   mixer->GetInputAttributes(first).mMainGain.mCurrent);
 
-        StoreInputPairs({c.pair});
+        StoreInputPairs(c.after);
         mixer = mCore->GetInputMixerDriver()->GetInputMixer();
         EXPECT_EQ(mixer->GetInputMute(other), mixer->GetInputMute(first));
         EXPECT_EQ(mixer->GetInputAttributes(other).mMainGain.mCurrent,
@@ -302,7 +304,7 @@ TEST_F(AudioCoreReconfigurationTest, AGangMemberFollowsAPairTurnedStereoAtOnceAn
         Destroy();
         mStorage.reset();
         OpenStorage();
-        BuildWithHolder(WorkedExampleMixerConfiguration(), {c.pair});
+        BuildWithHolder(WorkedExampleMixerConfiguration(), c.after);
         mixer = mCore->GetInputMixerDriver()->GetInputMixer();
         EXPECT_EQ(mixer->GetInputMute(other), mutedBefore);
         EXPECT_EQ(mixer->GetInputAttributes(other).mMainGain.mCurrent, gainBefore);
