@@ -120,3 +120,42 @@ TEST_F(UsbHotplugTest, NewSubscriberGetsThePresentState)
     ASSERT_EQ(late.ReceivedWithMethod(0x1000).size(), 1u);
     EXPECT_EQ(cProbeNetObject::Bytes(late.ReceivedWithMethod(0x1000)[0]), std::vector<UBYTE>{0});
 }
+
+// The user chooses another drive while one is present: everyone holding the
+// first drive's lists or paths hears at once that it is gone, and the new
+// one's state at the next poll. A choice made with no drive present changes
+// nothing until then.
+TEST_F(UsbHotplugTest, ChoosingAnotherDriveReportsTheFirstGoneAtOnce)
+{
+    const QString first = TempPath() + "/first drive";
+    const QString second = TempPath() + "/second drive";
+    const QString missing = TempPath() + "/missing drive";
+    QDir().mkpath(first);
+    QDir().mkpath(second);
+    Make();
+    mManager->SetUSBFileLocations(first, first);
+    Poll();
+    ASSERT_EQ(mSignals, std::vector<bool>{true});
+
+    mManager->SetUSBFileLocations(second, second);
+    Pump();
+    EXPECT_FALSE(mManager->IsUSBPresent());
+    EXPECT_EQ(mManager->GetUSBDriveDirectory(), second + "/");
+    EXPECT_EQ(mSignals, (std::vector<bool>{true, false}));
+    EXPECT_EQ(Messages(), (std::vector<std::vector<UBYTE>>{{1}, {0}}));
+    Poll();
+    EXPECT_TRUE(mManager->IsUSBPresent());
+    EXPECT_EQ(mSignals, (std::vector<bool>{true, false, true}));
+
+    mManager->SetUSBFileLocations(missing, missing);
+    Pump();
+    Poll();
+    EXPECT_EQ(mSignals, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(Messages(), (std::vector<std::vector<UBYTE>>{{1}, {0}, {1}, {0}}));
+
+    mManager->SetUSBFileLocations(first, first);
+    Pump();
+    EXPECT_EQ(mSignals.size(), 4u) << "nothing was present, nothing has changed yet";
+    Poll();
+    EXPECT_EQ(mSignals, (std::vector<bool>{true, false, true, false, true}));
+}

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -99,11 +100,22 @@ protected:
         QDir().mkpath(folder);
         if (!present) {
             mUSB->DisconnectUSB();
+            Pump();
         } else {
-            mUSB->SetUSBFileLocations(folder, folder);
-            QTimerEvent event(mUSB->GetPollTimerId());
-            QCoreApplication::sendEvent(mUSB.get(), &event);
+            ChooseDrive(folder);
         }
+    }
+    // The user's choice of a folder as the drive, then one poll of it.
+    void ChooseDrive(const QString& folder)
+    {
+        mUSB->SetUSBFileLocations(folder, folder);
+        Pump();
+        PollUSB();
+    }
+    void PollUSB()
+    {
+        QTimerEvent event(mUSB->GetPollTimerId());
+        QCoreApplication::sendEvent(mUSB.get(), &event);
         Pump();
     }
     std::vector<UWORD> Methods() const
@@ -387,6 +399,63 @@ TEST_F(LibraryFileManagerTest, TheUSBLibrariesFollowTheDrive)
     PlugUSB(true);
     EXPECT_FALSE(QFile::exists(DriveFile()));
     EXPECT_TRUE(Names(eLibraryLocationUSB).isEmpty());
+}
+
+// The user chooses a second folder as the drive: libraries are exported to
+// and imported from that folder's file, and the first drive's is left alone.
+// A folder chosen that is missing takes the earlier drive's libraries away at
+// once, and is offered when it appears.
+TEST_F(LibraryFileManagerTest, TheChosenSecondDriveIsTheOneWrittenAndRead)
+{
+    const QString second = TempPath() + "/second drive";
+    const QString secondFile = second + "/" + cFileLocations::USBLibraryFilePath();
+    WriteFile(UserFile(), "2\n" + LibraryTestRecord("Mine"));
+    WriteFile(DriveFile(), "2\n" + LibraryTestRecord("On First"));
+    WriteFile(secondFile, "2\n" + LibraryTestRecord("On Second"));
+    Make();
+    LinkClient();
+    PlugUSB(true);
+    ASSERT_EQ(Names(eLibraryLocationUSB), QStringList{"On First"});
+
+    ChooseDrive(second);
+    EXPECT_EQ(Names(eLibraryLocationUSB), QStringList{"On Second"});
+    EXPECT_EQ(mManager->GetLibraryFilePath(eLibraryLocationUSB), secondFile);
+    Send(tLFM::M_ADD_USB, LibraryTestLibrary("Exported", eLibraryLocationUSB, {3}));
+    EXPECT_EQ(ReadFile(secondFile), "2\n" + LibraryTestRecord("On Second") + LibraryTestRecord("Exported", "3,"));
+    Send(tLFM::M_UPDATE_USB, LibraryTestUpdate("On Second", eLibraryLocationUSB, "Imported", eLibraryLocationUser));
+    EXPECT_EQ(Names(eLibraryLocationUser), (QStringList{"Mine", "Imported"}));
+    EXPECT_EQ(ReadFile(secondFile), "2\n" + LibraryTestRecord("Exported", "3,"));
+    EXPECT_EQ(ReadFile(DriveFile()), "2\n" + LibraryTestRecord("On First"));
+
+    // A folder that is not there: nothing of the first drive is listed, and
+    // nothing written to the drive lands on it.
+    const QString later = TempPath() + "/later drive";
+    const QString laterFile = later + "/" + cFileLocations::USBLibraryFilePath();
+    ChooseDrive(TempPath() + "/stick");
+    ASSERT_EQ(Names(eLibraryLocationUSB), QStringList{"On First"});
+    mClient->ClearReceived();
+    ChooseDrive(later);
+    EXPECT_TRUE(Names(eLibraryLocationUSB).isEmpty());
+    EXPECT_TRUE(mManager->GetLibraryFilePath(eLibraryLocationUSB).isEmpty());
+    EXPECT_EQ(Methods(), (std::vector<UWORD>{tLFM::M_CLEAR_USB}));
+    Send(tLFM::M_ADD_USB, LibraryTestLibrary("Lost", eLibraryLocationUSB, {4}));
+    EXPECT_TRUE(Names(eLibraryLocationUSB).isEmpty());
+    EXPECT_EQ(ReadFile(DriveFile()), "2\n" + LibraryTestRecord("On First"));
+    EXPECT_FALSE(QFileInfo::exists(later));
+
+    // It appears with a library file of its own: offered at the next poll.
+    WriteFile(laterFile, "2\n" + LibraryTestRecord("On Later"));
+    PollUSB();
+    EXPECT_EQ(Names(eLibraryLocationUSB), QStringList{"On Later"});
+
+    // Removed while chosen: its libraries leave the lists, the user's stay.
+    ASSERT_TRUE(QDir(later).removeRecursively());
+    mClient->ClearReceived();
+    PollUSB();
+    EXPECT_TRUE(Names(eLibraryLocationUSB).isEmpty());
+    EXPECT_EQ(Methods(), (std::vector<UWORD>{tLFM::M_CLEAR_USB}));
+    EXPECT_EQ(ReadFile(UserFile()), "2\n" + LibraryTestRecord("Mine") + LibraryTestRecord("Imported"));
+    EXPECT_FALSE(QFileInfo::exists(later));
 }
 
 // A drive that cannot take a change (read-only, full, pulled): the change is

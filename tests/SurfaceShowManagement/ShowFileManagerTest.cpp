@@ -210,6 +210,87 @@ TEST_F(ShowFileManagerTest, TheDriveStateRebuildsTheUSBList)
     EXPECT_TRUE(ListNames(eShowLocationUSB).empty());
 }
 
+// The user chooses a second folder as the drive: the shows listed, stored,
+// copied and deleted there are that folder's, and the first keeps its own.
+TEST_F(ShowFileManagerTest, TheChosenSecondDriveIsTheOneListedWrittenAndRead)
+{
+    AllowError("Show details: ");
+    const QString second = TempPath() + "/second drive";
+    const QString secondShows = second + "/" + cFileLocations::USBShowDirectory();
+    WriteFile(User("Mine.tar.gz"), "mine");
+    WriteFile(DriveShows() + "OnFirst.tar.gz", "first");
+    WriteFile(secondShows + "OnSecond.tar.gz", "second");
+    Make();
+    PlugUSB(true);
+    ASSERT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"OnFirst"});
+
+    mClient->ClearReceived();
+    ChooseDrive(second);
+    EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"OnSecond"});
+    EXPECT_EQ(KeysReceived(0x1001), std::vector<std::string>{"OnSecond@2"});
+
+    // Exported: a copy and a store land on the second drive only.
+    EXPECT_EQ(RequestResult(cShowFileManager::M_COPY, KeyBytes("Mine", eShowLocationUser), cShowFileManager::M_COPY_RESULT), cShowFileManager::eCopied);
+    EXPECT_EQ(RequestResult(cShowFileManager::M_STORE, KeyBytes("Stored", eShowLocationUSB), cShowFileManager::M_STORE_RESULT), cShowFileManager::eArchiveAccepted);
+    Pump();
+    EXPECT_EQ(ReadFile(secondShows + "Mine.tar.gz"), QByteArray("mine"));
+    EXPECT_TRUE(QFileInfo(secondShows + "Stored.tar.gz").isFile());
+    EXPECT_EQ(QDir(DriveShows()).entryList(QDir::Files), QStringList{"OnFirst.tar.gz"});
+    EXPECT_EQ(ListNames(eShowLocationUSB), (std::vector<std::string>{"OnSecond", "Mine", "Stored"}));
+    // Imported: the second drive's show comes into the user shows.
+    EXPECT_EQ(RequestResult(cShowFileManager::M_COPY, KeyBytes("OnSecond", eShowLocationUSB), cShowFileManager::M_COPY_RESULT), cShowFileManager::eCopied);
+    EXPECT_EQ(ReadFile(User("OnSecond.tar.gz")), QByteArray("second"));
+    EXPECT_EQ(RequestResult(cShowFileManager::M_DELETE, KeyBytes("Mine", eShowLocationUSB), cShowFileManager::M_DELETE_RESULT), cShowFileManager::eDeleted);
+    EXPECT_FALSE(QFileInfo::exists(secondShows + "Mine.tar.gz"));
+
+    // The chosen drive's folder goes: its shows leave the lists, nothing can
+    // be copied to it, and the user's shows and the first drive are kept.
+    ASSERT_TRUE(QDir(second).removeRecursively());
+    mClient->ClearReceived();
+    PollUSB();
+    EXPECT_TRUE(ListNames(eShowLocationUSB).empty());
+    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1000), std::vector<std::vector<UBYTE>>{{eShowLocationUSB}});
+    ExpectError("no drive present");
+    EXPECT_EQ(RequestResult(cShowFileManager::M_COPY, KeyBytes("Mine", eShowLocationUser), cShowFileManager::M_COPY_RESULT), cShowFileManager::eCopyFileError);
+    ExpectError("Cannot store show to USB: no drive present");
+    EXPECT_EQ(RequestResult(cShowFileManager::M_STORE, KeyBytes("Late", eShowLocationUSB), cShowFileManager::M_STORE_RESULT), cShowFileManager::eArchiveBadLocation);
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_EQ(ReadFile(User("Mine.tar.gz")), QByteArray("mine"));
+    EXPECT_EQ(ReadFile(DriveShows() + "OnFirst.tar.gz"), QByteArray("first"));
+
+    // It comes back, with a show put on it meanwhile: listed at the next poll.
+    WriteFile(secondShows + "Back.tar.gz", "back");
+    PollUSB();
+    EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"Back"});
+}
+
+// A folder chosen as the drive that is not there (yet): the shows of the
+// drive chosen before must leave the lists at once, or a delete of one of
+// them removes it from a drive the user has left.
+TEST_F(ShowFileManagerTest, ChoosingAMissingFolderTakesTheEarlierDrivesShowsAway)
+{
+    AllowError("Show details: ");
+    WriteFile(DriveShows() + "OnFirst.tar.gz", "first");
+    Make();
+    PlugUSB(true);
+    ASSERT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"OnFirst"});
+
+    const QString later = TempPath() + "/later drive";
+    mClient->ClearReceived();
+    ChooseDrive(later);
+    EXPECT_TRUE(ListNames(eShowLocationUSB).empty());
+    EXPECT_EQ(mClient->DataReceivedWithMethod(0x1000), std::vector<std::vector<UBYTE>>{{eShowLocationUSB}});
+    ExpectError("Cannot delete show, no show with this name exists.");
+    ExpectError("Show not found for Key");
+    EXPECT_EQ(RequestResult(cShowFileManager::M_DELETE, KeyBytes("OnFirst", eShowLocationUSB), cShowFileManager::M_DELETE_RESULT), cShowFileManager::eDeleteNoSuchShow);
+    EXPECT_EQ(ReadFile(DriveShows() + "OnFirst.tar.gz"), QByteArray("first"));
+
+    // The folder appears later with a show of its own: offered at the next poll.
+    WriteFile(later + "/" + cFileLocations::USBShowDirectory() + "Later.tar.gz", "later");
+    PollUSB();
+    EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"Later"});
+}
+
 TEST_F(ShowFileManagerTest, TheDrivesFilesWhoseNamesAreNoShowNamesAreLeftOut)
 {
     Make();

@@ -88,7 +88,18 @@ void cShowManagerFixture::PlugUSB(bool present)
         Pump();
         return;
     }
+    ChooseDrive(folder);
+}
+
+void cShowManagerFixture::ChooseDrive(const QString& folder)
+{
     mUSB->SetUSBFileLocations(folder, folder);
+    Pump();
+    PollUSB();
+}
+
+void cShowManagerFixture::PollUSB()
+{
     QTimerEvent event(mUSB->GetPollTimerId());
     QCoreApplication::sendEvent(mUSB.get(), &event);
     Pump();

@@ -65,6 +65,10 @@ protected:
     void Make();
     // Makes the drive folder count as a present drive, or takes it away.
     void PlugUSB(bool present);
+    // The user's choice of another folder as the drive, then one poll of it.
+    void ChooseDrive(const QString& folder);
+    // One poll of the chosen drive, as the one-second timer makes it.
+    void PollUSB();
     QString DriveShows() const { return TempPath() + "/stick/" + cFileLocations::USBShowDirectory(); }
 
     std::vector<cQZNetMessage> Request(UWORD method, const std::vector<UBYTE>& data);

@@ -55,7 +55,14 @@ void cUSBHotPlugFileManager::SetUSBFileLocations(QString markerFile, QString dri
             driveFolder += QLatin1Char('/');
         mDriveFolder = driveFolder;
         mMarkerFile.setFileName(markerFile);
+        // A drive present until now is gone for everyone who holds its lists
+        // or its paths: told so at once, or they would go on reading and
+        // writing the drive the user has left (for ever, when the new
+        // location is missing and the next poll finds nothing to change).
+        const bool wasPresent = mUSBPresent;
         mUSBPresent = false;
+        if (wasPresent)
+            NotifyUSBChangedMessage();
         if (mPollTimer == 0)
             mPollTimer = startTimer(kPollIntervalMs, Qt::CoarseTimer);
     } else {
