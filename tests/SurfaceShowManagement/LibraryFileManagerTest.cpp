@@ -458,6 +458,31 @@ TEST_F(LibraryFileManagerTest, TheChosenSecondDriveIsTheOneWrittenAndRead)
     EXPECT_FALSE(QFileInfo::exists(later));
 }
 
+// The chosen drive's folder goes and a library is sent to the drive before
+// the next poll has seen it: not written, the folder not made again, and the
+// list of the drive told what it holds.
+TEST_F(LibraryFileManagerTest, ADriveGoneBeforeThePollSawItIsNotMadeAgain)
+{
+    const QString second = TempPath() + "/second drive";
+    WriteFile(second + "/" + cFileLocations::USBLibraryFilePath(), "2\n" + LibraryTestRecord("On Second"));
+    WriteFile(UserFile(), "2\n" + LibraryTestRecord("Keep"));
+    Make();
+    LinkClient();
+    ChooseDrive(second);
+    ASSERT_EQ(Names(eLibraryLocationUSB), QStringList{"On Second"});
+    ASSERT_TRUE(QDir(second).removeRecursively());
+
+    ExpectError("the USB drive has gone");
+    Send(tLFM::M_ADD_USB, LibraryTestLibrary("Added", eLibraryLocationUSB, {3}));
+    EXPECT_FALSE(Names(eLibraryLocationUSB).contains("Added"));
+    EXPECT_FALSE(QFileInfo::exists(second));
+    ExpectError("the USB drive has gone");
+    Send(tLFM::M_UPDATE, LibraryTestUpdate("Keep", eLibraryLocationUser, "Keep", eLibraryLocationUSB));
+    EXPECT_EQ(Names(eLibraryLocationUser), QStringList{"Keep"}) << "the moved library stays";
+    EXPECT_EQ(ReadFile(UserFile()), "2\n" + LibraryTestRecord("Keep"));
+    EXPECT_FALSE(QFileInfo::exists(second));
+}
+
 // A drive that cannot take a change (read-only, full, pulled): the change is
 // taken back and every linked object is sent what the drive holds, so no
 // list shows a copy, a rename or a delete that did not happen, and a library

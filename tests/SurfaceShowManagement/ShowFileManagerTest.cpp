@@ -291,6 +291,34 @@ TEST_F(ShowFileManagerTest, ChoosingAMissingFolderTakesTheEarlierDrivesShowsAway
     EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"Later"});
 }
 
+// The chosen drive's folder goes and a show is sent to the drive before the
+// next poll has seen it: refused, and the folder is not made again (on the
+// disk that held its mount point) with the show in it reported as written.
+TEST_F(ShowFileManagerTest, ADriveGoneBeforeThePollSawItIsNotMadeAgain)
+{
+    AllowError("Show details: ");
+    const QString second = TempPath() + "/second drive";
+    WriteFile(User("Mine.tar.gz"), "mine");
+    QDir().mkpath(second);
+    Make();
+    ChooseDrive(second);
+    ASSERT_TRUE(mUSB->IsUSBPresent());
+    ASSERT_TRUE(QDir(second).removeRecursively());
+
+    ExpectError("Cannot copy show to USB: no drive present");
+    EXPECT_EQ(RequestResult(cShowFileManager::M_COPY, KeyBytes("Mine", eShowLocationUser),
+                            cShowFileManager::M_COPY_RESULT),
+              cShowFileManager::eCopyFileError);
+    ExpectError("Cannot store show to USB: no drive present");
+    EXPECT_EQ(RequestResult(cShowFileManager::M_STORE, KeyBytes("Late", eShowLocationUSB),
+                            cShowFileManager::M_STORE_RESULT),
+              cShowFileManager::eArchiveBadLocation);
+    Pump();
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_TRUE(ListNames(eShowLocationUSB).empty());
+    EXPECT_EQ(ReadFile(User("Mine.tar.gz")), QByteArray("mine"));
+}
+
 TEST_F(ShowFileManagerTest, TheDrivesFilesWhoseNamesAreNoShowNamesAreLeftOut)
 {
     Make();

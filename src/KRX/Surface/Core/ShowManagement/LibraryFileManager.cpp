@@ -186,6 +186,13 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
     const QString path = GetLibraryFilePath(location);
     if (path.isEmpty())
         return false;
+    // The watcher looks once a second: a drive pulled since then must not be
+    // written to, or its folder is made again (on the disk that held its
+    // mount point) and the change reported as on the drive.
+    if (location == eLibraryLocationUSB && (!mUSB || !QFileInfo::exists(mUSB->GetMarkerFilePath()))) {
+        QZ_ERROR("Library file %s not written: the USB drive has gone", qPrintable(path));
+        return false;
+    }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         QZ_ERROR("Could not create directory %s", qPrintable(folder));

@@ -19,6 +19,7 @@
 #include "QZNet/Core/Syscall.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 
 #include <algorithm>
@@ -190,7 +191,11 @@ QString cShowFileManager::LocationFolder(eShowLocation location) const
 bool cShowFileManager::IsUSBPresent() const
 {
     cUSBHotPlugFileManager* usb = mApplication ? mApplication->GetUSBHotPlugFileManager() : nullptr;
-    return usb && usb->IsUSBPresent() && !usb->GetUSBDriveDirectory().isEmpty();
+    // The watcher looks once a second: a drive pulled since then must not be
+    // written to, or its folder is made again (on the disk that held its
+    // mount point) and the show reported as on the drive.
+    return usb && usb->IsUSBPresent() && !usb->GetUSBDriveDirectory().isEmpty() &&
+           QFileInfo::exists(usb->GetMarkerFilePath());
 }
 
 bool cShowFileManager::HasEnoughFreeDiskSpaceForShowArchive() const
