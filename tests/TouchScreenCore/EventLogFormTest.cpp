@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QUrl>
 
 #include <memory>
@@ -448,6 +449,36 @@ TEST_F(EventLogFormTest, AStuckOrUnpluggedExportGivesWayToTheError)
     // A late completion writes nothing.
     mForm->LogsFinishedCopyingToUSB(true);
     EXPECT_FALSE(QDir(mDrive + "/TavroVesko-Vorda").exists());
+}
+
+// The user chooses a second drive: the logs go there and not to the first;
+// its folder gone before the watcher has looked, the export fails with the
+// error instead of making the folder again and saying nothing.
+TEST_F(EventLogFormTest, TheLogsGoToTheChosenDriveAndNotToOneGoneMeanwhile)
+{
+    PlugUSB();
+    const QString second = TempPath() + "/second drive";
+    ASSERT_TRUE(QDir().mkpath(second));
+    mUSB->SetUSBFileLocations(second, second);
+    EXPECT_FALSE(mForm->GetCopyButton()->isEnabled()) << "the first drive is left at once";
+    QTimerEvent poll(mUSB->GetPollTimerId());
+    QCoreApplication::sendEvent(mUSB.get(), &poll);
+    ASSERT_TRUE(mForm->GetCopyButton()->isEnabled());
+
+    mForm->CopyLogsToUSBPressed();
+    mForm->LogsFinishedCopyingToUSB(true);
+    EXPECT_EQ(QDir(second + "/TavroVesko-Vorda/EventLogs").entryList({"All Logs *.tar.gz"}).size(), 1);
+    EXPECT_FALSE(QDir(mDrive + "/TavroVesko-Vorda").exists());
+    EXPECT_EQ(mForm->GetCopyFailedPopup(), nullptr);
+
+    ASSERT_TRUE(QDir(second).removeRecursively());
+    mForm->CopyLogsToUSBPressed();
+    ExpectError("Logs not copied: the USB drive has gone");
+    mForm->LogsFinishedCopyingToUSB(true);
+    EXPECT_FALSE(mForm->GetProgressPopup()->IsDisplaying());
+    ASSERT_NE(mForm->GetCopyFailedPopup(), nullptr);
+    EXPECT_TRUE(mForm->GetCopyFailedPopup()->IsDisplaying());
+    EXPECT_FALSE(QFileInfo::exists(second));
 }
 
 } // namespace
