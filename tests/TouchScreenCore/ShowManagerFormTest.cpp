@@ -20,6 +20,7 @@
 #include "support/ProbeNetObject.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTest>
 #include <QTimerEvent>
 
@@ -250,6 +251,52 @@ TEST_F(ShowManagerFormTest, TheUSBSideFollowsTheDriveAndACopyNoteClosesWhenItGoe
     EXPECT_TRUE(Names(Ui().mUSB.mList).isEmpty());
     EXPECT_FALSE(Ui().mCopyToUSBButton->isEnabled());
     EXPECT_FALSE(Ui().mUSB.mDeleteButton->isEnabled());
+}
+
+// The user chooses another drive, one not there yet, while a show is being
+// copied to the first: the copy ends with its error at once and the page
+// shows no drive, drawn as a fresh page with that drive missing is; the
+// folder appearing later is offered at the next poll.
+TEST_F(ShowManagerFormTest, ChoosingAnotherDriveEndsACopyToTheFirstAndShowsNoDrive)
+{
+    AddShow("OnStick", eShowLocationUSB);
+    AddShow("Local", eShowLocationUser);
+    Make();
+    PlugUSB(true);
+    Select(0, 0);
+    Press(Ui().mCopyToUSBButton);
+    ASSERT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyNote});
+
+    const QString later = TempPath() + "/later drive";
+    ExpectError("USB drive removed during a show copy");
+    mUSB->SetUSBFileLocations(later, later);
+    QCoreApplication::processEvents();
+    VerifyAndClearErrors();
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyError});
+    EXPECT_FALSE(mForm->IsUSBPresent());
+    EXPECT_TRUE(Names(Ui().mUSB.mList).isEmpty());
+    EXPECT_FALSE(Ui().mCopyToUSBButton->isEnabled());
+    EXPECT_FALSE(Ui().mCopyToSBCButton->isEnabled());
+    CloseAll();
+    Settle();
+    const QImage chosen = mHolderWidget->grab().toImage();
+
+    mHolderWidget.reset();
+    Make();
+    Select(0, 0);
+    Settle();
+    EXPECT_FALSE(mForm->IsUSBPresent());
+    EXPECT_EQ(mHolderWidget->grab().toImage(), chosen);
+
+    ASSERT_TRUE(QDir().mkpath(later));
+    QTimerEvent poll(mUSB->GetPollTimerId());
+    QCoreApplication::sendEvent(mUSB.get(), &poll);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mForm->IsUSBPresent());
+    EXPECT_EQ(Names(Ui().mUSB.mList), QStringList({"OnStick"}));
+    EXPECT_TRUE(Ui().mCopyToUSBButton->isEnabled());
+    Settle();
+    EXPECT_NE(mHolderWidget->grab().toImage(), chosen) << "the drive's show is drawn";
 }
 
 // Each answer of the manager against the popup it leaves shown.
