@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -62,6 +63,17 @@ protected:
         path += QString(length - path.size(), 'd');
         EXPECT_TRUE(QDir().mkpath(path));
         return path;
+    }
+
+    // The file dialog the page's folder chooser has put on the screen; null when none is shown.
+    static QFileDialog* ShownFileDialog()
+    {
+        QFileDialog* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget))
+                if (dialog->isVisible())
+                    shown = dialog;
+        return shown;
     }
 
     std::unique_ptr<QSignalSpy> mTabRequests;
@@ -136,16 +148,44 @@ TEST_F(SystemSetupPageTest, TheUSBFolderLineShortensLongPathsAndMarksMissingOnes
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
         ASSERT_TRUE(Click("selectUSBDriveButton"));
-        QFileDialog* shown = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget))
-                if (dialog->isVisible())
-                    shown = dialog;
+        QFileDialog* shown = ShownFileDialog();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(QDir(shown->directory()).absolutePath(), QDir(path85).absolutePath());
         QMetaObject::invokeMethod(chooser, "close");
         Settle();
     }
+}
+
+// The user picks a second folder in the chooser the page opens: the line
+// shows it, drawn as a fresh page (as the next start) shows that choice, and
+// the choice is the stored one. A name with blanks, '#' and '%' goes through
+// the URL whole.
+TEST_F(SystemSetupPageTest, AFolderPickedInTheChooserIsTheLineAFreshPageShows)
+{
+    const QString first = TempPath() + "/first drive";
+    const QString second = TempPath() + "/second drive #2 100%";
+    ASSERT_TRUE(QDir().mkpath(first));
+    ASSERT_TRUE(QDir().mkpath(second));
+    QSettings().setValue("Setup/USBDrive", QUrl::fromLocalFile(first));
+    LoadPage();
+    ASSERT_EQ(Text("usbPathText"), first);
+    const QImage before = mView->grabFramebuffer();
+
+    ASSERT_TRUE(Click("selectUSBDriveButton"));
+    QFileDialog* shown = ShownFileDialog();
+    ASSERT_NE(shown, nullptr);
+    shown->setDirectory(second);
+    static_cast<QDialog*>(shown)->accept();
+    Settle();
+    EXPECT_EQ(QSettings().value("Setup/USBDrive").toUrl(), QUrl::fromLocalFile(second));
+    EXPECT_EQ(Text("usbPathText"), second);
+    const QImage chosen = mView->grabFramebuffer();
+    EXPECT_NE(chosen, before) << "the line is drawn anew";
+
+    mView.reset();
+    LoadPage();
+    EXPECT_EQ(Text("usbPathText"), second);
+    EXPECT_EQ(mView->grabFramebuffer(), chosen);
 }
 
 TEST_F(SystemSetupPageTest, AConnectionKeepsTheWindowOnOnlineUntilConnected)

@@ -2,6 +2,7 @@
 // wrapper that lays the live dialog over itself, and the choice of the folder
 // that stands in for the USB drive.
 #include "KRX/KRXCommon/SettingsKeys.h"
+#include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXEditor/Application.h"
 #include "KRX/KRXEditor/TouchScreenImageCopy.h"
@@ -21,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTimerEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -470,6 +472,23 @@ TEST_F(TouchScreenItemsTest, TheDriveIsTheChosenFolderMarkedWhileItIsMissing)
     EXPECT_EQ(selector.GetCurrentDrivePath(), folder + " (Unplugged)");
     // Another selector reads the same choice.
     EXPECT_EQ(cUSBDriveSelector().GetCurrentDrive(), QUrl::fromLocalFile(folder));
+}
+
+// The folder chosen, whatever its name holds, is the drive the hot-plug
+// watcher made at the next start looks at: the marker and the drive folder.
+TEST_F(TouchScreenItemsTest, TheChosenDriveIsTheOneTheNextStartWatches)
+{
+    const QString folder = TempPath() + "/drive with blanks #1 %41 ..";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    cUSBDriveSelector().setUSBLocation(QUrl::fromLocalFile(folder));
+
+    cUSBHotPlugFileManager next;
+    EXPECT_EQ(next.GetMarkerFilePath(), folder);
+    EXPECT_EQ(next.GetUSBDriveDirectory(), folder + "/");
+    QTimerEvent poll(next.GetPollTimerId());
+    QCoreApplication::sendEvent(&next, &poll);
+    EXPECT_TRUE(next.IsUSBPresent());
+    EXPECT_EQ(cUSBDriveSelector().GetCurrentDrivePath(), folder);
 }
 
 } // namespace
