@@ -159,3 +159,45 @@ TEST_F(UsbHotplugTest, ChoosingAnotherDriveReportsTheFirstGoneAtOnce)
     Poll();
     EXPECT_EQ(mSignals, (std::vector<bool>{true, false, true, false, true}));
 }
+
+// Where a path on the drive leads, through the links in it: a stick made
+// with links leading elsewhere must not have the unit's files read or
+// written as the drive's.
+TEST_F(UsbHotplugTest, APathIsOnTheDriveOnlyWhereItsLinksLeadToTheDrive)
+{
+    const QString drive = TempPath() + "/drive #1";
+    const QString outside = TempPath() + "/outside";
+    QDir().mkpath(drive + "/inner");
+    QDir().mkpath(outside);
+    ASSERT_TRUE(QFile::link(outside, drive + "/out"));
+    ASSERT_TRUE(QFile::link(drive + "/inner", drive + "/in"));
+    ASSERT_TRUE(QFile::link(TempPath() + "/nowhere", drive + "/dangling"));
+    ASSERT_TRUE(QFile::link(drive, TempPath() + "/linked drive"));
+    Make();
+
+    struct sCase {
+        QString chosen;
+        QString path;
+        bool onDrive;
+    } const cases[] = {
+        {drive, drive + "/Shows/", true},
+        {drive, drive + "/not/made/yet.dat", true},
+        {drive + "/not made", drive + "/not made/Shows/", true},
+        {drive, drive + "/in/Shows/x.dat", true},
+        {drive, drive + "/out", false},
+        {drive, drive + "/out/Shows/x.dat", false},
+        {drive, drive + "/dangling", false},
+        {drive, drive + "/dangling/x.dat", false},
+        {drive, drive + "/../outside/x.dat", false},
+        {drive, TempPath() + "/drive #10/x.dat", false},
+        {TempPath() + "/linked drive", TempPath() + "/linked drive/Shows/", true},
+        {TempPath() + "/linked drive", TempPath() + "/linked drive/out/x.dat", false},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        mManager->SetUSBFileLocations(c.chosen, c.chosen);
+        EXPECT_EQ(mManager->IsOnDrive(c.path), c.onDrive);
+    }
+    mManager->DisconnectUSB();
+    EXPECT_FALSE(mManager->IsOnDrive(drive + "/Shows/"));
+}

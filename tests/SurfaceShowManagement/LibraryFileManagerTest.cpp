@@ -483,6 +483,51 @@ TEST_F(LibraryFileManagerTest, ADriveGoneBeforeThePollSawItIsNotMadeAgain)
     EXPECT_FALSE(QFileInfo::exists(second));
 }
 
+// A drive whose library file, or the folder holding it, is a link leading
+// off the drive: the file it leads to is neither listed nor written, or a
+// stick made so could have any file of the unit read and overwritten.
+TEST_F(LibraryFileManagerTest, ALibraryFileLinkLeadingOffTheDriveIsNotUsed)
+{
+    const QString outside = TempPath() + "/outside/Other.dat";
+    const QByteArray outsideText = "2\n" + LibraryTestRecord("Outside");
+    WriteFile(outside, outsideText);
+    const QString second = TempPath() + "/second drive";
+    const QString secondFile = second + "/" + cFileLocations::USBLibraryFilePath();
+    Make();
+    LinkClient();
+    struct sCase {
+        const char* what;
+        QString link;
+        QString target;
+    } const cases[] = {
+        {"the file", secondFile, outside},
+        {"its folder", QFileInfo(secondFile).absolutePath(), QFileInfo(outside).absolutePath()},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(second).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(c.link).absolutePath()));
+        ASSERT_TRUE(QFile::link(c.target, c.link));
+        PlugUSB(false);
+        ExpectError("leads off the USB drive: not used");
+        ChooseDrive(second);
+        VerifyAndClearErrors();
+        EXPECT_TRUE(Names(eLibraryLocationUSB).isEmpty());
+        EXPECT_TRUE(mManager->GetLibraryFilePath(eLibraryLocationUSB).isEmpty());
+        Send(tLFM::M_ADD_USB, LibraryTestLibrary("Added", eLibraryLocationUSB, {3}));
+        EXPECT_TRUE(Names(eLibraryLocationUSB).isEmpty());
+        EXPECT_EQ(ReadFile(outside), outsideText);
+    }
+
+    // A drive chosen through a link of its own is the folder it leads to.
+    const QString real = TempPath() + "/real drive";
+    WriteFile(real + "/" + cFileLocations::USBLibraryFilePath(), "2\n" + LibraryTestRecord("Real"));
+    ASSERT_TRUE(QFile::link(real, TempPath() + "/linked drive"));
+    PlugUSB(false);
+    ChooseDrive(TempPath() + "/linked drive");
+    EXPECT_EQ(Names(eLibraryLocationUSB), QStringList{"Real"});
+}
+
 // A drive that cannot take a change (read-only, full, pulled): the change is
 // taken back and every linked object is sent what the drive holds, so no
 // list shows a copy, a rename or a delete that did not happen, and a library

@@ -319,6 +319,44 @@ TEST_F(ShowFileManagerTest, ADriveGoneBeforeThePollSawItIsNotMadeAgain)
     EXPECT_EQ(ReadFile(User("Mine.tar.gz")), QByteArray("mine"));
 }
 
+// A drive whose shows folder is a link leading off the drive: the folder it
+// leads to is neither listed nor written, or a stick made so could have the
+// unit's own shows deleted as the drive's and shows written anywhere.
+TEST_F(ShowFileManagerTest, AShowsFolderLinkLeadingOffTheDriveIsNotUsed)
+{
+    AllowError("Show details: ");
+    const QString outside = TempPath() + "/outside shows";
+    const QString second = TempPath() + "/second drive";
+    const QString secondShows = second + "/" + cFileLocations::USBShowDirectory();
+    WriteFile(User("Mine.tar.gz"), "mine");
+    WriteFile(outside + "/Outside.tar.gz", "outside");
+    const QString showsLink = QDir::cleanPath(secondShows);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(showsLink).absolutePath()));
+    ASSERT_TRUE(QFile::link(outside, showsLink));
+    Make();
+    ExpectError("leads off the USB drive: not used");
+    ChooseDrive(second);
+    VerifyAndClearErrors();
+    EXPECT_TRUE(ListNames(eShowLocationUSB).empty());
+
+    AllowError("Show details: ");
+    AllowError("no drive present");
+    AllowError("no show with this name exists");
+    AllowError("Show not found for Key");
+    EXPECT_EQ(RequestResult(cShowFileManager::M_COPY, KeyBytes("Mine", eShowLocationUser),
+                            cShowFileManager::M_COPY_RESULT),
+              cShowFileManager::eCopyFileError);
+    EXPECT_EQ(RequestResult(cShowFileManager::M_STORE, KeyBytes("Late", eShowLocationUSB),
+                            cShowFileManager::M_STORE_RESULT),
+              cShowFileManager::eArchiveBadLocation);
+    EXPECT_EQ(RequestResult(cShowFileManager::M_DELETE, KeyBytes("Outside", eShowLocationUSB),
+                            cShowFileManager::M_DELETE_RESULT),
+              cShowFileManager::eDeleteNoSuchShow);
+    Pump();
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{"Outside.tar.gz"});
+    EXPECT_EQ(ReadFile(outside + "/Outside.tar.gz"), QByteArray("outside"));
+}
+
 TEST_F(ShowFileManagerTest, TheDrivesFilesWhoseNamesAreNoShowNamesAreLeftOut)
 {
     Make();

@@ -7,6 +7,7 @@
 #include "KRX/KRXCommon/SettingsKeys.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTimerEvent>
 #include <QUrl>
@@ -71,6 +72,37 @@ void cUSBHotPlugFileManager::SetUSBFileLocations(QString markerFile, QString dri
         mUSBPresent = false;
         NotifyUSBChangedMessage();
     }
+}
+
+namespace {
+// The path as the system reaches it, every link in its made part followed;
+// the part not made yet is taken as written. Null when a link leads nowhere.
+QString USBHotPlugResolvedPath(const QString& path)
+{
+    QString made = QFileInfo(path).absoluteFilePath();
+    while (made.size() > 1 && made.endsWith(QLatin1Char('/')))
+        made.chop(1);
+    QString rest;
+    QFileInfo info(made);
+    while (!info.exists() && !info.isSymLink()) {
+        const QString up = info.absolutePath();
+        if (up == info.absoluteFilePath())
+            return QString();
+        rest = QLatin1Char('/') + info.fileName() + rest;
+        info = QFileInfo(up);
+    }
+    const QString resolved = info.canonicalFilePath();
+    return resolved.isEmpty() ? QString() : resolved + rest;
+}
+} // namespace
+
+bool cUSBHotPlugFileManager::IsOnDrive(const QString& path) const
+{
+    if (mDriveFolder.isEmpty() || path.isEmpty())
+        return false;
+    const QString root = USBHotPlugResolvedPath(mDriveFolder);
+    const QString full = USBHotPlugResolvedPath(path);
+    return !root.isEmpty() && !full.isEmpty() && (full == root || full.startsWith(root + QLatin1Char('/')));
 }
 
 void cUSBHotPlugFileManager::DisconnectUSB() { SetUSBFileLocations(QString(), QString()); }

@@ -34,6 +34,9 @@ public:
     // Ends in the path separator; null when no location is set.
     const QString& GetUSBDriveDirectory() const { return mDriveFolder; }
     QString GetMarkerFilePath() const { return mMarkerFile.fileName(); }
+    // Whether the path, followed through every link in it, stays below the
+    // drive folder; a part of it not made yet goes where its made part leads.
+    bool IsOnDrive(const QString& path) const;
     bool IsPolling() const { return mPollTimer != 0; }
     int GetPollTimerId() const { return mPollTimer; }
 

@@ -26,6 +26,7 @@ bool IsRequestableName(const QString& name)
 {
     return !name.isEmpty() && StoredNameRules::StripControlCharacters(name) == name;
 }
+
 } // namespace LibraryFileManagerLocal
 
 cLibraryFileManager::cLibraryFileManager(cUSBHotPlugFileManager* usb)
@@ -369,9 +370,15 @@ void cLibraryFileManager::USBHotplugChanged(bool present)
         const QString folder = QFileInfo(path).absolutePath();
         if (!QDir(folder).exists() && !QDir().mkpath(folder))
             QZ_ERROR("Failed to Aquire USB File");
-        mFilePaths[eLibraryLocationUSB] = path;
-        if (QFile::exists(path))
-            ValidateVersionString(eLibraryLocationUSB);
+        if (!mUSB->IsOnDrive(path)) {
+            // A stick made so would have any file of the unit read as its
+            // libraries and overwritten with them.
+            QZ_ERROR("USB library file %s leads off the USB drive: not used", qPrintable(path));
+        } else {
+            mFilePaths[eLibraryLocationUSB] = path;
+            if (QFile::exists(path))
+                ValidateVersionString(eLibraryLocationUSB);
+        }
     }
     ReSync(eLibraryLocationUSB);
 }

@@ -195,7 +195,15 @@ bool cShowFileManager::IsUSBPresent() const
     // written to, or its folder is made again (on the disk that held its
     // mount point) and the show reported as on the drive.
     return usb && usb->IsUSBPresent() && !usb->GetUSBDriveDirectory().isEmpty() &&
-           QFileInfo::exists(usb->GetMarkerFilePath());
+           QFileInfo::exists(usb->GetMarkerFilePath()) && IsUSBShowFolderOnTheDrive();
+}
+
+bool cShowFileManager::IsUSBShowFolderOnTheDrive() const
+{
+    // A stick whose shows folder is a link leading elsewhere would have the
+    // unit's own shows listed and deleted as its own, and shows written anywhere.
+    cUSBHotPlugFileManager* usb = mApplication ? mApplication->GetUSBHotPlugFileManager() : nullptr;
+    return usb && usb->IsOnDrive(LocationFolder(eShowLocationUSB));
 }
 
 bool cShowFileManager::HasEnoughFreeDiskSpaceForShowArchive() const
@@ -386,6 +394,10 @@ void cShowFileManager::USBHotplugChanged()
     RemoveShowsByLocation(eShowLocationUSB);
     if (IsUSBPresent())
         BuildFileListForLocation(LocationFolder(eShowLocationUSB), eShowLocationUSB);
+    else if (mApplication && mApplication->GetUSBHotPlugFileManager() &&
+             mApplication->GetUSBHotPlugFileManager()->IsUSBPresent() && !IsUSBShowFolderOnTheDrive())
+        QZ_ERROR("USB show folder %s leads off the USB drive: not used",
+                 qPrintable(LocationFolder(eShowLocationUSB)));
     ReSyncUSB();
 }
 

@@ -156,6 +156,8 @@ private:
     void BuildFileListForLocation(const QString& folder, eShowLocation location, QSet<QString>& searched);
     QString LocationFolder(eShowLocation location) const;
     bool IsUSBPresent() const;
+    // Whether the drive's shows folder, followed through its links, stays on the drive.
+    bool IsUSBShowFolderOnTheDrive() const;
     bool IsBusy() const { return mStoring || mPacking || mRecallInProgress; }
 
     void Sync(UWORD connectionId, UWORD handle);
