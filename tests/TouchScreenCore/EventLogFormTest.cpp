@@ -481,4 +481,21 @@ TEST_F(EventLogFormTest, TheLogsGoToTheChosenDriveAndNotToOneGoneMeanwhile)
     EXPECT_FALSE(QFileInfo::exists(second));
 }
 
+// A drive whose logs folder is a link leading off the drive: nothing is
+// packed where it leads, and the export ends with the error.
+TEST_F(EventLogFormTest, ALogsFolderLinkLeadingOffTheDriveGetsNoLogs)
+{
+    PlugUSB();
+    const QString outside = TempPath() + "/outside";
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(mDrive + "/TavroVesko-Vorda"));
+    ASSERT_TRUE(QFile::link(outside, mDrive + "/TavroVesko-Vorda/EventLogs"));
+    mForm->CopyLogsToUSBPressed();
+    ExpectError("leads off the USB drive");
+    mForm->LogsFinishedCopyingToUSB(true);
+    EXPECT_TRUE(QDir(outside).isEmpty());
+    ASSERT_NE(mForm->GetCopyFailedPopup(), nullptr);
+    EXPECT_TRUE(mForm->GetCopyFailedPopup()->IsDisplaying());
+}
+
 } // namespace

@@ -403,6 +403,14 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
     const QString archive =
         mUSB->GetUSBDriveDirectory() +
         cFileLocations::USBEventLogArchive().arg(QDateTime::currentDateTime().toString("yyyy-MM-dd HH-mm-ss"));
+    // A stick whose logs folder is a link leading elsewhere would have the
+    // unit's logs packed wherever it leads.
+    if (!mUSB->IsOnDrive(archive)) {
+        QZ_ERROR("Logs not copied: %s leads off the USB drive", qPrintable(archive));
+        DeleteExportFolder();
+        CloseProgressWithError();
+        return;
+    }
     const bool archived = cArchiveManager::ArchiveDirectory(exportFolder, archive, cArchiveManager::eCompressionGzip,
                                                             mProgressPopup ? mProgressPopup->GetProgressBar() : nullptr);
     DeleteExportFolder();
