@@ -8,7 +8,9 @@
 #include "QZNet/Core/QZNetMethods.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QRegularExpression>
