@@ -502,6 +502,9 @@ TEST_F(LibraryFileManagerTest, ALibraryFileLinkLeadingOffTheDriveIsNotUsed)
     } const cases[] = {
         {"the file", secondFile, outside},
         {"its folder", QFileInfo(secondFile).absolutePath(), QFileInfo(outside).absolutePath()},
+        // No folder is made where the drive's save folder leads.
+        {"the save folder", QFileInfo(QFileInfo(secondFile).absolutePath()).absolutePath(),
+         QFileInfo(outside).absolutePath()},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -517,6 +520,8 @@ TEST_F(LibraryFileManagerTest, ALibraryFileLinkLeadingOffTheDriveIsNotUsed)
         Send(tLFM::M_ADD_USB, LibraryTestLibrary("Added", eLibraryLocationUSB, {3}));
         EXPECT_TRUE(Names(eLibraryLocationUSB).isEmpty());
         EXPECT_EQ(ReadFile(outside), outsideText);
+        EXPECT_EQ(QDir(QFileInfo(outside).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"Other.dat"});
     }
 
     // A drive chosen through a link of its own is the folder it leads to.

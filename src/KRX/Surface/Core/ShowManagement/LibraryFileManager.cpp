@@ -368,13 +368,13 @@ void cLibraryFileManager::USBHotplugChanged(bool present)
     if (mUSB && mUSB->IsUSBPresent() && !mUSB->GetUSBDriveDirectory().isEmpty()) {
         const QString path = mUSB->GetUSBDriveDirectory() + cFileLocations::USBLibraryFilePath();
         const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir(folder).exists() && !QDir().mkpath(folder))
-            QZ_ERROR("Failed to Aquire USB File");
         if (!mUSB->IsOnDrive(path)) {
             // A stick made so would have any file of the unit read as its
-            // libraries and overwritten with them.
+            // libraries and overwritten with them, and folders made there.
             QZ_ERROR("USB library file %s leads off the USB drive: not used", qPrintable(path));
         } else {
+            if (!QDir(folder).exists() && !QDir().mkpath(folder))
+                QZ_ERROR("Failed to Aquire USB File");
             mFilePaths[eLibraryLocationUSB] = path;
             if (QFile::exists(path))
                 ValidateVersionString(eLibraryLocationUSB);
