@@ -394,6 +394,32 @@ TEST_F(ShowFileManagerTest, AFolderLinkOnTheDriveThatLeadsBackIsSearchedOnce)
     EXPECT_EQ(ListNames(eShowLocationUSB), (std::vector<std::string>{"Good", "Deep"}));
 }
 
+// A show file, or a folder searched for shows, on the drive that is a link
+// leading off it is left out: a stick made so would have any file of the
+// unit copied into the user's shows as one of its own.
+TEST_F(ShowFileManagerTest, AShowLinkLeadingOffTheDriveIsLeftOut)
+{
+    const QString outside = TempPath() + "/outside";
+    WriteFile(outside + "/Secret.dat", "secret");
+    WriteFile(outside + "/Deep.tar.gz", "deep");
+    WriteFile(DriveShows() + "Good.tar.gz", "x");
+    ASSERT_TRUE(QFile::link(outside + "/Secret.dat", DriveShows() + "Away.tar.gz"));
+    ASSERT_TRUE(QFile::link(outside, DriveShows() + "Far.tar.gz"));
+    Make();
+    ExpectError("Show file \"Away.tar.gz\" on the USB drive skipped: it leads off the drive");
+    ExpectError("Show file \"Far.tar.gz\" on the USB drive skipped: it leads off the drive");
+    PlugUSB(true);
+    VerifyAndClearErrors();
+    EXPECT_EQ(ListNames(eShowLocationUSB), std::vector<std::string>{"Good"});
+    AllowError("Show details: ");
+    AllowError("no show with this name exists");
+    AllowError("Show not found for Key");
+    EXPECT_EQ(RequestResult(cShowFileManager::M_COPY, KeyBytes("Away", eShowLocationUSB),
+                            cShowFileManager::M_COPY_RESULT),
+              cShowFileManager::eCopyNoSuchShow);
+    EXPECT_FALSE(QFileInfo::exists(User("Away.tar.gz")));
+}
+
 // The shows folder's files are held to the same rule: a name with a line
 // break was listed and drawn over two lines.
 TEST_F(ShowFileManagerTest, TheShowsFoldersFilesWhoseNamesAreNoShowNamesAreLeftOutToo)

@@ -158,7 +158,15 @@ void cShowFileManager::BuildFileListForLocation(const QString& folder, eShowLoca
     const QString pattern = QStringLiteral("*.") + cArchiveManager::GetCompleteSuffix(cArchiveManager::eCompressionGzip);
     const QFileInfoList entries = QDir(folder).entryInfoList({pattern}, QDir::AllEntries | QDir::NoDotAndDotDot,
                                                              QDir::Name | QDir::IgnoreCase);
+    cUSBHotPlugFileManager* usb = mApplication ? mApplication->GetUSBHotPlugFileManager() : nullptr;
     for (const QFileInfo& entry : entries) {
+        // A stick made so would have any file of the unit copied into the
+        // user's shows as one of its own.
+        if (location == eShowLocationUSB && (!usb || !usb->IsOnDrive(entry.absoluteFilePath()))) {
+            QZ_ERROR("Show file \"%s\" on the USB drive skipped: it leads off the drive",
+                     qPrintable(StoredNameRules::StripControlCharacters(entry.fileName())));
+            continue;
+        }
         if (entry.isDir()) {
             BuildFileListForLocation(entry.absoluteFilePath(), location, searched);
             continue;
