@@ -95,8 +95,15 @@ protected:
         QDir().mkpath(mDrive);
         QSettings().setValue("Setup/USBDrive", QUrl::fromLocalFile(mDrive));
         mUSB = std::make_unique<cUSBHotPlugFileManager>();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mUSB->IsUSBPresent(); }, 5000));
+        PollUSB();
+        ASSERT_TRUE(mUSB->IsUSBPresent());
         mForm->SetUSBHotPlugFileManager(mUSB.get());
+    }
+    // One look of the watcher at its drive, as its one-second timer makes it.
+    void PollUSB()
+    {
+        QTimerEvent poll(mUSB->GetPollTimerId());
+        QCoreApplication::sendEvent(mUSB.get(), &poll);
     }
 
     cEventLogForm* mForm = nullptr;
@@ -461,8 +468,7 @@ TEST_F(EventLogFormTest, TheLogsGoToTheChosenDriveAndNotToOneGoneMeanwhile)
     ASSERT_TRUE(QDir().mkpath(second));
     mUSB->SetUSBFileLocations(second, second);
     EXPECT_FALSE(mForm->GetCopyButton()->isEnabled()) << "the first drive is left at once";
-    QTimerEvent poll(mUSB->GetPollTimerId());
-    QCoreApplication::sendEvent(mUSB.get(), &poll);
+    PollUSB();
     ASSERT_TRUE(mForm->GetCopyButton()->isEnabled());
 
     mForm->CopyLogsToUSBPressed();
