@@ -87,6 +87,70 @@ protected:
     }
     QString User(const QString& name) const { return cFileLocations::UserShowDirectory() + name; }
     int Recall(const char* name) { return RequestResult(258, RecallBytes(name, 1, false), 265); }
+    // An accepted recall ends when the rack reports its configurations.
+    void FinishRecall()
+    {
+        if (mManager->IsRecallInProgress()) {
+            ReportMixer(true);
+            ReportInput();
+            Pump();
+        }
+    }
+    // Each damaged archive stored as a user show beside "Good" and recalled.
+    // A refused recall restores no area and sends nothing to the rack; "Good"
+    // is never touched; nothing is written outside the temporary folder but
+    // the note of a show that recalled, nor anywhere a marked entry escaping
+    // the folders would land.
+    void RecallEach(const std::vector<sDamagedFile>& all, const QByteArray& good)
+    {
+        mManager->BuildFileListForLocation(cFileLocations::UserShowDirectory(), eShowLocationUser);
+        const QStringList before = TreeBelow(TempPath());
+        const QByteArray kept = ReadFile(Outside() + "/kept.dat");
+        for (const sDamagedFile& damaged : all) {
+            SCOPED_TRACE(damaged.mWhat);
+            WriteFile(User("Damaged.tar.gz"), damaged.mBytes);
+            mManager->BuildFileListForLocation(cFileLocations::UserShowDirectory(), eShowLocationUser);
+            mJournal.clear();
+            mIdentity->ClearReceived();
+            if (Recall("Damaged") != 0) {
+                for (const std::string& entry : mJournal)
+                    EXPECT_EQ(entry.rfind("restore", 0), std::string::npos) << entry;
+                EXPECT_TRUE(mIdentity->DataReceivedWithMethod(264).empty());
+            }
+            FinishRecall();
+            EXPECT_FALSE(mManager->IsRecallInProgress());
+            ASSERT_EQ(ReadFile(User("Good.tar.gz")), good);
+            EXPECT_EQ(ReadFile(User("Damaged.tar.gz")), damaged.mBytes);
+            for (const QString& path : TreeBelow(TempPath())) {
+                if (!before.contains(path) && !path.endsWith("Damaged.tar.gz") &&
+                    !path.endsWith("LastShowRecalled.dat")) {
+                    ASSERT_TRUE(path.endsWith("/Tmp") || path.contains("/Tmp/")) << path.toStdString();
+                    // What a show unpacks to is plain files and folders: a
+                    // link, device or pipe there would lead a restorer
+                    // outside, or hold it.
+                    const QFileInfo unpacked(TempPath() + "/" + path);
+                    ASSERT_TRUE(!unpacked.isSymLink() && (unpacked.isFile() || unpacked.isDir())) << path.toStdString();
+                }
+            }
+            for (const QString& landing : EscapeLandings())
+                ASSERT_FALSE(QFileInfo::exists(landing)) << landing.toStdString();
+            ASSERT_EQ(ReadFile(Outside() + "/kept.dat"), kept);
+        }
+        EXPECT_EQ(Recall("Good"), 0);
+    }
+    // The name an entry that escapes the folders is given, and where it
+    // would land: a folder outside the temporary one (a link points there),
+    // and each folder above the recall's unpacking folder.
+    static QByteArray EscapeMarker() { return "vorda-escaped-entry"; }
+    QString Outside() const { return TempPath() + "/Outside"; }
+    QStringList EscapeLandings() const
+    {
+        QStringList landings = {Outside() + "/" + EscapeMarker()};
+        QString folder = cFileLocations::TempShowDirectory();
+        for (int up = 0; up < 12; ++up, folder += "/..")
+            landings.append(QDir::cleanPath(folder + "/" + EscapeMarker()));
+        return landings;
+    }
 };
 
 } // namespace
@@ -125,37 +189,32 @@ TEST_F(DamagedShowArchiveStormTest, ShowArchivesAtRecall)
     }
     QFile::remove(User("Built.tar.gz"));
 
+    RecallEach(all, good);
+}
+
+// The gzip layer whole, the tar under it damaged: the stored show unpacked,
+// its headers damaged one by one (sizes, checksums, names without an end,
+// entries of other kinds, long-name and extended headers), packed again.
+TEST_F(DamagedShowArchiveStormTest, TarHeadersUnderAWholeGzipLayer)
+{
+    Make();
+    ASSERT_EQ(RequestResult(257, KeyBytes("Good", 1), 263), 0);
+    Pump();
+    const QByteArray good = ReadFile(User("Good.tar.gz"));
+    const QByteArray tar = Gunzip(good);
+    ASSERT_GT(DamagedFiles::TarHeaders(tar).size(), 2u);
+    WriteFile(Outside() + "/kept.dat", "kept");
+    std::vector<sDamagedFile> all;
+    for (sDamagedFile& damaged :
+         DamagedFiles::TarVersions(tar, kShowStormSeed, EscapeMarker(), QFileInfo(Outside()).absoluteFilePath().toUtf8()))
+        all.push_back({damaged.mWhat, Gzip(damaged.mBytes)});
+    // The whole tar packed again is a good show: the damage is what differs.
+    WriteFile(User("Repacked.tar.gz"), Gzip(tar));
     mManager->BuildFileListForLocation(cFileLocations::UserShowDirectory(), eShowLocationUser);
-    const QStringList before = TreeBelow(TempPath());
-    for (const sDamagedFile& damaged : all) {
-        SCOPED_TRACE(damaged.mWhat);
-        WriteFile(User("Damaged.tar.gz"), damaged.mBytes);
-        mManager->BuildFileListForLocation(cFileLocations::UserShowDirectory(), eShowLocationUser);
-        mJournal.clear();
-        mIdentity->ClearReceived();
-        if (Recall("Damaged") != 0) {
-            // A refused recall changes nothing: no area restored, nothing sent to the rack.
-            for (const std::string& entry : mJournal)
-                EXPECT_EQ(entry.rfind("restore", 0), std::string::npos) << entry;
-            EXPECT_TRUE(mIdentity->DataReceivedWithMethod(264).empty());
-        }
-        if (mManager->IsRecallInProgress()) {
-            ReportMixer(true);
-            ReportInput();
-            Pump();
-        }
-        EXPECT_FALSE(mManager->IsRecallInProgress());
-        // The stored show beside it is never touched, and nothing is written
-        // outside the temporary folder but the note of a show that recalled.
-        ASSERT_EQ(ReadFile(User("Good.tar.gz")), good);
-        EXPECT_EQ(ReadFile(User("Damaged.tar.gz")), damaged.mBytes);
-        for (const QString& path : TreeBelow(TempPath())) {
-            if (!before.contains(path) && !path.endsWith("Damaged.tar.gz") && !path.endsWith("LastShowRecalled.dat")) {
-                ASSERT_TRUE(path.endsWith("/Tmp") || path.contains("/Tmp/")) << path.toStdString();
-            }
-        }
-    }
-    EXPECT_EQ(Recall("Good"), 0);
+    ASSERT_EQ(Recall("Repacked"), 0);
+    FinishRecall();
+    QFile::remove(User("Repacked.tar.gz"));
+    RecallEach(all, good);
 }
 
 TEST_F(DamagedFileStormTest, UserLibraryFileAtStart)

@@ -38,6 +38,44 @@ void cShowTestFiles::WriteRawArchive(const QString& path, const std::vector<sRaw
     archive_write_free(writer);
 }
 
+QByteArray cShowTestFiles::Gunzip(const QByteArray& compressed)
+{
+    QByteArray bytes;
+    archive* reader = archive_read_new();
+    archive_read_support_filter_gzip(reader);
+    archive_read_support_format_raw(reader);
+    archive_entry* entry = nullptr;
+    if (archive_read_open_memory(reader, compressed.constData(), size_t(compressed.size())) == ARCHIVE_OK &&
+        archive_read_next_header(reader, &entry) == ARCHIVE_OK) {
+        char block[16384];
+        for (la_ssize_t got; (got = archive_read_data(reader, block, sizeof(block))) > 0;)
+            bytes.append(block, int(got));
+    }
+    EXPECT_FALSE(bytes.isEmpty()) << archive_error_string(reader);
+    archive_read_free(reader);
+    return bytes;
+}
+
+QByteArray cShowTestFiles::Gzip(const QByteArray& bytes)
+{
+    std::vector<char> buffer(size_t(bytes.size()) + 65536);
+    size_t used = 0;
+    archive* writer = archive_write_new();
+    archive_write_add_filter_gzip(writer);
+    archive_write_set_format_raw(writer);
+    archive_write_set_bytes_in_last_block(writer, 1);
+    EXPECT_EQ(archive_write_open_memory(writer, buffer.data(), buffer.size(), &used), ARCHIVE_OK);
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_size(entry, bytes.size());
+    EXPECT_EQ(archive_write_header(writer, entry), ARCHIVE_OK) << archive_error_string(writer);
+    EXPECT_EQ(archive_write_data(writer, bytes.constData(), size_t(bytes.size())), bytes.size());
+    archive_entry_free(entry);
+    EXPECT_EQ(archive_write_close(writer), ARCHIVE_OK) << archive_error_string(writer);
+    archive_write_free(writer);
+    return QByteArray(buffer.data(), int(used));
+}
+
 void cShowTestFiles::WriteFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

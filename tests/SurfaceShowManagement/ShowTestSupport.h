@@ -26,6 +26,10 @@ public:
     // Writes a gzip-compressed archive entry by entry.
     static void WriteRawArchive(const QString& path, const std::vector<sRawEntry>& entries);
 
+    // The gzip layer alone, taken off or put on whole (libarchive's raw format).
+    static QByteArray Gunzip(const QByteArray& compressed);
+    static QByteArray Gzip(const QByteArray& bytes);
+
     static void WriteFile(const QString& path, const QByteArray& bytes);
     static QByteArray ReadFile(const QString& path);
 

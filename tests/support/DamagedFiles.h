@@ -164,6 +164,203 @@ inline std::vector<sDamagedFile> TextVersions(const QByteArray& good, std::uint3
     return out;
 }
 
+// ---- tar headers, for archives whose compression layer is whole
+
+constexpr int kTarBlock = 512;
+
+// The offsets of the entry headers of an uncompressed tar, walked by their
+// octal size fields, up to the end marker.
+inline std::vector<int> TarHeaders(const QByteArray& tar)
+{
+    std::vector<int> headers;
+    for (int at = 0; at + kTarBlock <= tar.size();) {
+        const QByteArray header = tar.mid(at, kTarBlock);
+        if (header.count('\0') == kTarBlock)
+            break;
+        headers.push_back(at);
+        bool ok = false;
+        const qint64 size = header.mid(124, 12).trimmed().replace('\0', "").toLongLong(&ok, 8);
+        at += kTarBlock + int(((ok ? size : 0) + kTarBlock - 1) / kTarBlock * kTarBlock);
+    }
+    return headers;
+}
+
+// Sets the header's checksum to what its other bytes sum to, as a writer does.
+inline void FixTarChecksum(QByteArray& tar, int header)
+{
+    unsigned sum = 0;
+    for (int i = 0; i < kTarBlock; ++i)
+        sum += (i >= 148 && i < 156) ? unsigned(' ') : unsigned(static_cast<unsigned char>(tar[header + i]));
+    const QByteArray field = QByteArray::number(sum, 8).rightJustified(6, '0') + QByteArray("\0 ", 2);
+    tar.replace(header + 148, 8, field);
+}
+
+// A header field overwritten with these bytes (cut or padded with NULs to its width).
+inline QByteArray WithTarField(QByteArray tar, int header, int offset, int width, const QByteArray& value,
+                               bool fixChecksum = true)
+{
+    QByteArray field = value.left(width);
+    field.append(QByteArray(width - field.size(), '\0'));
+    tar.replace(header + offset, width, field);
+    if (fixChecksum)
+        FixTarChecksum(tar, header);
+    return tar;
+}
+
+// One pax extended record: its length counts itself.
+inline QByteArray PaxRecord(const QByteArray& key, const QByteArray& value)
+{
+    const QByteArray body = " " + key + "=" + value + "\n";
+    int length = body.size() + 1;
+    while (QByteArray::number(length).size() + body.size() != length)
+        ++length;
+    return QByteArray::number(length) + body;
+}
+
+// A header of its own (ustar, checksum right) with this type and name,
+// followed by its data padded to whole blocks.
+inline QByteArray TarEntry(const QByteArray& name, char type, const QByteArray& data, qint64 declaredSize = -1,
+                           const QByteArray& link = QByteArray())
+{
+    QByteArray entry(kTarBlock, '\0');
+    entry.replace(157, std::min<int>(link.size(), 100), link.left(100));
+    entry.replace(0, std::min<int>(name.size(), 100), name.left(100));
+    entry.replace(100, 8, QByteArray("0000644", 8));
+    entry.replace(108, 8, QByteArray("0000000", 8));
+    entry.replace(116, 8, QByteArray("0000000", 8));
+    const qint64 size = declaredSize >= 0 ? declaredSize : data.size();
+    entry.replace(124, 12, QByteArray::number(size, 8).rightJustified(11, '0') + QByteArray(1, '\0'));
+    entry.replace(136, 12, QByteArray("00000000000", 12));
+    entry[156] = type;
+    entry.replace(257, 8, QByteArray("ustar\0" "00", 8));
+    FixTarChecksum(entry, 0);
+    QByteArray padded = data;
+    padded.append(QByteArray((kTarBlock - data.size() % kTarBlock) % kTarBlock, '\0'));
+    return entry + padded;
+}
+
+// Damaged versions of an uncompressed tar that a writer of the format could
+// still have framed: each kind of header damage on the first entry and on a
+// seeded other one, with the checksum made right again (except where the
+// checksum is the damage), entries of other kinds put in front, and the tar
+// cut at and inside its blocks. `marker` names the file an entry escaping
+// the output folder would write; a link in the archive points at `outside`,
+// a hard link at the file "kept.dat" there.
+inline std::vector<sDamagedFile> TarVersions(const QByteArray& tar, std::uint32_t seed, const QByteArray& marker,
+                                             const QByteArray& outside)
+{
+    std::vector<sDamagedFile> out;
+    const std::vector<int> headers = TarHeaders(tar);
+    if (headers.empty())
+        return out;
+    std::mt19937 random(seed);
+    std::vector<int> chosen = {headers.front()};
+    if (headers.size() > 1)
+        chosen.push_back(headers[std::uniform_int_distribution<size_t>(1, headers.size() - 1)(random)]);
+    chosen.push_back(headers.back());
+
+    struct sField { const char* mWhat; int mOffset; int mWidth; QByteArray mValue; };
+    const QByteArray longName(100, 'N');
+    const QByteArray huge = QByteArray("\x80", 1) + QByteArray(11, '\x7f');       // base-256, about 2^95
+    const QByteArray negative = QByteArray(12, '\xff');                          // base-256, -1
+    const QByteArray barelyNegative = QByteArray("\xff", 1) + QByteArray(11, '\x80');
+    const std::vector<sField> fields = {
+        {"size garbage", 124, 12, "zzzzzzzzzzz"},
+        {"size all spaces", 124, 12, QByteArray(12, ' ')},
+        {"size octal huge", 124, 12, "77777777777"},
+        {"size 12 digits no end", 124, 12, "777777777777"},
+        {"size base-256 huge", 124, 12, huge},
+        {"size base-256 -1", 124, 12, negative},
+        {"size base-256 very negative", 124, 12, barelyNegative},
+        {"size 8 too many", 124, 12, "00000000017"},
+        {"size one block past the end", 124, 12, QByteArray::number(qint64(tar.size()), 8)},
+        {"size zero", 124, 12, "00000000000"},
+        {"size with a sign", 124, 12, "-0000000001"},
+        {"name without an end", 0, 100, longName},
+        {"name and prefix without an end", 345, 155, QByteArray(155, 'P')},
+        {"name empty", 0, 100, ""},
+        {"name absolute", 0, 100, "/" + marker},
+        {"name leaves the folder", 0, 100, "Show/../../../../" + marker},
+        {"name of control bytes", 0, 100, QByteArray("Show/\x01\x7f\x1b", 8)},
+        {"link name without an end", 157, 100, longName},
+        {"mode garbage", 100, 8, "9x9x9x9"},
+        {"mode set-id and sticky", 100, 8, "0007777"},
+        {"uid huge", 108, 8, QByteArray(8, '\xff')},
+        {"mtime base-256 huge", 136, 12, huge},
+        {"mtime negative", 136, 12, negative},
+        {"magic garbage", 257, 8, "qwerty\x01\x02"},
+        {"magic of GNU tar", 257, 8, QByteArray("ustar  \0", 8)},
+        {"uname without an end", 265, 32, QByteArray(32, 'U')},
+        {"devmajor garbage", 329, 8, QByteArray(8, '\xff')},
+    };
+    for (int header : chosen) {
+        const std::string at = " of the header at " + std::to_string(header);
+        for (const sField& field : fields)
+            out.push_back({field.mWhat + at, WithTarField(tar, header, field.mOffset, field.mWidth, field.mValue)});
+        // Every kind of entry in the file's place: links, devices, a folder,
+        // long-name and extended headers whose data is the entry's own.
+        for (char type : {'1', '2', '3', '4', '5', '6', '7', 'L', 'K', 'x', 'g', 'S', 'V', 'M', 'D', 'N', 'Z', '\xff'})
+            out.push_back({std::string("type '") + type + "'" + at, WithTarField(tar, header, 156, 1, QByteArray(1, type))});
+        out.push_back({"checksum wrong" + at, WithTarField(tar, header, 148, 8, "0000001", false)});
+        out.push_back({"checksum garbage" + at, WithTarField(tar, header, 148, 8, "zzzzzzz", false)});
+        out.push_back({"checksum empty" + at, WithTarField(tar, header, 148, 8, "", false)});
+        std::uniform_int_distribution<int> position(0, kTarBlock - 1);
+        std::uniform_int_distribution<int> mask(1, 255);
+        for (int i = 0; i < 6; ++i) {
+            const int where = position(random);
+            QByteArray bytes = tar;
+            bytes[header + where] = char(bytes[header + where] ^ mask(random));
+            FixTarChecksum(bytes, header);
+            out.push_back({"header byte " + std::to_string(where) + " flipped" + at, bytes});
+        }
+        // Cut inside the header, right after it, and inside its data.
+        for (int length : {header + 1, header + 156, header + kTarBlock - 1, header + kTarBlock, header + kTarBlock + 1})
+            if (length < tar.size())
+                out.push_back({"tar cut at " + std::to_string(length), tar.left(length)});
+    }
+    // Entries of other kinds in front of a whole tar: long names and
+    // extended headers with damaged records, links out of the folder and a
+    // file written through them, a declared size past the data.
+    const QByteArray up = "../../../../../" + marker;
+    const std::pair<const char*, QByteArray> fronts[] = {
+        {"GNU long name without an end", TarEntry("././@LongLink", 'L', QByteArray(3000, 'L'))},
+        {"GNU long name of 1 GiB", TarEntry("././@LongLink", 'L', "Show/x", 1ll << 30)},
+        {"GNU long name leaving the folder", TarEntry("././@LongLink", 'L', "Show/" + up + QByteArray(1, '\0'))},
+        {"GNU long link name huge", TarEntry("././@LongLink", 'K', QByteArray(600, 'K'), 077777777777ll)},
+        {"pax record longer than its header", TarEntry("PaxHeader", 'x', "99999 path=Show/x\n")},
+        {"pax record of length 0", TarEntry("PaxHeader", 'x', "0 path=Show/x\n")},
+        {"pax record of negative length", TarEntry("PaxHeader", 'x', "-5 path=Show/x\n")},
+        {"pax record without a key", TarEntry("PaxHeader", 'x', "6 =xy\n")},
+        {"pax record without a line end", TarEntry("PaxHeader", 'x', "13 path=Show/")},
+        {"pax size huge", TarEntry("PaxHeader", 'x', "30 size=999999999999999999999\n")},
+        {"pax size negative", TarEntry("PaxHeader", 'x', "14 size=-4096\n")},
+        {"pax path leaving the folder", TarEntry("PaxHeader", 'x', PaxRecord("path", "Show/" + up))},
+        {"pax link path out", TarEntry("PaxHeader", 'x', PaxRecord("linkpath", outside)) +
+                                  TarEntry("Show/way", '2', "")},
+        {"global pax of 1 GiB", TarEntry("GlobalHead", 'g', "", 1ll << 30)},
+        {"symbolic link out and a file through it",
+         TarEntry("Show/way", '2', "", -1, outside) + TarEntry("Show/way/" + marker, '0', "x")},
+        {"hard link out and a file over it",
+         TarEntry("Show/hard", '1', "", -1, outside + "/kept.dat") + TarEntry("Show/hard", '0', "changed")},
+        {"file declared past the data", TarEntry("Show/Version.dat", '0', "1\n", 1ll << 20)},
+    };
+    for (const auto& [what, front] : fronts) {
+        out.push_back({std::string(what) + " in front", front + tar});
+        // And in place of the end: an entry after the last one.
+        out.push_back({std::string(what) + " at the end", tar.left(headers.back()) + front + tar.mid(headers.back())});
+    }
+    // The end marker missing, or only half there.
+    int end = headers.back();
+    {
+        bool ok = false;
+        const qint64 size = tar.mid(end + 124, 12).replace('\0', "").trimmed().toLongLong(&ok, 8);
+        end += kTarBlock + int(((ok ? size : 0) + kTarBlock - 1) / kTarBlock * kTarBlock);
+    }
+    out.push_back({"no end marker", tar.left(end)});
+    out.push_back({"half an end marker", tar.left(end + kTarBlock)});
+    return out;
+}
+
 inline bool Write(const QString& path, const QByteArray& bytes)
 {
     QFile::remove(path);
