@@ -1,0 +1,199 @@
+// The cue-list files as the scene intermediary writes them, read back in
+// hundreds of damaged forms at start, when a named list is loaded and when a
+// show's scenes folder is restored: no crash, no read past what is there,
+// every entry a scene or empty, and the files beside the damaged one never
+// touched.
+#include "CueListTestSupport.h"
+
+#include "support/DamagedFiles.h"
+
+#include "KRX/Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
+
+#include <random>
+
+namespace {
+
+constexpr std::uint32_t kCueListStormSeed = 20270104;
+
+class CueListDamagedFileStormTest : public cCueListTest
+{
+protected:
+    void SetUp() override
+    {
+        cCueListTest::SetUp();
+        // Damaged files are read in part or refused with a logged error: what
+        // is checked here is what the reader leaves, not that it logs.
+        AllowError("");
+    }
+    QString Current() const { return Folder("Local") + "Cuelist.dat"; }
+    QString Named(const char* name) const { return Folder("Local") + name + ".cue"; }
+    // A list of many entries in an order nobody would type, with the edge
+    // scenes in it, stored through the messages a touch screen sends, and
+    // saved under a name as well.
+    QByteArray StoreGoodList()
+    {
+        std::mt19937 random(kCueListStormSeed);
+        std::uniform_int_distribution<int> scene(0, CueListFile::kHighestEntry);
+        tSceneBytes message(2 * CueListFile::kEntries, 0xFF);
+        mGoodList = {CueListFile::kHighestEntry, 0, 17};
+        while (mGoodList.size() < 240)
+            mGoodList.push_back(static_cast<UWORD>(scene(random)));
+        for (size_t i = 0; i < mGoodList.size(); ++i) {
+            message[2 * i] = static_cast<UBYTE>(mGoodList[i] >> 8);
+            message[2 * i + 1] = static_cast<UBYTE>(mGoodList[i] & 0xFF);
+        }
+        ToLocal(tIM::M_SET_CUE_LIST, message);
+        ToLocal(tIM::M_SAVE_CUE_LIST, NameField("Tour"));
+        EXPECT_EQ(Packed(mLocal->GetCueList()), mGoodList);
+        EXPECT_EQ(ReadFile(Named("Tour")), ReadFile(Current()));
+        return ReadFile(Current());
+    }
+    std::vector<sDamagedFile> Storm(const QByteArray& good, int cuts, int flips) const
+    {
+        sDamageOptions options;
+        options.mCuts = cuts;
+        options.mFlips = flips;
+        options.mFields = {{0, 1}, {1, 2, false}, {int(good.size()) - 2, 2, false}};
+        options.mForeignHeaders = {QByteArray("\x02\x00\x00\x00\x10", 5), QByteArray("2\n[Library]\n")};
+        std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kCueListStormSeed, options);
+        // More entries than a list holds, and every entry out of range.
+        all.push_back({"three lists in one", good + good.mid(1) + good.mid(1)});
+        all.push_back({"every entry above the last scene", QByteArray(1, '\x01') + QByteArray(600, '\xF5')});
+        all.push_back({"a lone byte after the version", QByteArray("\x01\x07", 2)});
+        return all;
+    }
+    // What every read list must be: scenes packed from the start, nothing
+    // after the first empty entry; a file cut short keeps the entries it holds.
+    void ExpectSoundList(const sDamagedFile& damaged, const QByteArray& good) const
+    {
+        const UWORD* list = mLocal->GetCueList();
+        bool ended = false;
+        for (int i = 0; i < CueListFile::kEntries; ++i) {
+            if (list[i] == CueListFile::kEmpty) {
+                ended = true;
+                continue;
+            }
+            ASSERT_FALSE(ended) << "entry " << i << " after an empty one";
+            ASSERT_LE(list[i], CueListFile::kHighestEntry) << "entry " << i;
+        }
+        if (!damaged.mBytes.isEmpty() && good.startsWith(damaged.mBytes)) {
+            const size_t whole = size_t(damaged.mBytes.size() - 1) / 2;
+            const std::vector<UWORD> read = Packed(list);
+            ASSERT_GE(read.size(), whole);
+            EXPECT_EQ(std::vector<UWORD>(read.begin(), read.begin() + long(whole)),
+                      std::vector<UWORD>(mGoodList.begin(), mGoodList.begin() + long(whole)));
+        }
+    }
+
+    std::vector<UWORD> mGoodList;
+};
+
+} // namespace
+
+TEST_F(CueListDamagedFileStormTest, TheCurrentListAtStart)
+{
+    StartLocal();
+    const QByteArray good = StoreGoodList();
+    const QByteArray named = ReadFile(Named("Tour"));
+    for (const sDamagedFile& damaged : Storm(good, 40, 24)) {
+        SCOPED_TRACE(damaged.mWhat);
+        mLocal.reset();
+        WriteFile(Current(), damaged.mBytes);
+        OpenStorage();
+        StartLocal();
+        ExpectSoundList(damaged, good);
+        // Reading never rewrites the file, nor the named list beside it.
+        EXPECT_EQ(ReadFile(Current()), damaged.mBytes);
+        ASSERT_EQ(ReadFile(Named("Tour")), named);
+        EXPECT_EQ(mLocal->GetCueFileList(), QStringList{"Tour"});
+    }
+    // A folder in the file's place: an empty list.
+    mLocal.reset();
+    ASSERT_TRUE(DamagedFiles::FolderInstead(Current()));
+    OpenStorage();
+    StartLocal();
+    EXPECT_TRUE(Packed(mLocal->GetCueList()).empty());
+}
+
+TEST_F(CueListDamagedFileStormTest, ANamedListLoaded)
+{
+    StartLocal();
+    const QByteArray good = StoreGoodList();
+    WriteFile(Named("Spare"), ListFile({3, 4}));
+    for (const sDamagedFile& damaged : Storm(good, 1000, 64)) {
+        SCOPED_TRACE(damaged.mWhat);
+        WriteFile(Named("Tour"), damaged.mBytes);
+        ToLocal(tIM::M_LOAD_CUE_LIST, NameField("Tour"));
+        // The current list becomes the named one as it is; the named file
+        // stays as it was, and so does the other one.
+        ExpectSoundList(damaged, good);
+        EXPECT_EQ(ReadFile(Current()), damaged.mBytes);
+        EXPECT_EQ(ReadFile(Named("Tour")), damaged.mBytes);
+        ASSERT_EQ(ReadFile(Named("Spare")), ListFile({3, 4}));
+        EXPECT_STREQ(mLocal->GetLoadedCueListName(), "Tour");
+        EXPECT_FALSE(mLocal->IsCueListDirty());
+    }
+    // A folder in the named file's place: the current list stays as it was.
+    ToLocal(tIM::M_LOAD_CUE_LIST, NameField("Spare"));
+    ASSERT_TRUE(DamagedFiles::FolderInstead(Named("Tour")));
+    ToLocal(tIM::M_LOAD_CUE_LIST, NameField("Tour"));
+    EXPECT_EQ(Packed(mLocal->GetCueList()), (std::vector<UWORD>{3, 4}));
+    EXPECT_EQ(ReadFile(Current()), ListFile({3, 4}));
+}
+
+// A show's scenes folder with its current list, a named list and the note of
+// the loaded list damaged, restored over the stored ones.
+TEST_F(CueListDamagedFileStormTest, AShowsCueListsRestored)
+{
+    StartLocal();
+    const QByteArray good = StoreGoodList();
+    const QDir show(TempPath() + "/Tmp/Show");
+    const QString showScenes = cSceneMiscArchiverRestorer::GetArchiveDirectory(show);
+    cSceneMiscArchiverRestorer restorer(mLocal.get(), Folder("Local"));
+    restorer.Archive(show);
+    const QByteArray note = ReadFile(showScenes + "LastLoadedCuelist.dat");
+    ASSERT_EQ(note, QByteArray("Tour\nfalse\n"));
+    const QStringList inShow = QDir(showScenes).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(inShow, (QStringList{"Cuelist.dat", "LastLoadedCuelist.dat", "Tour.cue"}));
+    std::vector<QByteArray> stored;
+    for (const QString& name : inShow)
+        stored.push_back(ReadFile(showScenes + name));
+
+    struct sDamagedShowFile {
+        const char* mFile;
+        std::vector<sDamagedFile> mVersions;
+    };
+    sDamageOptions noteOptions;
+    noteOptions.mCuts = 1000;
+    noteOptions.mFlips = 24;
+    noteOptions.mTextLines = 2;
+    std::vector<sDamagedFile> notes = DamagedFiles::Versions(note, kCueListStormSeed, noteOptions);
+    notes.push_back({"a name of 300 bytes", QByteArray(300, 'n') + "\ntrue\n"});
+    notes.push_back({"a name of bytes that are no text", QByteArray("\xff\xfe\x80\xc3\0x", 6) + "\ntrue\n"});
+    notes.push_back({"a name with a path", QByteArray("../../Outside\ntrue\n")});
+    const std::vector<sDamagedShowFile> files = {
+        {"Cuelist.dat", Storm(good, 24, 16)},
+        {"Tour.cue", Storm(good, 8, 8)},
+        {"LastLoadedCuelist.dat", notes},
+    };
+    for (const sDamagedShowFile& file : files) {
+        for (const sDamagedFile& damaged : file.mVersions) {
+            SCOPED_TRACE(std::string(file.mFile) + ": " + damaged.mWhat);
+            for (int i = 0; i < inShow.size(); ++i)
+                WriteFile(showScenes + inShow[i], stored[size_t(i)]);
+            WriteFile(showScenes + file.mFile, damaged.mBytes);
+            restorer.Restore(show, 0);
+            Pump();
+            // The current list is the show's one, read as it is; the loaded
+            // name fits its field and ends in it.
+            if (std::string(file.mFile) == "Cuelist.dat")
+                ExpectSoundList(damaged, good);
+            const char* name = mLocal->GetLoadedCueListName();
+            ASSERT_LT(strnlen(name, CueListFile::kNameField), size_t(CueListFile::kNameField));
+            // The show's folder is copied, never changed.
+            EXPECT_EQ(ReadFile(showScenes + file.mFile), damaged.mBytes);
+            EXPECT_EQ(QDir(showScenes).entryList(QDir::Files | QDir::Hidden), inShow);
+            EXPECT_EQ(mLocal->GetCueFileList(), QStringList{"Tour"});
+        }
+    }
+}
