@@ -1,8 +1,10 @@
 #include "KRX/KRXCommon/IPController/IPCtlrContinuousControllerSetting.h"
 #include "KRX/KRXCommon/IPController/IPCtlrLayerData.h"
 #include "KRX/KRXCommon/SoftSettings/ChannelBasedSoftSettings.h"
+#include "KRX/KRXCommon/SoftSettings/SoftSettingFactoryBase.h"
 #include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "QZNet/Core/QZNetMessage.h"
 
 #include "KRXCommon/IPController/IPCtlrTestSupport.h"
 #include "support/DamagedFiles.h"
@@ -71,6 +73,29 @@ void ExpectDefaults(cIPCtlrLayerData& layer, const sLayerModel& model)
     }
     for (UBYTE e = 0; e < model.encoders; ++e)
         EXPECT_TRUE(*layer.GetContinuousControllerSetting(e) == cIPCtlrContinuousControllerSetting()) << int(e);
+}
+
+// Every key and LED setting of the layer packed one after another, as a
+// status block carries them, and read back whole by the factory.
+bool LayerSettingsReadWhole(cIPCtlrLayerData& layer, const sLayerModel& model, cSoftSettingFactoryBase& factory)
+{
+    std::vector<const cSoftSetting*> settings;
+    for (UWORD k = 0; k < model.keys; ++k)
+        settings.push_back(layer.GetSoftSwitchSetting(k));
+    for (UWORD l = 0; l < model.leds; ++l)
+        settings.push_back(layer.GetSoftLEDSetting(l));
+    UWORD length = 0;
+    for (const cSoftSetting* setting : settings)
+        length = static_cast<UWORD>(length + setting->GetSizeofData());
+    cQZNetMessage block;
+    block.SetLength(length);
+    UWORD position = 0;
+    for (const cSoftSetting* setting : settings)
+        setting->PackMessage(block, position);
+    std::vector<std::unique_ptr<cSoftSetting>> read;
+    position = 0;
+    return factory.FromQZNetMessageBlock(block, position, static_cast<UWORD>(settings.size()), read) &&
+           position == length;
 }
 
 TEST_F(IPCtlrLayerDataTest, FreshImageGivesDefaultsAndTheBlockLayout)
@@ -225,6 +250,31 @@ TEST_F(IPCtlrLayerDataTest, IndexesOutOfRangeGiveTheInvalidSettings)
     ExpectDefaults(*mLayers[1], kLayerLumo6);
 }
 
+// A key or LED record naming a function no key can have (a damaged image)
+// loads as an unassigned, dark setting: the layer's settings, sent in a status
+// block, are then read whole by the other side.
+TEST_F(IPCtlrLayerDataTest, ARecordOfAnUnknownFunctionLoadsAsAnUnassignedKey)
+{
+    BuildLayers(kLayerLumo8, true);
+    const cChannelBasedSoftSetting mute(eSoftFunctionMute, sChannelStripKey(eInputChannelStrip, 9), eRGBLEDBlue);
+    mLayers[2]->NewSoftSwitchSetting(&mute, 4);
+    mLayers[2]->NewSoftSwitchSetting(&mute, 6);
+    UBYTE* record = mLayerStart[2] + 2 + 6 * 35;
+    record[0] = 40;
+    record[1] = eRGBLEDWhite;
+    ExpectError("Unknown Softkey function: 40");
+    ExpectError("mFunction = 40");
+    ExpectError("\"Remote controller layer\": the record of slot 6 holds the unknown function 40");
+    BuildLayers(kLayerLumo8);
+    VerifyAndClearErrors();
+    EXPECT_EQ(mLayers[2]->GetSoftSwitchSetting(6)->GetFunction(), eSoftFunctionUnused);
+    EXPECT_EQ(mLayers[2]->GetSoftSwitchSetting(6)->GetLEDColour(), eRGBLEDOff);
+    EXPECT_TRUE(*mLayers[2]->GetSoftSwitchSetting(4) == mute);
+    EXPECT_TRUE(LayerSettingsReadWhole(*mLayers[2], kLayerLumo8, mFactory));
+    // The record stays as it was stored.
+    EXPECT_EQ(mLayerStart[2][2 + 6 * 35], 40);
+}
+
 } // namespace
 
 // The image as the layers left it, then seeded single bytes flipped inside
@@ -271,6 +321,8 @@ TEST_F(IPCtlrLayerDataTest, ASeededStormOfDamagedImagesIsReadWithinEveryRecord)
                 data.GetSoftSwitchSetting(k)->GetFunction();
                 data.GetSoftLEDSetting(k)->GetLEDColour();
             }
+            // What the layer holds can be sent in a status block and read whole.
+            EXPECT_TRUE(LayerSettingsReadWhole(data, kLayerLumo8, mFactory)) << layer;
             if (damaged.mBytes.size() == good.size() && layer != damagedLayer) {
                 EXPECT_TRUE(*data.GetSoftSwitchSetting(layer + 1) == mute) << layer;
                 EXPECT_TRUE(*data.GetContinuousControllerSetting(layer) == pan) << layer;

@@ -9,6 +9,11 @@
 #include "KRX/KRXCommon/SoftSettings/UnusedSoftSetting.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
 
+namespace IPCtlrLayerDataNames {
+// Who a damaged record is logged against (a layer is no net object).
+constexpr const char* kOwnerName = "Remote controller layer";
+} // namespace IPCtlrLayerDataNames
+
 cIPCtlrLayerData::cIPCtlrLayerData(UWORD keys, UWORD leds, UWORD encoders, cNonVolatileStorageManager& storage,
                                    cSoftControlAssignmentHelpers* helpers, cSoftSettingFactoryBase* factory,
                                    UWORD lcdViewKey)
@@ -72,11 +77,13 @@ void cIPCtlrLayerData::LoadFromNonVolatileStorage(cNonVolatileStorageManager& st
     } else {
         for (UWORD k = 0; k < mNumberOfKeys; ++k) {
             delete mKeySettings[k];
-            mKeySettings[k] = mFactory->FromBBSRAM(mKeyBlock + k * kSoftSettingRecordSize);
+            mKeySettings[k] = mFactory->FromStoredRecord(mKeyBlock + k * kSoftSettingRecordSize,
+                                                         IPCtlrLayerDataNames::kOwnerName, k);
         }
         for (UWORD l = 0; l < mNumberOfLEDs; ++l) {
             delete mLEDSettings[l];
-            mLEDSettings[l] = mFactory->FromBBSRAM(mLEDBlock + l * kSoftSettingRecordSize);
+            mLEDSettings[l] = mFactory->FromStoredRecord(mLEDBlock + l * kSoftSettingRecordSize,
+                                                         IPCtlrLayerDataNames::kOwnerName, mNumberOfKeys + l);
         }
     }
     for (UWORD e = 0; e < mNumberOfEncoders; ++e) {

@@ -107,3 +107,16 @@ cSoftSetting* cSoftSettingFactoryBase::FromBBSRAM(UBYTE* record)
     setting->ReadFromBBSRAM(record, position, cSoftSetting::kRecordSize);
     return setting;
 }
+
+cSoftSetting* cSoftSettingFactoryBase::FromStoredRecord(UBYTE* record, const char* owner, int slot)
+{
+    cSoftSetting* setting = FromBBSRAM(record);
+    const eSoftFunction function = setting->GetFunction();
+    if (function != eSoftFunctionUnused && dynamic_cast<const cUnusedSoftSetting*>(setting)) {
+        QZ_ERROR("\"%s\": the record of slot %d holds the unknown function %d: the key is unassigned", owner, slot,
+                 static_cast<int>(function));
+        delete setting;
+        setting = new cUnusedSoftSetting(eRGBLEDOff);
+    }
+    return setting;
+}

@@ -37,4 +37,10 @@ public:
 
     // The setting of a 35-byte record.
     cSoftSetting* FromBBSRAM(UBYTE* record);
+    // The same for an owner that sends what it loads in status blocks: a
+    // record naming a function this factory has no class for (a damaged
+    // image) gives an unassigned, dark setting, logged with the owner's name
+    // and the slot, not an unassigned one that keeps the code, which would
+    // make every reader refuse the owner's whole block.
+    cSoftSetting* FromStoredRecord(UBYTE* record, const char* owner, int slot);
 };

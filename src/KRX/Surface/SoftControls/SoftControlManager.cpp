@@ -79,18 +79,7 @@ void cSoftControlManager::LoadFromNonVolatileStorage(cNonVolatileStorageManager&
     }
     for (UWORD slot = 0; slot < mSlotCount; ++slot) {
         mControls[slot].reset();
-        mSettings[slot].reset(mSettingFactory->FromBBSRAM(Record(slot)));
-        // A record naming a function no key can have (a damaged image) reads
-        // as an unassigned setting that keeps the code. Sent in a status block
-        // that code makes every reader refuse the whole block, so no scene
-        // stored from then on would recall any key: the key starts unassigned
-        // and dark instead. The record stays as it was.
-        const eSoftFunction function = mSettings[slot]->GetFunction();
-        if (function != eSoftFunctionUnused && dynamic_cast<const cUnusedSoftSetting*>(mSettings[slot].get())) {
-            QZ_ERROR("\"%s\": the record of slot %d holds the unknown function %d: the key is unassigned",
-                     GetObjectName(), slot, static_cast<int>(function));
-            mSettings[slot].reset(new cUnusedSoftSetting(eRGBLEDOff));
-        }
+        mSettings[slot].reset(mSettingFactory->FromStoredRecord(Record(slot), GetObjectName(), slot));
         BuildControl(slot);
     }
 }
