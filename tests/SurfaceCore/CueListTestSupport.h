@@ -79,9 +79,12 @@ protected:
     }
     void StartPeer()
     {
+        mPeer.reset();
         mPeerStorage =
             std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Peer SRAM", 0x10000, false, true);
-        Unit(QString("Peer "), "Peer");
+        if (!mPeerUnit)
+            Unit(QString("Peer "), "Peer");
+        mPeerUnit = true;
         mPeer = std::make_unique<cSceneManagerIntermediate>(*mPeerStorage, &mRoot, QString("Peer "), Folder("Peer"));
         LinkAll();
     }
@@ -141,6 +144,28 @@ protected:
         return packed;
     }
     void ToLocal(UWORD method, const tSceneBytes& data = {}) { Send(mClient, mLocal.get(), method, data); }
+    // Both intermediaries, the peer's file statuses listened to, and the
+    // local one given the peer ("Peer " names, its own folder and image).
+    static constexpr const char* kPeerPath = "Peer Scene Manager Intermediate";
+
+    void StartBoth()
+    {
+        StartLocal();
+        StartPeer();
+        if (!mPeerListener)
+            mPeerListener = Probe("Peer Listener", 0x40);
+        CreateAssignmentsUtility(kPeerPath, tIM::P_CUE_FILE_STATUS, "Peer Listener", tIM::P_CUE_FILE_STATUS, false, 0,
+                                 0);
+        LinkAll();
+        mClient->ClearReceived();
+    }
+    void Connect(bool localLeads)
+    {
+        mLocal->SetRemoteSceneManagerIntermediate(kPeerPath, localLeads);
+        Pump();
+        LinkAll();
+        ASSERT_TRUE(mLocal->IsRemoteFound());
+    }
 
     cCueListTestRoot mRoot;
     std::unique_ptr<cNonVolatileStorageManager> mPeerStorage;
@@ -151,4 +176,6 @@ protected:
     std::vector<std::unique_ptr<cKRXSurfaceSceneManager>> mManagers;
     std::vector<std::string> mUnitNames;
     bool mLocalUnit = false;
+    bool mPeerUnit = false;
+    cProbeNetObject* mPeerListener = nullptr;
 };

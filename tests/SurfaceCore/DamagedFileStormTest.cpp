@@ -197,3 +197,27 @@ TEST_F(CueListDamagedFileStormTest, AShowsCueListsRestored)
         }
     }
 }
+
+// A damaged named list on the side that leads, uploaded when the peer is
+// found: the peer stores the list as this side reads it, the sync ends, and
+// this side's file stays as it was.
+TEST_F(CueListDamagedFileStormTest, ANamedListUploadedToThePeer)
+{
+    StartLocal();
+    const QByteArray good = StoreGoodList();
+    for (const sDamagedFile& damaged : Storm(good, 12, 12)) {
+        SCOPED_TRACE(damaged.mWhat);
+        mLocal.reset();
+        mPeer.reset();
+        QDir(Folder("Peer")).removeRecursively();
+        WriteFile(Named("Tour"), damaged.mBytes);
+        StartBoth();
+        Connect(true);
+        EXPECT_FALSE(mLocal->IsSyncing());
+        EXPECT_EQ(mLocal->GetSyncQueueSize(), 0u);
+        UWORD read[CueListFile::kEntries];
+        CueListFile::Decode(damaged.mBytes, read);
+        EXPECT_EQ(ReadFile(Folder("Peer") + "Tour.cue"), CueListFile::Encode(read));
+        EXPECT_EQ(ReadFile(Named("Tour")), damaged.mBytes);
+    }
+}

@@ -5,33 +5,12 @@
 class SceneManagerIntermediateCueSyncTest : public cCueListTest
 {
 protected:
-    static constexpr const char* kPeerPath = "Peer Scene Manager Intermediate";
-
-    void StartBoth()
-    {
-        StartLocal();
-        StartPeer();
-        mPeerListener = Probe("Peer Listener", 0x40);
-        CreateAssignmentsUtility(kPeerPath, tIM::P_CUE_FILE_STATUS, "Peer Listener", tIM::P_CUE_FILE_STATUS, false, 0,
-                                 0);
-        LinkAll();
-        mClient->ClearReceived();
-    }
-    void Connect(bool localLeads)
-    {
-        mLocal->SetRemoteSceneManagerIntermediate(kPeerPath, localLeads);
-        Pump();
-        LinkAll();
-        ASSERT_TRUE(mLocal->IsRemoteFound());
-    }
     QStringList SortedFiles(const cSceneManagerIntermediate& im) const
     {
         QStringList files = im.GetCueFileList();
         files.sort();
         return files;
     }
-
-    cProbeNetObject* mPeerListener = nullptr;
 };
 
 TEST_F(SceneManagerIntermediateCueSyncTest, WhenThisSideLeadsEveryListIsUploadedAndThePeerEndsWithTheLastLoaded)
