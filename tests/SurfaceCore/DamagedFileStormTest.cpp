@@ -196,6 +196,32 @@ TEST_F(CueListDamagedFileStormTest, AShowsCueListsRestored)
             EXPECT_EQ(mLocal->GetCueFileList(), QStringList{"Tour"});
         }
     }
+
+    // Named lists a damaged or hand-made show carries under odd names: each
+    // is restored, and every name announced fits its field and ends in it.
+    const QString oddNames[] = {".cue", "..cue", " .cue", QString("tab\tname.cue"), QString(200, 'L') + ".cue",
+                                QString::fromUtf8("\xc3\x9cn\xc3\xafc\xc3\xb6d\xc3\xa9 \xc5\xa6our.cue"),
+                                QString::fromLatin1("\x01\x7f.cue")};
+    for (const QString& odd : oddNames) {
+        SCOPED_TRACE(odd.toStdString());
+        for (int i = 0; i < inShow.size(); ++i)
+            WriteFile(showScenes + inShow[i], stored[size_t(i)]);
+        WriteFile(showScenes + odd, good);
+        mClient->ClearReceived();
+        restorer.Restore(show, 0);
+        Pump();
+        // A hidden one is copied but not listed: no name that starts with a dot can be loaded.
+        const bool hidden = odd.startsWith('.');
+        EXPECT_EQ(mLocal->GetCueFileList().contains(odd.left(odd.size() - 4)), !hidden);
+        const auto announced = mClient->DataReceivedWithMethod(tIM::P_CUE_FILE_NAME);
+        EXPECT_EQ(announced.size(), hidden ? 1u : 2u);
+        for (const tSceneBytes& field : announced) {
+            ASSERT_EQ(field.size(), size_t(CueListFile::kNameField));
+            EXPECT_EQ(field.back(), 0);
+        }
+        EXPECT_EQ(ReadFile(Folder("Local") + odd), good);
+        QFile::remove(showScenes + odd);
+    }
 }
 
 // A damaged named list on the side that leads, uploaded when the peer is
