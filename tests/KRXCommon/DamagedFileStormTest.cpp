@@ -3,6 +3,7 @@
 // it holds, or touch another file. A failure names the damaged file.
 #include "KRX/KRXCommon/Configuration/InputConfigurationSettings.h"
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
+#include "KRX/KRXCommon/EventLog/FileEventLogger.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Scene/KRXSceneStorageManager.h"
 #include "KRX/KRXCommon/Scene/StageBoxScene.h"
@@ -13,11 +14,15 @@
 #include "support/DamagedFiles.h"
 #include "support/MixerConfigurations.h"
 #include "support/QZTestFixture.h"
+#include "support/TraceEvents.h"
 
+#include <QDirIterator>
+#include <QMap>
 #include <QFileInfo>
 #include <QTextStream>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -107,6 +112,45 @@ protected:
         }
         ASSERT_TRUE(DamagedFiles::FolderInstead(path));
         EXPECT_FALSE(load(path).has_value());
+    }
+
+    // The file logger started on the test thread exactly as its own thread
+    // starts it; the historic list is what the event log view would show.
+    static std::unique_ptr<cFileEventLogger> StartFileLogger(tTraceEventList& historic)
+    {
+        auto logger = std::make_unique<cFileEventLogger>(QDir(cFileLocations::EventLogDirectory()),
+                                                         cFileLocations::EventLogFileName(),
+                                                         QDir(cFileLocations::EventExportDirectory()));
+        logger->InitOnThread();
+        QObject context;
+        QObject::connect(logger.get(), &cBaseEventLogger::HistoricEventList, &context,
+                         [&historic](const tTraceEventList& events, UWORD, UWORD, UWORD) { historic = events; },
+                         Qt::DirectConnection);
+        logger->RequestHistoricEventListSlot(0, 1, 0);
+        return logger;
+    }
+
+    static sTraceEvent StormEvent(const char* text, SLONG level, SLONG number)
+    {
+        return MakeTraceEvent(text, level, number, QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58, 7)));
+    }
+
+    // Every file below the temporary folder but the event log's own folders,
+    // each with its size: a reader or an export that writes elsewhere shows
+    // here. Folders are left out: an export makes its folder's parents.
+    std::string FilesOutsideEventLogs() const
+    {
+        QStringList out;
+        QDirIterator it(TempPath(), QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.contains("/EventLogs") || path.contains("/ExportedEventLogs"))
+                continue;
+            out << path + " " + QString::number(QFileInfo(path).size());
+        }
+        out.sort();
+        return out.join('\n').toStdString();
     }
 
     static void FillScene(cScene& scene)
@@ -261,4 +305,156 @@ TEST_F(DamagedFileStormTest, NonVolatileImage)
     cNonVolatileStorageManager storage(path, kSize, false, true);
     sBlock gate(storage, StorageGuards::kGate);
     EXPECT_TRUE(gate.mDefaults);
+}
+
+TEST_F(DamagedFileStormTest, EventLogFilesAtStart)
+{
+    const QDir logs(cFileLocations::EventLogDirectory());
+    const QString current = logs.absoluteFilePath(cFileLocations::EventLogFileName());
+    const QString older = current + ".1";
+    tTraceEventList historic;
+    {
+        // The good file, as the logger itself writes it: every kind of event,
+        // texts that need escaping, one of the longest text.
+        auto logger = StartFileLogger(historic);
+        const QByteArray longest(sTraceEvent::kTextSize - 1, 'w');
+        logger->AddEventSlot(StormEvent("System Started", EventLogger::eEvent, -1));
+        logger->AddEventSlot(StormEvent("Fader 12 :: stuck & cleaning", EventLogger::eNotification, 517));
+        logger->AddEventSlot(StormEvent("ERROR: Failed to open file\t(Storm.cpp:12)", EventLogger::eError, -1));
+        logger->AddEventSlot(StormEvent(longest.constData(), EventLogger::eEvent, -1));
+        for (int i = 0; i < 30; ++i)
+            logger->AddEventSlot(StormEvent(qPrintable(QString("Scene %1 recalled").arg(i)), EventLogger::eEvent, i));
+        logger->Flush();
+    }
+    const QByteArray good = DamagedFiles::Read(current);
+    ASSERT_GT(good.size(), 1000);
+    const std::string outside = FilesOutsideEventLogs();
+
+    sDamageOptions options;
+    options.mCuts = 40;
+    options.mFlips = 40;
+    options.mTextLines = 6;
+    std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kDamageSeed, options);
+    for (sDamagedFile& damaged : DamagedFiles::LineFileVersions(good, kDamageSeed))
+        all.push_back(std::move(damaged));
+    const sTraceEvent added = StormEvent("Storm check", EventLogger::eEvent, -1);
+    const QByteArray addedLine = TraceEventLine(added).toLatin1() + "\n";
+    for (size_t i = 0; i < all.size(); ++i) {
+        const sDamagedFile& damaged = all[i];
+        // Each damaged file once as the current file, once as the older one.
+        for (const bool damagedIsCurrent : {true, false}) {
+            SCOPED_TRACE(damaged.mWhat + (damagedIsCurrent ? ", current file" : ", file .1"));
+            QDir(logs).removeRecursively();
+            QDir().mkpath(logs.absolutePath());
+            ASSERT_TRUE(DamagedFiles::Write(damagedIsCurrent ? current : older, damaged.mBytes));
+            ASSERT_TRUE(DamagedFiles::Write(damagedIsCurrent ? older : current, good));
+            {
+                auto logger = StartFileLogger(historic);
+                EXPECT_LE(historic.size(), 2 * cFileEventLogger::kMaxReadEvents);
+                for (const sTraceEvent& event : historic) {
+                    ASSERT_LT(qstrnlen(event.mText, sTraceEvent::kTextSize), uint(sTraceEvent::kTextSize));
+                    // The event log server sends each one in this form.
+                    EXPECT_LT(TraceEventLine(event).size(), 4 * sTraceEvent::kTextSize);
+                }
+                logger->AddEventSlot(added);
+                logger->Flush();
+            }
+            // What was stored stays: a file that grew past the rotation size
+            // moved down one place, the current one only had events added.
+            const QByteArray now = DamagedFiles::Read(current);
+            EXPECT_TRUE(now.endsWith(addedLine));
+            if (!damagedIsCurrent) {
+                EXPECT_EQ(DamagedFiles::Read(older), damaged.mBytes);
+                EXPECT_TRUE(now.startsWith(good));
+            } else if (damaged.mBytes.size() >= cFileEventLogger::kRotateSize) {
+                EXPECT_EQ(DamagedFiles::Read(older), damaged.mBytes);
+                EXPECT_EQ(DamagedFiles::Read(current + ".2"), good);
+                EXPECT_EQ(now, addedLine);
+            } else {
+                EXPECT_TRUE(now.startsWith(damaged.mBytes));
+                EXPECT_EQ(DamagedFiles::Read(older), good);
+            }
+        }
+    }
+    EXPECT_EQ(FilesOutsideEventLogs(), outside);
+}
+
+TEST_F(DamagedFileStormTest, EventLogFoldersAndMissingFiles)
+{
+    const QDir logs(cFileLocations::EventLogDirectory());
+    const QString current = logs.absoluteFilePath(cFileLocations::EventLogFileName());
+    const QDir exports(cFileLocations::EventExportDirectory());
+    tTraceEventList historic;
+    {
+        auto logger = StartFileLogger(historic);
+        logger->AddEventSlot(StormEvent("Kept event", EventLogger::eEvent, -1));
+        logger->Flush();
+    }
+    const QByteArray good = DamagedFiles::Read(current);
+    ASSERT_FALSE(good.isEmpty());
+    // Big enough to be rotated at start.
+    QByteArray big;
+    while (big.size() < cFileEventLogger::kRotateSize)
+        big += good;
+    const std::string outside = FilesOutsideEventLogs();
+
+    struct sLayout
+    {
+        const char* mWhat;
+        std::function<void()> mMake;
+    };
+    auto older = [&](int depth) { return current + "." + QString::number(depth); };
+    const std::vector<sLayout> layouts = {
+        {"a folder in place of the current file", [&] { DamagedFiles::FolderInstead(current);
+                                                         DamagedFiles::Write(older(1), good); }},
+        {"a folder in place of file .1", [&] { DamagedFiles::Write(current, good);
+                                               DamagedFiles::FolderInstead(older(1)); }},
+        {"file .1 missing, .2 to .10 there", [&] { DamagedFiles::Write(current, good);
+                                                   for (int d = 2; d <= 10; ++d)
+                                                       DamagedFiles::Write(older(d), good); }},
+        {"a folder in place of file .10, a big current file", [&] { DamagedFiles::Write(current, big);
+                                                                    for (int d = 1; d < 10; ++d)
+                                                                        DamagedFiles::Write(older(d), good);
+                                                                    DamagedFiles::FolderInstead(older(10)); }},
+        {"a folder in place of file .5, a big current file", [&] { DamagedFiles::Write(current, big);
+                                                                   for (int d = 1; d < 5; ++d)
+                                                                       DamagedFiles::Write(older(d), good);
+                                                                   DamagedFiles::FolderInstead(older(5)); }},
+        {"the log folder a file", [&] { QDir(logs).removeRecursively();
+                                        DamagedFiles::Write(logs.absolutePath(), good); }},
+    };
+    for (const sLayout& layout : layouts) {
+        SCOPED_TRACE(layout.mWhat);
+        QDir(logs).removeRecursively();
+        QFile::remove(logs.absolutePath());
+        QDir().mkpath(logs.absolutePath());
+        layout.mMake();
+        QMap<QString, QByteArray> before;
+        for (int d = 0; d <= 10; ++d)
+            before[d ? older(d) : current] = DamagedFiles::Read(d ? older(d) : current);
+        {
+            auto logger = StartFileLogger(historic);
+            EXPECT_LE(historic.size(), 2 * cFileEventLogger::kMaxReadEvents);
+            logger->AddEventSlot(StormEvent("Storm check", EventLogger::eEvent, -1));
+            logger->Flush();
+            // An export over a folder that holds a folder where a log file goes.
+            DamagedFiles::FolderInstead(exports.absoluteFilePath(cFileLocations::EventLogFileName()));
+            logger->CopyEventLogsSlot();
+        }
+        // Nothing stored is lost: every file that was there is still there
+        // whole, at its place or one place down after a rotation.
+        QList<QByteArray> after;
+        for (int d = 0; d <= 11; ++d)
+            after << DamagedFiles::Read(d ? older(d) : current);
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            if (it.value().isEmpty())
+                continue;
+            bool kept = false;
+            for (const QByteArray& bytes : after)
+                kept = kept || bytes.startsWith(it.value());
+            EXPECT_TRUE(kept) << qPrintable(it.key());
+        }
+        QDir(exports).removeRecursively();
+    }
+    EXPECT_EQ(FilesOutsideEventLogs(), outside);
 }

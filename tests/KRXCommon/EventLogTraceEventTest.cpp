@@ -1,6 +1,7 @@
 #include "KRX/KRXCommon/EventLog/TraceEvent.h"
 
 #include "support/QZTestFixture.h"
+#include "support/TraceEvents.h"
 
 #include <QLocale>
 #include <QTextStream>
@@ -8,12 +9,7 @@
 namespace {
 sTraceEvent MakeEvent(const char* text, SLONG level = 0, SLONG number = -1)
 {
-    sTraceEvent event;
-    event.mTime = QDateTime(QDate(2016, 5, 9), QTime(7, 3, 4, 5));
-    event.SetText(text);
-    event.mLevel = level;
-    event.mNotificationNumber = number;
-    return event;
+    return MakeTraceEvent(text, level, number, QDateTime(QDate(2016, 5, 9), QTime(7, 3, 4, 5)));
 }
 
 class cTraceEventTest : public cTraceTest

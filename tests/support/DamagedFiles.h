@@ -361,6 +361,41 @@ inline std::vector<sDamagedFile> TarVersions(const QByteArray& tar, std::uint32_
     return out;
 }
 
+// A line file (one record a line) damaged as a full drive, a crash or another
+// program leaves it: one huge line with no end, a huge line before the good
+// ones, binary rubbish with zero bytes, carriage returns, text that is not
+// UTF-8, and the good lines repeated past any reader's count.
+inline std::vector<sDamagedFile> LineFileVersions(const QByteArray& good, std::uint32_t seed)
+{
+    std::vector<sDamagedFile> out;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const QByteArray huge(300 * 1024, 'x');
+    out.push_back({"one huge line without an end", huge});
+    out.push_back({"a huge line before the good ones", huge + "\n" + good});
+    out.push_back({"a huge line after the good ones", good + huge});
+    QByteArray binary(4096, '\0');
+    for (char& c : binary)
+        c = char(byte(random));
+    out.push_back({"binary rubbish", binary});
+    out.push_back({"binary rubbish after the good lines", good + binary});
+    out.push_back({"zero bytes only", QByteArray(2048, '\0')});
+    out.push_back({"line ends only", QByteArray(5000, '\n')});
+    QByteArray crlf = good;
+    crlf.replace("\n", "\r\n");
+    out.push_back({"carriage returns before the line ends", crlf});
+    QByteArray notUtf8 = good;
+    for (int i = 0; i < notUtf8.size(); i += 7)
+        if (notUtf8[i] != '\n')
+            notUtf8[i] = char(0xC3 + (i % 3) * 0x1D);
+    out.push_back({"bytes that are not UTF-8", notUtf8});
+    QByteArray many;
+    while (many.size() < 200 * 1024)
+        many += good;
+    out.push_back({"the good lines repeated past 200 KB", many});
+    return out;
+}
+
 inline bool Write(const QString& path, const QByteArray& bytes)
 {
     QFile::remove(path);
