@@ -325,6 +325,29 @@ TEST_F(LauncherGeometryTest, StoredGeometryIsRestoredAndNotMadeFullScreen)
     EXPECT_EQ(window->geometry(), QRect(100, 120, 900, 700));
 }
 
+// A window stored where no screen is now (a screen taken away, or a record
+// damaged on disk) comes back on a screen, at the size it was stored with.
+TEST_F(LauncherGeometryTest, AWindowStoredOffEveryScreenComesBackOnAScreen)
+{
+    for (const QPoint& corner : {QPoint(20000, 15000), QPoint(-9000, 100), QPoint(100, -9000)}) {
+        SCOPED_TRACE(corner.x() * 100000 + corner.y());
+        {
+            QWidget probe;
+            probe.setGeometry(QRect(corner, QSize(900, 700)));
+            QSettings().setValue(cApplicationLauncher::kMainWindowGeometryKey, probe.saveGeometry());
+        }
+        ExpectError("is on no screen: the window is placed on one");
+        cApplicationLauncher launcher;
+        QWidget* window = launcher.GetMainWindow();
+        bool onAScreen = false;
+        for (const QScreen* screen : QGuiApplication::screens())
+            onAScreen = onAScreen || screen->availableGeometry().intersects(window->frameGeometry());
+        EXPECT_TRUE(onAScreen) << window->frameGeometry().x() << "," << window->frameGeometry().y();
+        EXPECT_EQ(window->size(), QSize(900, 700));
+        EXPECT_FALSE(window->isFullScreen());
+    }
+}
+
 // The unit finders a pass makes are the launcher's children, and the
 // process-wide pointers to them go with them; a finder of someone else's is
 // left published.

@@ -96,6 +96,18 @@ bool ReadSavedWindowPlace(const QByteArray& geometry, sSavedWindowPlace& place)
     place.mFullScreenOrMaximised = maximised != 0 || fullScreen != 0;
     return true;
 }
+
+// Whether a stored frame can still be seen and taken by its title bar: it
+// meets a screen's free area and its top is not above that area's top.
+bool IsOnAScreen(const QRect& frame)
+{
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect free = screen->availableGeometry();
+        if (free.intersects(frame) && frame.top() >= free.top())
+            return true;
+    }
+    return false;
+}
 } // namespace ApplicationLauncherLocal
 
 void cApplicationLauncher::SetMainWindowGeometry()
@@ -115,7 +127,13 @@ void cApplicationLauncher::SetMainWindowGeometry()
         // moves the frame to where the client was when the window manager
         // has not framed the window yet: the client goes back where it was,
         // as the client (so the frame round it stands where it stood).
-        mMainWindow->setGeometry(place.mClient);
+        // A place on no screen now (a screen taken away, a record damaged
+        // on disk) is left where the restore put it, on a screen.
+        if (ApplicationLauncherLocal::IsOnAScreen(place.mFrame))
+            mMainWindow->setGeometry(place.mClient);
+        else
+            QZ_ERROR("Stored window place %d,%d is on no screen: the window is placed on one", place.mFrame.x(),
+                     place.mFrame.y());
     } else {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const int screenHeight = cApplication::GetPrimaryScreenAvailableHeight();
