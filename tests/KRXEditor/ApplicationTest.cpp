@@ -13,6 +13,7 @@
 #include "QZNet/QT/NetworkConnection.h"
 #include "QZNet/QT/UnitFinder.h"
 #include "EditorQmlFixture.h"
+#include "support/DamagedFiles.h"
 #include "support/QZTestFixture.h"
 
 #include <QApplication>
@@ -329,12 +330,21 @@ TEST_F(LauncherGeometryTest, StoredGeometryIsRestoredAndNotMadeFullScreen)
 // damaged on disk) comes back on a screen, at the size it was stored with.
 TEST_F(LauncherGeometryTest, AWindowStoredOffEveryScreenComesBackOnAScreen)
 {
-    for (const QPoint& corner : {QPoint(20000, 15000), QPoint(-9000, 100), QPoint(100, -9000)}) {
+    // The whole window moved away, or only the client's top in the record
+    // (bytes 28 to 31, after the frame) damaged.
+    const std::pair<QPoint, qint32> cases[] = {{QPoint(20000, 15000), 0},
+                                               {QPoint(-9000, 100), 0},
+                                               {QPoint(100, -9000), 0},
+                                               {QPoint(100, 120), -536870822}};
+    for (const auto& [corner, clientTop] : cases) {
         SCOPED_TRACE(corner.x() * 100000 + corner.y());
         {
             QWidget probe;
             probe.setGeometry(QRect(corner, QSize(900, 700)));
-            QSettings().setValue(cApplicationLauncher::kMainWindowGeometryKey, probe.saveGeometry());
+            QByteArray record = probe.saveGeometry();
+            if (clientTop)
+                record = DamagedFiles::WithField(record, {28, 4}, std::uint32_t(clientTop));
+            QSettings().setValue(cApplicationLauncher::kMainWindowGeometryKey, record);
         }
         ExpectError("is on no screen: the window is placed on one");
         cApplicationLauncher launcher;
@@ -343,7 +353,8 @@ TEST_F(LauncherGeometryTest, AWindowStoredOffEveryScreenComesBackOnAScreen)
         for (const QScreen* screen : QGuiApplication::screens())
             onAScreen = onAScreen || screen->availableGeometry().intersects(window->frameGeometry());
         EXPECT_TRUE(onAScreen) << window->frameGeometry().x() << "," << window->frameGeometry().y();
-        EXPECT_EQ(window->size(), QSize(900, 700));
+        if (!clientTop)
+            EXPECT_EQ(window->size(), QSize(900, 700));
         EXPECT_FALSE(window->isFullScreen());
     }
 }

@@ -2,6 +2,7 @@
 // writes, the restart it asks for and the expanders it loads at once.
 #include "KRX/KRXEditor/OfflineSystemManager.h"
 
+#include "EditorSettingsFixture.h"
 #include "support/ProbeNetObject.h"
 #include "support/QZTestFixture.h"
 
@@ -22,27 +23,12 @@ namespace {
 
 constexpr int kNoRestart = 7;
 
-class OfflineSystemManagerTest : public cQZNetTest
+class OfflineSystemManagerTest : public cEditorSettingsTest
 {
 protected:
-    void SetUp() override
-    {
-        cQZNetTest::SetUp();
-        mOldOrganisation = QCoreApplication::organizationName();
-        mOldApplication = QCoreApplication::applicationName();
-        QCoreApplication::setOrganizationName(EditorMain::kOrganisationName);
-        QCoreApplication::setApplicationName(EditorMain::ApplicationName());
-    }
-    void TearDown() override
-    {
-        cQZNetTest::TearDown();
-        QCoreApplication::setOrganizationName(mOldOrganisation);
-        QCoreApplication::setApplicationName(mOldApplication);
-    }
     void DestroyObjects() override
     {
-        cSurfaceDiscovery::DeleteInstance();
-        cDiscovery::DeleteInstance();
+        cEditorSettingsTest::DestroyObjects();
         mRackIdentity.reset();
         mSurfaceIdentity.reset();
     }
@@ -74,7 +60,6 @@ protected:
         mSurfaceIdentity->ClearReceived();
     }
 
-    QString mOldOrganisation, mOldApplication;
     std::unique_ptr<cProbeNetObject> mRackIdentity, mSurfaceIdentity;
 };
 

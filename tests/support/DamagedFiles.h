@@ -396,6 +396,43 @@ inline std::vector<sDamagedFile> LineFileVersions(const QByteArray& good, std::u
     return out;
 }
 
+// A settings (ini) file with the value of each "key=value" line replaced in
+// turn by what a hand edit, another version or a damaged disk leaves there:
+// empty, words for numbers, numbers past every range, a list for a single
+// value, a value of another type, a cut or foreign variant record.
+inline std::vector<sDamagedFile> IniValueVersions(const QByteArray& good)
+{
+    std::vector<sDamagedFile> out;
+    const QList<QByteArray> lines = good.split('\n');
+    const QByteArray values[] = {"",
+                                 "abc",
+                                 "-1",
+                                 "-2147483649",
+                                 "4294967296",
+                                 "99999999999999999999",
+                                 "1, 2, 3",
+                                 "true",
+                                 "@Invalid()",
+                                 "@ByteArray(\\0\\0\\0\\x1)",
+                                 "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x4QUrl)",
+                                 "@Rect(-2147483648 -2147483648 2147483647 2147483647)",
+                                 "@Size(-5 -5)",
+                                 QByteArray(4000, 'z')};
+    for (int at = 0; at < lines.size(); ++at) {
+        const int equals = lines[at].indexOf('=');
+        if (equals <= 0 || lines[at].startsWith('['))
+            continue;
+        for (const QByteArray& value : values) {
+            QList<QByteArray> copy = lines;
+            copy[at] = lines[at].left(equals + 1) + value;
+            out.push_back({"value of " + lines[at].left(equals).toStdString() + " = \"" +
+                               value.left(40).toStdString() + "\"",
+                           copy.join('\n')});
+        }
+    }
+    return out;
+}
+
 inline bool Write(const QString& path, const QByteArray& bytes)
 {
     QFile::remove(path);

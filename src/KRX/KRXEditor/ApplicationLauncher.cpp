@@ -97,7 +97,7 @@ bool ReadSavedWindowPlace(const QByteArray& geometry, sSavedWindowPlace& place)
     return true;
 }
 
-// Whether a stored frame can still be seen and taken by its title bar: it
+// Whether a stored rectangle can still be seen and taken by its top edge: it
 // meets a screen's free area and its top is not above that area's top.
 bool IsOnAScreen(const QRect& frame)
 {
@@ -129,11 +129,11 @@ void cApplicationLauncher::SetMainWindowGeometry()
         // as the client (so the frame round it stands where it stood).
         // A place on no screen now (a screen taken away, a record damaged
         // on disk) is left where the restore put it, on a screen.
-        if (ApplicationLauncherLocal::IsOnAScreen(place.mFrame))
+        if (ApplicationLauncherLocal::IsOnAScreen(place.mFrame) && ApplicationLauncherLocal::IsOnAScreen(place.mClient))
             mMainWindow->setGeometry(place.mClient);
         else
-            QZ_ERROR("Stored window place %d,%d is on no screen: the window is placed on one", place.mFrame.x(),
-                     place.mFrame.y());
+            QZ_ERROR("Stored window place %d,%d is on no screen: the window is placed on one", place.mClient.x(),
+                     place.mClient.y());
     } else {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const int screenHeight = cApplication::GetPrimaryScreenAvailableHeight();
