@@ -2,6 +2,7 @@
 // start and from a show in hundreds of damaged forms: no crash, no read past
 // what is there, and what was stored is never lost to a damaged file.
 #include "LibraryFileManagerFixture.h"
+#include "ShowRackFixture.h"
 #include "ShowManagerFixture.h"
 #include "ShowTestSupport.h"
 #include "support/DamagedFiles.h"
@@ -12,13 +13,26 @@
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Surface/LibraryData.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
+#include "KRX/Surface/Core/ShowManagement/AudioClockSourceArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/BankSwitcherManagerArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
+#include "KRX/Surface/Core/ShowManagement/MeteringRepeaterArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/PAFLSettingsArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/PEQAttributesArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/PreAmpOptionArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/ProcessingOrderingArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SignalGeneratorArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/TalkbackArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/WordClockOutArchiverRestorer.h"
+#include "QZNet/Core/QZNetMethods.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <archive_entry.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -258,5 +272,154 @@ TEST_F(DamagedFileStormTest, ShowLibraryFileOverTheUserLibraries)
         Make();
         EXPECT_EQ(Names(eLibraryLocationUser), held);
         EXPECT_EQ(ReadFile(show), damaged.mBytes);
+    }
+}
+
+namespace {
+
+// The real areas of a show, each storing through its own code and recalling
+// every damaged form of the file it stored, as a recall calls it.
+class AreaFileStormTest : public cShowRackFixture, protected cShowTestFiles
+{
+protected:
+    void SetUp() override
+    {
+        cShowRackFixture::SetUp();
+        AllowError("");
+    }
+    void DestroyObjects() override
+    {
+        mArea.reset();
+        mObject.reset();
+        cShowRackFixture::DestroyObjects();
+    }
+    QDir ShowFolder() const { return QDir(TempPath() + "/Tmp/Show"); }
+
+    static std::vector<sDamagedFile> AreaFileVersions(const QByteArray& good)
+    {
+        sDamageOptions options;
+        options.mCuts = 48;
+        options.mFlips = 32;
+        options.mTextLines = 4;
+        options.mForeignHeaders = {QByteArray("[Library Data Version]\n2\n"), QByteArray("255\n")};
+        std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kShowStormSeed, options);
+        for (sDamagedFile& damaged : DamagedFiles::LineFileVersions(good, kShowStormSeed))
+            all.push_back(std::move(damaged));
+        return all;
+    }
+
+    // Every file the area stored, each damaged in turn (the others left as
+    // stored) and recalled: the recall ends, the damaged file is read and
+    // never rewritten, and nothing is written outside the show's folder.
+    // `sent` checks what the recall sent.
+    void StormStoredFiles(const std::function<void()>& sent)
+    {
+        const QStringList stored = TreeBelow(ShowFolder().absolutePath());
+        const QStringList outside = TreeBelow(TempPath());
+        int files = 0;
+        for (const QString& relative : stored) {
+            const QString path = ShowFolder().absoluteFilePath(relative);
+            if (!QFileInfo(path).isFile())
+                continue;
+            ++files;
+            const QByteArray good = ReadFile(path);
+            for (const sDamagedFile& damaged : AreaFileVersions(good)) {
+                SCOPED_TRACE(relative.toStdString() + ", " + damaged.mWhat);
+                ASSERT_TRUE(DamagedFiles::Write(path, damaged.mBytes));
+                if (mObject)
+                    mObject->ClearReceived();
+                mArea->Restore(ShowFolder(), 6);
+                Pump();
+                EXPECT_TRUE(mArea->GetRestoreComplete());
+                EXPECT_EQ(ReadFile(path), damaged.mBytes);
+                sent();
+            }
+            SCOPED_TRACE(relative.toStdString() + ", a folder in its place");
+            ASSERT_TRUE(DamagedFiles::FolderInstead(path));
+            mArea->Restore(ShowFolder(), 6);
+            Pump();
+            EXPECT_TRUE(mArea->GetRestoreComplete());
+            QDir(path).removeRecursively();
+            WriteFile(path, good);
+        }
+        EXPECT_GT(files, 0);
+        EXPECT_EQ(TreeBelow(TempPath()), outside);
+    }
+
+    std::unique_ptr<cProbeNetObject> mObject;
+    std::unique_ptr<cArchiverRestorerBase> mArea;
+};
+
+} // namespace
+
+TEST_F(AreaFileStormTest, StatusRecordAreasAtRecall)
+{
+    using tMaker = std::function<cStatusRecordArchiverRestorer*()>;
+    const struct {
+        const char* mObject;
+        tMaker mMake;
+        std::vector<UBYTE> mRecord;
+    } areas[] = {
+        {"Audio Clock Source", [] { return new cAudioClockSourceArchiverRestorer(""); }, {1, 5}},
+        {"Word Clock Out", [] { return new cWordClockOutArchiverRestorer(""); }, {1, 3}},
+        {"Surface AES Sample Rate", [] { return new cSurfaceAESSampleRateArchiverRestorer(); }, {2, 2, 1, 1}},
+        {"Input Type PEQ Attributes",
+         [] {
+             return new cPEQAttributesArchiverRestorer("", "Input PEQ Attributes Archiver Restorer",
+                                                       cPEQAttributesArchiverRestorer::kInputObjectName);
+         },
+         {1, 0}},
+        {"Mix Type PEQ Attributes",
+         [] {
+             return new cPEQAttributesArchiverRestorer("", "Mix PEQ Attributes Archiver Restorer",
+                                                       cPEQAttributesArchiverRestorer::kMixObjectName);
+         },
+         {1, 1}},
+        {"Bank Switcher Manager", [] { return new cBankSwitcherManagerArchiverRestorer(); }, {1, 0, 255, 7}},
+        {"Metering Repeater", [] { return new cMeteringRepeaterArchiverRestorer(); }, {3, 0x12, 0x34, 0xff, 0, 0, 9}},
+        {"Signal Generator Manager", [] { return new cSignalGeneratorArchiverRestorer(""); }, {2, 0, 7, 1}},
+    };
+    for (const auto& area : areas) {
+        SCOPED_TRACE(area.mObject);
+        QDir(ShowFolder()).removeRecursively();
+        mArea.reset();
+        mObject = std::make_unique<cProbeNetObject>(area.mObject, 1);
+        cStatusRecordArchiverRestorer* archiver = area.mMake();
+        mArea.reset(archiver);
+        Pump();
+        ASSERT_TRUE(archiver->IsFound());
+        if (area.mObject == std::string("Signal Generator Manager"))
+            Discovery()->SetSigGenAssign(2, true);
+        archiver->Archive(ShowFolder());
+        Pump();
+        mObject->Send(0, archiver->GetHandle(), M_REPLY_OK, area.mRecord);
+        Pump();
+        ASSERT_TRUE(archiver->GetArchiveComplete());
+        StormStoredFiles([this] {
+            // One record at most, never longer than a message carries.
+            EXPECT_LE(mObject->DataReceivedWithMethod(M_ALL_SET_CURRENT_STORE).size(), 1u);
+        });
+    }
+}
+
+TEST_F(AreaFileStormTest, LinkedValueAreasAtRecall)
+{
+    AllowError("UpdateNewObject needs overloading");
+    const std::function<cArchiverRestorerBase*()> makers[] = {
+        [] { return new cPAFLSettingsArchiverRestorer(""); },
+        [] { return new cPreAmpOptionArchiverRestorer(""); },
+        [] { return new cProcessingOrderingArchiverRestorer(""); },
+        [] { return new cTalkbackArchiverRestorer(""); },
+    };
+    for (const auto& make : makers) {
+        QDir(ShowFolder()).removeRecursively();
+        // The rack objects are not there: the links wait, the area stores
+        // and recalls its own values.
+        mArea.reset(make());
+        Pump();
+        mArea->Archive(ShowFolder());
+        Pump();
+        ASSERT_TRUE(mArea->GetArchiveComplete());
+        StormStoredFiles([] {});
     }
 }
