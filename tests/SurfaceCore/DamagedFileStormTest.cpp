@@ -3,12 +3,27 @@
 // show's scenes folder is restored: no crash, no read past what is there,
 // every entry a scene or empty, and the files beside the damaged one never
 // touched.
+//
+// The surface's own settings files a show carries (quick names, preferences,
+// custom meter pages), written by their managers, then recalled from a show
+// in hundreds of damaged forms as the show's areas hand them over: no crash,
+// the show's file is never rewritten, and the surface's own file still holds
+// whole what the manager holds.
 #include "CueListTestSupport.h"
+#include "SurfaceSettingsTestSupport.h"
+
+#include "KRX/KRXCommon/FileLocations.h"
+#include "KRX/Surface/Core/Settings/CustomMeteringManager.h"
+#include "KRX/Surface/Core/Settings/PreferencesManager.h"
+#include "KRX/Surface/Core/Settings/QuickNameManager.h"
+#include "KRX/Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
 
 #include "support/DamagedFiles.h"
 
-#include "KRX/Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
-
+#include <QDir>
+#include <QTextStream>
+#include <functional>
+#include <memory>
 #include <random>
 
 namespace {
@@ -246,4 +261,137 @@ TEST_F(CueListDamagedFileStormTest, ANamedListUploadedToThePeer)
         EXPECT_EQ(ReadFile(Folder("Peer") + "Tour.cue"), CueListFile::Encode(read));
         EXPECT_EQ(ReadFile(Named("Tour")), damaged.mBytes);
     }
+}
+
+namespace {
+
+constexpr std::uint32_t kSurfaceStormSeed = 20270104;
+
+class SurfaceShowFileStormTest : public cSurfaceSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        cSurfaceSettingsTest::SetUp();
+        // Damaged files are refused or read in part with a logged error.
+        AllowError("");
+    }
+    void DestroyObjects() override
+    {
+        DestroyProbes();
+        mQuickNames.reset();
+        mPreferences.reset();
+        mMeters.reset();
+    }
+    QString ShowFolder() const { return TempPath() + "/Tmp/Show/Area/"; }
+
+    // Each damaged form of the show's copy at `showFile` recalled by
+    // `recall`; `ownFileHoldsMemory` checks the surface's own file after.
+    void StormShowFile(const QString& showFile, const QByteArray& good, const std::function<void()>& recall,
+                       const std::function<void()>& ownFileHoldsMemory)
+    {
+        QDir().mkpath(ShowFolder());
+        for (const sDamagedFile& damaged : DamagedFiles::ShowAreaFileVersions(good, kSurfaceStormSeed)) {
+            SCOPED_TRACE(damaged.mWhat);
+            ASSERT_TRUE(DamagedFiles::Write(showFile, damaged.mBytes));
+            recall();
+            Pump();
+            EXPECT_EQ(DamagedFiles::Read(showFile), damaged.mBytes);
+            ownFileHoldsMemory();
+        }
+        SCOPED_TRACE("a folder in place of the show's file");
+        ASSERT_TRUE(DamagedFiles::FolderInstead(showFile));
+        recall();
+        Pump();
+        ownFileHoldsMemory();
+    }
+
+    std::unique_ptr<cQuickNameManager> mQuickNames;
+    std::unique_ptr<cPreferencesManager> mPreferences;
+    std::unique_ptr<cCustomMeteringManager> mMeters;
+};
+
+} // namespace
+
+TEST_F(SurfaceShowFileStormTest, QuickNamesFromAShow)
+{
+    const QString own = cFileLocations::QuickNameDirectory() + "ChannelQuickName.dat";
+    mQuickNames = std::make_unique<cQuickNameManager>();
+    cProbeNetObject& editor = Probe("Quick Name Editor");
+    for (const auto& [index, name] : {std::pair<UBYTE, std::string>{4, "Lead Vox"}, {11, "Kick & In"}}) {
+        std::vector<UBYTE> request = {UBYTE(cQuickNameManager::eChannelQuickName), index};
+        request.insert(request.end(), name.begin(), name.end());
+        request.push_back(0);
+        editor.Send(0, mQuickNames->GetHandle(), cQuickNameManager::M_SET_NAME, request);
+        Pump();
+    }
+    ASSERT_EQ(mQuickNames->GetQuickName(11).toStdString(), "Kick & In");
+    const QByteArray good = DamagedFiles::Read(own);
+    StormShowFile(ShowFolder() + "ChannelQuickName.dat", good,
+                  [this] { mQuickNames->LoadFromShowFile(QDir(ShowFolder())); },
+                  [this, &own] {
+                      // The own file is the version and one line per name held.
+                      QByteArray expected = "1\n";
+                      for (int index = 0; index < cQuickNameManager::kNamesPerType; ++index)
+                          expected += mQuickNames->GetQuickName(index).toUtf8() + "\n";
+                      EXPECT_EQ(DamagedFiles::Read(own), expected);
+                  });
+}
+
+TEST_F(SurfaceShowFileStormTest, PreferencesFromAShow)
+{
+    const QString own = cFileLocations::PreferencesFilePath();
+    mPreferences = std::make_unique<cPreferencesManager>();
+    cProbeNetObject& editor = Probe("Preferences Editor");
+    // Another preference than the first, set the way an editor sets it.
+    editor.Send(0, mPreferences->GetHandle(), cPreferencesManager::M_PREFERENCE + 5, {0});
+    editor.Send(0, mPreferences->GetHandle(), cPreferencesManager::M_PREFERENCE + 9, {1});
+    Pump();
+    const QByteArray good = DamagedFiles::Read(own);
+    ASSERT_TRUE(good.startsWith("2\n"));
+    const QString showFile = ShowFolder() + "Preferences.dat";
+    StormShowFile(showFile, good,
+                  [this, &showFile] {
+                      QFile file(showFile);
+                      if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                          return;
+                      QTextStream stream(&file);
+                      mPreferences->LoadFromShowFile(stream);
+                  },
+                  [this, &own] {
+                      QByteArray expected = "2\n";
+                      for (int p = 0; p < cPreferencesManager::eNumberOfPreferences; ++p)
+                          expected += mPreferences->GetPreference(cPreferencesManager::ePreference(p)) ? "true\n"
+                                                                                                       : "false\n";
+                      EXPECT_EQ(DamagedFiles::Read(own), expected);
+                  });
+}
+
+TEST_F(SurfaceShowFileStormTest, CustomMeterPagesFromAShow)
+{
+    // Page 2 as the manager writes it back from what it read.
+    const QString page2 = cFileLocations::CustomMetersDirectory() + "Custom2.dat";
+    SurfaceSettingsTest::WriteFileText(page2, "1\n1,0;1,1;\n8,0;\n\n5,17;2,3;\n");
+    mMeters = std::make_unique<cCustomMeteringManager>();
+    ASSERT_EQ(mMeters->GetPage(1).size(), 4u);
+    QDir empty(TempPath() + "/Tmp/Empty");
+    empty.mkpath(".");
+    mMeters->LoadFromShowFile(empty);
+    Pump();
+    const QByteArray good = DamagedFiles::Read(page2);
+    ASSERT_FALSE(good.isEmpty());
+    const std::function<std::string()> held = [this] {
+        std::string text;
+        for (const cCustomMeteringManager::tRow& row : mMeters->GetPage(1)) {
+            for (const sChannelStripKey& key : row)
+                text += std::to_string(int(key.mType)) + "," + std::to_string(int(key.mNumber)) + ";";
+            text += "\n";
+        }
+        return text;
+    };
+    StormShowFile(ShowFolder() + "Custom2.dat", good, [this] { mMeters->LoadFromShowFile(QDir(ShowFolder())); },
+                  [this, &page2, &held] {
+                      EXPECT_LE(mMeters->GetPage(1).size(), size_t(cCustomMeteringManager::kMaxRows));
+                      EXPECT_EQ(DamagedFiles::Read(page2).toStdString(), "1\n" + held());
+                  });
 }

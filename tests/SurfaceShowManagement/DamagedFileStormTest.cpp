@@ -295,19 +295,6 @@ protected:
     }
     QDir ShowFolder() const { return QDir(TempPath() + "/Tmp/Show"); }
 
-    static std::vector<sDamagedFile> AreaFileVersions(const QByteArray& good)
-    {
-        sDamageOptions options;
-        options.mCuts = 48;
-        options.mFlips = 32;
-        options.mTextLines = 4;
-        options.mForeignHeaders = {QByteArray("[Library Data Version]\n2\n"), QByteArray("255\n")};
-        std::vector<sDamagedFile> all = DamagedFiles::Versions(good, kShowStormSeed, options);
-        for (sDamagedFile& damaged : DamagedFiles::LineFileVersions(good, kShowStormSeed))
-            all.push_back(std::move(damaged));
-        return all;
-    }
-
     // Every file the area stored, each damaged in turn (the others left as
     // stored) and recalled: the recall ends, the damaged file is read and
     // never rewritten, and nothing is written outside the show's folder.
@@ -323,7 +310,7 @@ protected:
                 continue;
             ++files;
             const QByteArray good = ReadFile(path);
-            for (const sDamagedFile& damaged : AreaFileVersions(good)) {
+            for (const sDamagedFile& damaged : DamagedFiles::ShowAreaFileVersions(good, kShowStormSeed)) {
                 SCOPED_TRACE(relative.toStdString() + ", " + damaged.mWhat);
                 ASSERT_TRUE(DamagedFiles::Write(path, damaged.mBytes));
                 if (mObject)

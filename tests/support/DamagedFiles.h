@@ -433,6 +433,22 @@ inline std::vector<sDamagedFile> IniValueVersions(const QByteArray& good)
     return out;
 }
 
+// A small text file of a show's area, damaged every way above: cut at every
+// length, flipped, lines replaced, other kinds' first lines in front, and the
+// line-file damage (huge lines, binary, repeats).
+inline std::vector<sDamagedFile> ShowAreaFileVersions(const QByteArray& good, std::uint32_t seed)
+{
+    sDamageOptions options;
+    options.mCuts = 64;
+    options.mFlips = 40;
+    options.mTextLines = 5;
+    options.mForeignHeaders = {QByteArray("[Library Data Version]\n2\n"), QByteArray("257\n")};
+    std::vector<sDamagedFile> all = Versions(good, seed, options);
+    for (sDamagedFile& damaged : LineFileVersions(good, seed))
+        all.push_back(std::move(damaged));
+    return all;
+}
+
 inline bool Write(const QString& path, const QByteArray& bytes)
 {
     QFile::remove(path);
