@@ -10,6 +10,8 @@
 #include "support/QZTestFixture.h"
 
 #include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
+#include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/StageBox/Core/Scenes/SceneSafeManager.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Surface/LibraryData.h"
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
@@ -21,6 +23,7 @@
 #include "KRX/Surface/Core/ShowManagement/PEQAttributesArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/PreAmpOptionArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/ProcessingOrderingArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
 #include "KRX/Surface/Core/ShowManagement/SignalGeneratorArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SurfaceAESSampleRateArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/TalkbackArchiverRestorer.h"
@@ -409,4 +412,75 @@ TEST_F(AreaFileStormTest, LinkedValueAreasAtRecall)
         ASSERT_TRUE(mArea->GetArchiveComplete());
         StormStoredFiles([] {});
     }
+}
+
+// The rack's scene safes, stored from the rack's real safe manager and
+// recalled into it from every damaged form of the safes file; the surface's
+// from a stand-in. A refused file changes no safe; the good file afterwards
+// brings back exactly what was stored.
+TEST_F(AreaFileStormTest, SceneSafesAtRecall)
+{
+    cNonVolatileStorageManager storage(TempPath() + "/Audio Core SRAM", 0x10000, false, true);
+    auto rackSafes = std::make_unique<cSceneSafeManager>("Scene safe manager", storage, nullptr);
+    auto rack = std::make_unique<cStageBoxSceneSafesArchiverRestorer>(QString());
+    Pump();
+    rackSafes->SetGangingSafe(true);
+    rackSafes->SetPreampSafe(37, true);
+    rack->Archive(ShowFolder());
+    Pump();
+    ASSERT_TRUE(rack->GetArchiveComplete());
+    const QString file = TempPath() + "/Tmp/Show/SceneSafes/StageBoxSceneSafes.dat";
+    const QByteArray good = ReadFile(file);
+    ASSERT_GT(good.size(), 2);
+    const QByteArray stored = DamagedFiles::Read(file);
+    sDamageOptions options;
+    options.mCuts = 160;
+    options.mFlips = 64;
+    options.mFields = {{0, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 4}};
+    const std::vector<sDamagedFile> versions = DamagedFiles::Versions(good, kShowStormSeed, options);
+    for (const sDamagedFile& damaged : versions) {
+        SCOPED_TRACE(damaged.mWhat);
+        ASSERT_TRUE(DamagedFiles::Write(file, damaged.mBytes));
+        const cStageBoxSceneSafesOrRecallFilter before = rackSafes->GetSafes();
+        rack->Restore(ShowFolder(), 6);
+        Pump();
+        EXPECT_TRUE(rack->GetRestoreComplete());
+        EXPECT_EQ(ReadFile(file), damaged.mBytes);
+        // A file cut short is refused whole, never half applied.
+        if (damaged.mBytes.size() < good.size())
+            EXPECT_TRUE(rackSafes->GetSafes() == before);
+    }
+    rackSafes->SetGangingSafe(false);
+    rackSafes->SetPreampSafe(37, false);
+    WriteFile(file, stored);
+    rack->Restore(ShowFolder(), 6);
+    Pump();
+    EXPECT_TRUE(rackSafes->GetSafes().mOther.mFlag[sStageBoxOtherSceneSafeRecallFilter::eGanging]);
+    EXPECT_TRUE(rackSafes->GetSafes().mPreamp[37].mFlag[0]);
+    rack.reset();
+    rackSafes.reset();
+
+    // The surface's safes, through the status record shape of the areas above.
+    QDir(ShowFolder()).removeRecursively();
+    mObject = std::make_unique<cProbeNetObject>("Surface Scene Safe Manager", 204);
+    auto* surface = new cSurfaceSceneSafesArchiverRestorer();
+    mArea.reset(surface);
+    Pump();
+    cSurfaceSceneSafesOrRecallFilter safes;
+    safes.mSoftKey[4] = true;
+    cQZNetMessage status;
+    status.SetLength(1);
+    status.SetDataBufferUBYTE(1, 0);
+    int position = 1;
+    safes.AddSceneSafesOrRecallFilterToQZNetMessage(status, position);
+    surface->Archive(ShowFolder());
+    Pump();
+    mObject->Send(0, surface->GetHandle(), M_REPLY_OK, cProbeNetObject::Bytes(status));
+    Pump();
+    ASSERT_TRUE(surface->GetArchiveComplete());
+    StormStoredFiles([this, &status] {
+        // Either nothing or a whole status of the record's own length.
+        for (const auto& sent : mObject->DataReceivedWithMethod(M_ALL_SET_CURRENT_STORE))
+            EXPECT_EQ(sent.size(), size_t(status.GetLength()));
+    });
 }
