@@ -17,6 +17,7 @@
 #include "KRX/KRXCommon/Surface/USBHotPlugFileManager.h"
 #include "KRX/Surface/Core/ShowManagement/AudioClockSourceArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/BankSwitcherManagerArchiverRestorer.h"
+#include "KRX/Surface/Core/ShowManagement/IPCtlrArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/LibraryFileManager.h"
 #include "KRX/Surface/Core/ShowManagement/MeteringRepeaterArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/PAFLSettingsArchiverRestorer.h"
@@ -482,5 +483,36 @@ TEST_F(AreaFileStormTest, SceneSafesAtRecall)
         // Either nothing or a whole status of the record's own length.
         for (const auto& sent : mObject->DataReceivedWithMethod(M_ALL_SET_CURRENT_STORE))
             EXPECT_EQ(sent.size(), size_t(status.GetLength()));
+    });
+}
+
+// The remote controllers' host names, stored from the holder's answers and
+// pushed back from every damaged form of the file: each name sent whole and
+// ended, one message per manager at most.
+TEST_F(AreaFileStormTest, RemoteControllerNamesAtRecall)
+{
+    mObject = std::make_unique<cProbeNetObject>("StageBox IP Ctlr Manager Holder", 0);
+    auto* names = new cIPCtlrArchiverRestorer("StageBox IP Controller Archiver Restorer", "",
+                                              "StageBox IP Ctlr Manager Holder", "Stagebox");
+    mArea.reset(names);
+    Pump();
+    ASSERT_TRUE(names->IsFound());
+    names->Archive(ShowFolder());
+    Pump();
+    for (int k = 0; k < cIPCtlrArchiverRestorer::kAnswers; ++k) {
+        const std::string host = k % 5 ? "" : "lumo-stage-" + std::to_string(k);
+        std::vector<UBYTE> answer(host.begin(), host.end());
+        answer.push_back(0);
+        mObject->Send(0, names->GetHandle(), M_REPLY_OK, answer);
+        Pump();
+    }
+    ASSERT_TRUE(names->GetArchiveComplete());
+    StormStoredFiles([this] {
+        const auto pushed = mObject->DataReceivedWithMethod(cIPCtlrArchiverRestorer::M_SET_TARGET_HOST_NAME);
+        EXPECT_LE(pushed.size(), size_t(cIPCtlrArchiverRestorer::kAnswers));
+        for (const auto& message : pushed) {
+            ASSERT_GE(message.size(), size_t(cIPCtlrArchiverRestorer::kSetOverhead));
+            EXPECT_EQ(message.back(), 0);
+        }
     });
 }
