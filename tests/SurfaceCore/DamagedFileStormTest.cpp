@@ -4,18 +4,22 @@
 // every entry a scene or empty, and the files beside the damaged one never
 // touched.
 //
-// The surface's own settings files a show carries (quick names, preferences,
+// The scenes of both units a show carries, and the surface's own settings
+// files in it (quick names, preferences,
 // custom meter pages), written by their managers, then recalled from a show
 // in hundreds of damaged forms as the show's areas hand them over: no crash,
 // the show's file is never rewritten, and the surface's own file still holds
 // whole what the manager holds.
 #include "CueListTestSupport.h"
+#include "SceneManagerIntermediateTestSupport.h"
 #include "SurfaceSettingsTestSupport.h"
 
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/Surface/Core/Settings/CustomMeteringManager.h"
 #include "KRX/Surface/Core/Settings/PreferencesManager.h"
 #include "KRX/Surface/Core/Settings/QuickNameManager.h"
+#include "KRX/Surface/Core/ShowManagement/ArchiveManager.h"
+#include "KRX/Surface/Core/ShowManagement/SceneArchiverRestorer.h"
 #include "KRX/Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
 
 #include "support/DamagedFiles.h"
@@ -394,4 +398,103 @@ TEST_F(SurfaceShowFileStormTest, CustomMeterPagesFromAShow)
                       EXPECT_LE(mMeters->GetPage(1).size(), size_t(cCustomMeteringManager::kMaxRows));
                       EXPECT_EQ(DamagedFiles::Read(page2).toStdString(), "1\n" + held());
                   });
+}
+
+namespace {
+
+// One show stored through the real scene managers, then recalled with many
+// of its scene files replaced by damaged forms of a good one: a recall reads
+// each scene once, so one recall takes them all.
+class ShowScenesStormTest : public cIntermediateTest
+{
+protected:
+    void SetUp() override
+    {
+        cIntermediateTest::SetUp();
+        AllowError("");
+        SceneWithData(3, "Verse");
+        Start();
+        mScenes = std::make_unique<cSceneArchiverRestorer>(mIM.get());
+    }
+    void DestroyObjects() override
+    {
+        mScenes.reset();
+        cIntermediateTest::DestroyObjects();
+    }
+    QString ScenesFolder() const { return TempPath() + "/Tmp/Show/Scenes/"; }
+    // Polled a tick at a time, as the show file manager polls; bounded.
+    bool PollUntil(const std::function<bool()>& done)
+    {
+        Pump();
+        for (int tick = 0; tick < 8000 && !done(); ++tick)
+            Tick();
+        return done();
+    }
+    // The plain scene file of `name`, taken out of its archive in the show.
+    QByteArray PlainScene(const QString& name)
+    {
+        const QString archive = ScenesFolder() + name + ".tar.gz";
+        EXPECT_TRUE(cArchiveManager::Extract(archive, TempPath() + "/Tmp/Plain"));
+        return DamagedFiles::Read(TempPath() + "/Tmp/Plain/" + name + ".dat");
+    }
+    // Damaged forms of a good scene file put in place of scenes `first` on.
+    int PutDamaged(const QString& prefix, const QByteArray& good, int bodyStart, int first)
+    {
+        sDamageOptions options;
+        options.mCuts = 60;
+        options.mFlips = 40;
+        options.mFields = {{328, 1}, {329, 1}, {bodyStart, 1}, {bodyStart + 1, 4}, {bodyStart + 5, 2}};
+        options.mPresentSizes = {{{bodyStart + 1, 4}, 300001u}, {{bodyStart + 5, 2}, 0xFFFFu}};
+        const std::vector<sDamagedFile> versions = DamagedFiles::Versions(good, kSurfaceStormSeed, options);
+        int scene = first;
+        for (const sDamagedFile& damaged : versions) {
+            const QString name = ScenesFolder() + prefix + QString::asprintf("%03d", scene + 1);
+            QFile::remove(name + ".tar.gz");
+            EXPECT_TRUE(DamagedFiles::Write(name + ".dat", damaged.mBytes));
+            ++scene;
+        }
+        return scene - first;
+    }
+
+    std::unique_ptr<cSceneArchiverRestorer> mScenes;
+};
+
+} // namespace
+
+TEST_F(ShowScenesStormTest, DamagedSceneFilesAtRecall)
+{
+    mScenes->Archive(QDir(TempPath() + "/Tmp/Show"));
+    ASSERT_TRUE(PollUntil([this] { return mScenes->GetArchiveComplete(); }));
+    const QByteArray rack = PlainScene("StageBoxScene004");
+    const QByteArray surface = PlainScene("SurfaceScene004");
+    ASSERT_GT(rack.size(), 329 + 3306 + 4);
+    const int rackDamaged = PutDamaged("StageBoxScene", rack, 329 + 3306, 10);
+    const int surfaceDamaged = PutDamaged("SurfaceScene", surface, 329 + 173, 10);
+    ASSERT_GT(rackDamaged, 100);
+    ASSERT_GT(surfaceDamaged, 100);
+
+    mScenes->Restore(QDir(TempPath() + "/Tmp/Show"), 6);
+    ASSERT_TRUE(PollUntil([this] { return mScenes->GetRestoreComplete(); }));
+    Settle();
+    // Every scene set came through whole: the good scene among them, and each
+    // damaged one as no more than what a scene holds.
+    cSceneHeader header;
+    mRackStore->LoadSceneHeader(3, header);
+    EXPECT_EQ(header.mName, "Verse");
+    int withData = 0;
+    for (int scene = 10; scene < 10 + rackDamaged; ++scene) {
+        SCOPED_TRACE(scene);
+        cStageBoxScene loaded;
+        mRackStore->LoadScene(UWORD(scene), loaded);
+        EXPECT_LE(loaded.mData.GetLength(), 300000u);
+        EXPECT_LE(loaded.mHeader.mName.size(), 20u);
+        withData += loaded.mHeader.mHasData ? 1 : 0;
+    }
+    // The recall went through to the rack: the files still read were set.
+    EXPECT_GT(withData, 0);
+    for (int scene = 10; scene < 10 + surfaceDamaged; ++scene) {
+        cSurfaceScene loaded;
+        mSurfaceStore->LoadScene(UWORD(scene), loaded);
+        EXPECT_LE(loaded.mHeader.mName.size(), 20u);
+    }
 }
