@@ -97,13 +97,21 @@ bool ReadSavedWindowPlace(const QByteArray& geometry, sSavedWindowPlace& place)
     return true;
 }
 
-// Whether a stored rectangle can still be seen and taken by its top edge: it
-// meets a screen's free area and its top is not above that area's top.
-bool IsOnAScreen(const QRect& frame)
+// Whether a stored client rectangle can still be seen and its window taken
+// by the top: no larger than a window can be, its top edge on a screen's
+// free area. (Its frame may stand above that area: a client placed at the
+// top has its title bar above the screen.) Its corners are read as 64-bit
+// numbers: those of a damaged record can be a whole int apart.
+bool IsOnAScreen(const QRect& client)
 {
+    const qint64 width = qint64(client.right()) - client.left() + 1;
+    const qint64 height = qint64(client.bottom()) - client.top() + 1;
+    if (width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX)
+        return false;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect free = screen->availableGeometry();
-        if (free.intersects(frame) && frame.top() >= free.top())
+        if (client.top() >= free.top() && client.top() <= free.bottom() && client.left() <= free.right() &&
+            client.right() >= free.left())
             return true;
     }
     return false;
@@ -129,7 +137,7 @@ void cApplicationLauncher::SetMainWindowGeometry()
         // as the client (so the frame round it stands where it stood).
         // A place on no screen now (a screen taken away, a record damaged
         // on disk) is left where the restore put it, on a screen.
-        if (ApplicationLauncherLocal::IsOnAScreen(place.mFrame) && ApplicationLauncherLocal::IsOnAScreen(place.mClient))
+        if (ApplicationLauncherLocal::IsOnAScreen(place.mClient))
             mMainWindow->setGeometry(place.mClient);
         else
             QZ_ERROR("Stored window place %d,%d is on no screen: the window is placed on one", place.mClient.x(),
