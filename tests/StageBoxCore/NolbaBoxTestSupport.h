@@ -1,6 +1,7 @@
 #pragma once
 // The whole mix rack built by its root on a host whose board, USB, DSP and
 // MIDI server a test sets, with the editor's option cards and one expander.
+#include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
 #include "KRX/StageBox/Core/NolbaBox.h"
 
 #include "AudioCoreTestSupport.h"
@@ -48,6 +49,16 @@ protected:
         LinkAll(cAudioCoreTest::kLinkTicks);
     }
     void DestroyObjects() override { mBox.reset(); }
+    // A new mixer configuration sent to the rack's identity, the rebuilt
+    // engine linked.
+    void StoreMixerConfiguration(const sMixerConfigurationSettings& mixer)
+    {
+        cQZNetMessage configuration(MixerConfigurationCodec::kMessageSize);
+        MixerConfigurationCodec::ToMessage(mixer, configuration, 0);
+        mBox->GetIdentification()->SetMixerConfiguration(configuration, true);
+        Pump(cAudioCoreTest::kPumpLimit);
+        LinkAll(cAudioCoreTest::kLinkTicks);
+    }
     static UWORD Handle(const char* name)
     {
         cNetObject* object = gRegistryRouter->FindObjectByName(name);

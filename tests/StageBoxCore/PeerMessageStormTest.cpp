@@ -20,11 +20,7 @@ TEST_F(PeerMessageStormTest, EveryClassOfTheMixRackSurvivesEveryMethodAtEveryLen
     ASSERT_EQ(mBox->GetBootStatusCode(), 0u);
     // A configuration of the user's, not the first start's.
     const sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
-    cQZNetMessage configuration(MixerConfigurationCodec::kMessageSize);
-    MixerConfigurationCodec::ToMessage(mixer, configuration, 0);
-    mBox->GetIdentification()->SetMixerConfiguration(configuration, true);
-    Pump(cAudioCoreTest::kPumpLimit);
-    LinkAll(cAudioCoreTest::kLinkTicks);
+    StoreMixerConfiguration(mixer);
     ASSERT_TRUE(mBox->GetIdentification()->GetMixerConfiguration() == mixer);
 
     const UWORD identity = mBox->GetIdentification()->GetHandle();
