@@ -1,9 +1,8 @@
 // "Never lose a show": what a user sets on the rack must read back the same
 // after the rack stops and starts again on the same storage image. A seeded
 // run of user changes goes through the messages a surface sends; every
-// object's parameters are then read the way a peer reads them (a link with
-// sync, which sends the value at once), the rack is restarted, and they are
-// read again and compared byte for byte.
+// object's parameters are then read the way a peer reads them, the rack is
+// restarted, and they are read again and compared byte for byte.
 #include "KRX/KRXCommon/IPController/IPCtlrManagerBase.h"
 #include "KRX/KRXCommon/Scene/SceneManager.h"
 #include "KRX/StageBox/Core/AudioCore/NolbaIdentification.h"
@@ -16,26 +15,13 @@
 #include "QZNet/Core/QZNetMethods.h"
 
 #include "NolbaBoxTestSupport.h"
+#include "support/RestartSnapshot.h"
 
 #include <functional>
 #include <iterator>
-#include <map>
 #include <random>
-#include <typeinfo>
 
 namespace {
-
-// One parameter's value as a peer linked to it is sent it.
-struct sRestartParameterKey
-{
-    std::string mObject;
-    UWORD mMethod;
-    bool operator<(const sRestartParameterKey& other) const
-    {
-        return mObject != other.mObject ? mObject < other.mObject : mMethod < other.mMethod;
-    }
-};
-using tRestartSnapshot = std::map<sRestartParameterKey, std::vector<UBYTE>>;
 
 const char* const kRestartRefusals[] = {
     "Unknown Method",
@@ -144,144 +130,36 @@ bool RestartInMemoryOnly(const sRestartParameterKey& key)
     return false;
 }
 
-// Another value near the one read that a surface could send as well: a
-// switch turned over, a choice a step back toward the first, a level or a
-// position a few steps toward the middle of its range, one byte of a block
-// (past its leading bypass and type) a step toward its middle.
-std::vector<UBYTE> RestartNearbyValue(std::vector<UBYTE> value, std::mt19937& random)
-{
-    if (value.size() == 1) {
-        value[0] = value[0] <= 1 ? UBYTE(value[0] ^ 1) : UBYTE(value[0] - 1);
-    } else if (value.size() == 2) {
-        const UWORD word = UWORD(value[0] << 8 | value[1]);
-        // Level codes 0 and 1 both mean off: a level at off moves further.
-        const int step = int((word == 0 ? 2 : 1) + random() % 4);
-        const UWORD moved = UWORD(word < 0x8000 ? word + step : word - step);
-        value = {UBYTE(moved >> 8), UBYTE(moved & 0xFF)};
-    } else if (value.size() > 2) {
-        UBYTE& byte = value[2 + random() % (value.size() - 2)];
-        byte = UBYTE(byte < 0x80 ? byte + 1 : byte - 1);
-    }
-    return value;
-}
-
-void RestartExpectSame(const tRestartSnapshot& before, const tRestartSnapshot& after)
-{
-    const auto hex = [](const std::vector<UBYTE>& bytes) {
-        std::string text;
-        char pair[4];
-        for (UBYTE x : bytes) {
-            std::snprintf(pair, sizeof pair, "%02X", x);
-            text += pair;
-        }
-        return text;
-    };
-    for (const auto& entry : before) {
-        if (RestartInMemoryOnly(entry.first))
-            continue;
-        auto it = after.find(entry.first);
-        if (it == after.end())
-            ADD_FAILURE() << "gone: \"" << entry.first.mObject << "\" 0x" << std::hex << entry.first.mMethod;
-        else if (it->second != entry.second)
-            ADD_FAILURE() << "changed: \"" << entry.first.mObject << "\" 0x" << std::hex << entry.first.mMethod
-                          << " " << hex(entry.second) << " -> " << hex(it->second);
-    }
-    for (const auto& entry : after)
-        if (!RestartInMemoryOnly(entry.first) && !before.count(entry.first))
-            ADD_FAILURE() << "new: \"" << entry.first.mObject << "\" 0x" << std::hex << entry.first.mMethod;
-}
-
 class NolbaBoxRestartInvarianceTest : public cNolbaBoxFixture
 {
 protected:
-    void DestroyObjects() override
-    {
-        mReader.reset();
-        cNolbaBoxFixture::DestroyObjects();
-    }
-
     // Links a reader to every parameter of every object with sync, records
     // the values sent, and takes the links away again.
     tRestartSnapshot Snapshot()
     {
-        // Objects refuse a sync on their commands and on what they only
-        // pass on, each with a logged error: what they answer is enough.
         VerifyAndClearErrors();
         AllowError("");
-        mReader = std::make_unique<cProbeNetObject>("Restart Snapshot Reader", 0);
-        std::map<UWORD, std::string> names;
-        for (UWORD handle = 1; handle <= cRegistryRouter::kHandleCount; ++handle) {
-            cNetObject* object = gRegistryRouter->GetObject(handle);
-            if (!object || dynamic_cast<cProbeNetObject*>(object))
-                continue;
-            names[handle] = object->GetObjectName();
-            for (UWORD index = 0; index < object->GetNumberOfParameters(); ++index)
-                Link(handle, UWORD(PARAMETER_BASE + index), M_OBJECT_ADD_TO_INFORM_LIST);
-            Pump(cAudioCoreTest::kPumpLimit);
-        }
-        tRestartSnapshot snapshot;
-        for (const cQZNetMessage& message : mReader->Received()) {
-            if (message.mMethod < PARAMETER_BASE)
-                continue;
-            auto name = names.find(message.mSource);
-            if (name == names.end())
-                continue;
-            snapshot[{name->second, message.mMethod}] = cProbeNetObject::Bytes(message);
-        }
-        for (const auto& entry : names) {
-            cNetObject* object = gRegistryRouter->GetObject(entry.first);
-            for (UWORD index = 0; object && index < object->GetNumberOfParameters(); ++index)
-                Link(entry.first, UWORD(PARAMETER_BASE + index), M_OBJECT_REMOVE_FROM_INFORM_LIST);
-            Pump(cAudioCoreTest::kPumpLimit);
-        }
-        mReader.reset();
+        tRestartSnapshot snapshot = RestartSnapshot::ReadEveryParameter([this] { Pump(cAudioCoreTest::kPumpLimit); });
         VerifyAndClearErrors();
         return snapshot;
     }
 
-    // Sends `count` seeded changes near the values of `values` (what a
-    // snapshot read), each to an object that still exists.
+    // Seeded changes near the values read, then the ticks that carry what
+    // waits for them (the graphic EQs' coefficients, the delays' changes) to
+    // the stored objects.
     void MakeRestartChanges(const tRestartSnapshot& values, int count, std::mt19937& random)
     {
         const UWORD identity = mBox->GetIdentification()->GetHandle();
-        std::vector<std::pair<sRestartParameterKey, std::vector<UBYTE>>> all(values.begin(), values.end());
-        // Where each object's parameters start in the list: half of the
-        // changes pick an object first, so that the few parameters of the
-        // many small objects are changed as well as the mixers' thousands.
-        std::vector<size_t> objectStarts;
-        for (size_t i = 0; i < all.size(); ++i)
-            if (i == 0 || all[i].first.mObject != all[i - 1].first.mObject)
-                objectStarts.push_back(i);
-        objectStarts.push_back(all.size());
-        mReader = std::make_unique<cProbeNetObject>("Restart Change Sender", 0);
         AllowRefusals();
-        for (int change = 0; change < count; ++change) {
-            size_t index = random() % all.size();
-            if (change % 2) {
-                const size_t object = random() % (objectStarts.size() - 1);
-                index = objectStarts[object] + random() % (objectStarts[object + 1] - objectStarts[object]);
-            }
-            const auto& picked = all[index];
-            cNetObject* object = gRegistryRouter->FindObjectByName(picked.first.mObject.c_str());
-            if (!object || object->GetHandle() == identity || RestartNotSentBySurface(picked.first) ||
-                RestartInMemoryOnly(picked.first))
-                continue;
-            mReader->Send(0, object->GetHandle(), picked.first.mMethod, RestartNearbyValue(picked.second, random));
-            Pump(cAudioCoreTest::kPumpLimit);
-        }
-        // The engine's ticks carry what waits for them (the graphic EQs'
-        // coefficients, the delays' changes) to the stored objects.
+        RestartSnapshot::SendChanges(
+            values, count, random,
+            [identity](const sRestartParameterKey& key) {
+                cNetObject* object = gRegistryRouter->FindObjectByName(key.mObject.c_str());
+                return object->GetHandle() == identity || RestartNotSentBySurface(key) || RestartInMemoryOnly(key);
+            },
+            [this] { Pump(cAudioCoreTest::kPumpLimit); });
         Tick(40);
         LinkAll(cAudioCoreTest::kLinkTicks);
-        mReader.reset();
-    }
-
-    void Link(UWORD handle, UWORD method, UWORD request)
-    {
-        const UWORD reader = mReader->GetHandle();
-        mReader->Send(0, handle, request,
-                      {0, 0, UBYTE(reader >> 8), UBYTE(reader & 0xFF), UBYTE(method >> 8), UBYTE(method & 0xFF),
-                       UBYTE(method >> 8), UBYTE(method & 0xFF), 0, 1});
     }
 
     // A step away from a value is now and then out of its range, or the
@@ -301,8 +179,6 @@ protected:
         Pump();
         Build();
     }
-
-    std::unique_ptr<cProbeNetObject> mReader;
 };
 
 TEST_F(NolbaBoxRestartInvarianceTest, ARestartChangesNoParameterTheUserSet)
@@ -334,7 +210,7 @@ TEST_F(NolbaBoxRestartInvarianceTest, ARestartChangesNoParameterTheUserSet)
         Restart();
         now = Snapshot();
         EXPECT_GT(before.size(), 100000u);
-        RestartExpectSame(before, now);
+        RestartSnapshot::ExpectSame(before, now, RestartInMemoryOnly);
     }
 }
 
