@@ -5,6 +5,7 @@
 // read the way a peer reads it before and after the restart and compared.
 #include "SurfaceCore/SurfaceRootTestSupport.h"
 
+#include "KRX/Surface/Core/Strips/BankSwitcher.h"
 #include "KRX/Surface/Core/Strips/BankSwitcherManager.h"
 #include "KRX/Surface/SoftControls/SurfaceSoftControlsCreator.h"
 #include "support/RestartSnapshot.h"
@@ -48,6 +49,12 @@ const char* const kSurfaceUserStateOwners[] = {
 
 bool SurfaceRestartLeftOut(const sRestartParameterKey& key)
 {
+    // A fader bank keeps its strips' assignments on every layer and their
+    // freezes; the current layer (0 at every start), the modes and what its
+    // strips show live in memory.
+    if (key.mObject.size() > 14 && key.mObject.compare(key.mObject.size() - 14, 14, " Bank Switcher") == 0)
+        return key.mMethod != cBankSwitcher::M_ASSIGNMENTS && key.mMethod != cBankSwitcher::M_VISIBLE_ASSIGNMENTS &&
+               (key.mMethod < cBankSwitcher::S_FROZEN || key.mMethod >= cBankSwitcher::S_FROZEN + cBankSwitcher::kMaximumStrips);
     bool owner = false;
     for (const char* name : kSurfaceUserStateOwners)
         owner = owner || key.mObject.rfind(name, 0) == 0;
