@@ -165,6 +165,16 @@ public:
         }
         return ids;
     }
+    // The first of them once there is one, taken from the look that found it;
+    // empty after limitMs. A second look may find none: the window can go
+    // between two looks (its program ended) or a look can fail (an X tool
+    // that could not reach the display, or did not answer in time).
+    QString WaitForWindowNamed(const char* name, int limitMs) const
+    {
+        QStringList ids;
+        WaitFor([&] { return !(ids = WindowsNamed(name)).isEmpty(); }, limitMs);
+        return ids.isEmpty() ? QString() : ids.first();
+    }
     QStringList WindowsOf(qint64 pid) const
     {
         return X("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}).split('\n', Qt::SkipEmptyParts);
@@ -254,9 +264,9 @@ protected:
     // connected state of the surface.
     void ExpectRunningWindow(int passes = 1)
     {
-        ASSERT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs))
-            << "no window named Vorda Pellanor 1.30: " << mSandbox->X("xwininfo", {"-root", "-tree"}).toStdString();
-        const QString window = mSandbox->WindowsNamed(kWindowName).first();
+        const QString window = mSandbox->WaitForWindowNamed(kWindowName, kStartLimitMs);
+        ASSERT_FALSE(window.isEmpty()) << "no window named Vorda Pellanor 1.30: "
+                                       << mSandbox->X("xwininfo", {"-root", "-tree"}).toStdString();
         const QString info = mSandbox->X("xwininfo", {"-id", window});
         EXPECT_TRUE(info.contains("Map State: IsViewable")) << info.toStdString();
         EXPECT_TRUE(info.contains("Width: 1920")) << info.toStdString();
@@ -423,8 +433,8 @@ TEST_F(EditorProgramTest, TheWindowComesBackWhereItWasLeftWithAndWithoutAWindowM
         QSettings(mSandbox->SettingsFile(), QSettings::IniFormat).remove("MainWindowGeometry");
         // Placed on the first start; moved and made smaller by the user.
         QProcess* first = mSandbox->Start(VORDA_EDITOR_PROGRAM);
-        ASSERT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs));
-        QString window = mSandbox->WindowsNamed(kWindowName).first();
+        QString window = mSandbox->WaitForWindowNamed(kWindowName, kStartLimitMs);
+        ASSERT_FALSE(window.isEmpty());
         mSandbox->X("xdotool", {"windowsize", "--sync", window, "1200", "800"});
         mSandbox->X("xdotool", {"windowmove", "--sync", window, "0", "0"});
         QRect left;
@@ -442,8 +452,8 @@ TEST_F(EditorProgramTest, TheWindowComesBackWhereItWasLeftWithAndWithoutAWindowM
         for (int start = 0; start < 2; ++start) {
             SCOPED_TRACE(start);
             QProcess* again = mSandbox->Start(VORDA_EDITOR_PROGRAM);
-            ASSERT_TRUE(WaitFor([&] { return !mSandbox->WindowsNamed(kWindowName).isEmpty(); }, kStartLimitMs));
-            window = mSandbox->WindowsNamed(kWindowName).first();
+            window = mSandbox->WaitForWindowNamed(kWindowName, kStartLimitMs);
+            ASSERT_FALSE(window.isEmpty());
             QRect back;
             // The window system may place it first and the program move it after.
             WaitFor([&] { return (back = WindowPlace(*mSandbox, window)) == left; }, 10000);
