@@ -139,14 +139,18 @@ public:
     }
 
     // Runs an X tool on this display; its output, or empty after 10 s.
-    QString X(const QString& tool, const QStringList& arguments) const
+    // `succeeded`, when given, tells whether the tool ended with 0.
+    QString X(const QString& tool, const QStringList& arguments, bool* succeeded = nullptr) const
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", mDisplay);
         process.setProcessEnvironment(env);
         process.start(tool, arguments);
-        if (!process.waitForFinished(10000)) {
+        const bool finished = process.waitForFinished(10000);
+        if (succeeded)
+            *succeeded = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        if (!finished) {
             process.kill();
             return QString();
         }
@@ -156,9 +160,17 @@ public:
     // The program's mapped top-level windows of that name, by their ids.
     QStringList WindowsNamed(const char* name) const
     {
+        // xwininfo reads the tree window by window, and ends with an error
+        // having printed none of the windows when one of them goes meanwhile
+        // (the program makes and drops small windows as it starts): such a
+        // look is taken again, not as a display without the program's windows.
+        QString tree;
+        bool read = false;
+        for (int look = 0; look < 20 && !read; ++look)
+            tree = X("xwininfo", {"-root", "-tree"}, &read);
         QStringList ids;
         const QRegularExpression line(QString("(0x[0-9a-f]+) \"%1\": \\(\"VordaEditor\"").arg(name));
-        for (auto it = line.globalMatch(X("xwininfo", {"-root", "-tree"})); it.hasNext();) {
+        for (auto it = line.globalMatch(tree); it.hasNext();) {
             const QString id = it.next().captured(1);
             if (X("xwininfo", {"-id", id}).contains("Map State: IsViewable"))
                 ids << id;
