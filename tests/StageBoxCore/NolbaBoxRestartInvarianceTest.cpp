@@ -113,6 +113,9 @@ bool RestartInMemoryOnly(const sRestartParameterKey& key)
     // Live meter levels.
     if (name == "StageBox Metering Repeater")
         return true;
+    // Every start names the two monitor channels "Wedge" and "IEM" afresh.
+    if (name == "Monitor Channel Name Colour Manager")
+        return key.mMethod < 0x1002;
     // The scene manager starts with nothing recalled.
     if (name == "StageBox Scene Manager")
         return key.mMethod == M_SCENE_RECALL || key.mMethod == M_SCENE_LAST_RECALLED ||
