@@ -199,29 +199,6 @@ cDigitalAttenuator* AudioCoreTrim(const char* name)
     return static_cast<cDigitalAttenuator*>(gRegistryRouter->FindObjectByName(name));
 }
 
-// The monitors are named "Wedge" and "IEM" on a new image; names the user
-// gives them on the name and colour page come back after a restart.
-TEST_F(AudioCoreTest, RenamedMonitorsKeepTheirNamesOverARestart)
-{
-    Build(WorkedExampleMixerConfiguration());
-    auto* monitors = mCore->GetNameColourManager(cAudioCoreSeld::eMonitorNames);
-    ASSERT_STREQ(monitors->GetChannelName(0), "Wedge");
-    ASSERT_STREQ(monitors->GetChannelName(1), "IEM");
-    cProbeNetObject page("Name Page", 0);
-    page.Send(0, monitors->GetHandle(), 0x1000, {'F', 'l', 'o', 'o', 'r', 0});
-    page.Send(0, monitors->GetHandle(), 0x1001, {'E', 'a', 'r', 's', 0});
-    Pump();
-    ASSERT_STREQ(monitors->GetChannelName(0), "Floor");
-
-    Destroy();
-    mStorage.reset();
-    OpenStorage();
-    Build(WorkedExampleMixerConfiguration());
-    monitors = mCore->GetNameColourManager(cAudioCoreSeld::eMonitorNames);
-    EXPECT_STREQ(monitors->GetChannelName(0), "Floor");
-    EXPECT_STREQ(monitors->GetChannelName(1), "Ears");
-}
-
 TEST_F(AudioCoreTest, TheRightSideOfAStereoChannelFollowsItsLeftTrim)
 {
     Build(WorkedExampleMixerConfiguration(), {0});

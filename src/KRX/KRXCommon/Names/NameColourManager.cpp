@@ -24,7 +24,6 @@ cNameColourManager::cNameColourManager(const char* name, UBYTE channelCount, eLC
 
     const sStorageGuardPair& guards = StorageGuards::kNameColourManager;
     if (!storage.AreSentinelsCorrect(mHeadGuard, mTailGuard, guards)) {
-        mStartedFromDefaults = true;
         Reset(defaultColour, defaultNamePrefix, firstNumber);
         cNonVolatileStorageManager::WriteSentinels(mHeadGuard, mTailGuard, guards);
     } else {

@@ -39,8 +39,6 @@ public:
     void SetStatus(cQZNetMessage* message);
 
     UBYTE GetChannelCount() const { return mChannelCount; }
-    // Whether this start found no stored block and began from the defaults.
-    bool StartedFromDefaults() const { return mStartedFromDefaults; }
     UWORD GetFirstColourMethod() const { return mFirstColourMethod; }
     UWORD StatusLength() const { return UWORD(1 + 10 * mChannelCount); }
 
@@ -56,5 +54,4 @@ private:
     UBYTE* mColours;
     UWORD* mTailGuard;
     bool* mRecallFilter;
-    bool mStartedFromDefaults = false;
 };

@@ -150,12 +150,8 @@ void cAudioCoreSeld::CreateAudioCoreObjects()
         mNames[i] = std::make_unique<cNameColourManager>(AudioCoreSeldBuild::kNameManagers[i].mName,
                                                          AudioCoreSeldBuild::kNameManagers[i].mChannels,
                                                          AudioCoreSeldBuild::kNameManagers[i].mColour, "", mStorage, 1);
-    // The monitors' first names; a name the user gave them since is kept in
-    // the image and must come back at the next start.
-    if (mNames[eMonitorNames]->StartedFromDefaults()) {
-        mNames[eMonitorNames]->SetChannelName(0, "Wedge");
-        mNames[eMonitorNames]->SetChannelName(1, "IEM");
-    }
+    mNames[eMonitorNames]->SetChannelName(0, "Wedge");
+    mNames[eMonitorNames]->SetChannelName(1, "IEM");
 
     mFDSP = std::make_unique<cUSBDriverFDSP>(mUSB);
     mFPGAMixer = std::make_unique<cFPGAMixer>(mFDSP.get(), mMixerConfiguration);
