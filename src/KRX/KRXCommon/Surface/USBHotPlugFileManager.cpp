@@ -96,6 +96,8 @@ QString USBHotPlugResolvedPath(const QString& path)
 }
 } // namespace
 
+bool cUSBHotPlugFileManager::IsDriveThereNow() const { return QFileInfo::exists(GetMarkerFilePath()); }
+
 bool cUSBHotPlugFileManager::IsOnDrive(const QString& path) const
 {
     if (mDriveFolder.isEmpty() || path.isEmpty())

@@ -34,6 +34,11 @@ public:
     // Ends in the path separator; null when no location is set.
     const QString& GetUSBDriveDirectory() const { return mDriveFolder; }
     QString GetMarkerFilePath() const { return mMarkerFile.fileName(); }
+    // Whether the drive's marker is there at this moment. The watcher looks
+    // only once a second: a writer asks this first, or a drive pulled since
+    // would have its folder made again (on the disk that held its mount
+    // point) and the write reported as on the drive.
+    bool IsDriveThereNow() const;
     // Whether the path, followed through every link in it, stays below the
     // drive folder; a part of it not made yet goes where its made part leads.
     bool IsOnDrive(const QString& path) const;

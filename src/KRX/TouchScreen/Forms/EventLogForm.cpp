@@ -387,10 +387,7 @@ void cEventLogForm::LogsFinishedCopyingToUSB(bool ReceivedRemoteLogs)
     }
     if (!wasCopying)
         return;
-    // The watcher looks once a second: a drive pulled since then would have
-    // its folder made again (on the disk that held its mount point) and the
-    // logs packed there without a word.
-    if (!QFileInfo::exists(mUSB->GetMarkerFilePath())) {
+    if (!mUSB->IsDriveThereNow()) {
         QZ_ERROR("Logs not copied: the USB drive has gone");
         CloseProgressWithError();
         return;

@@ -231,11 +231,9 @@ void cChannelGangingMaster::UnlinkGangs()
         LinkGang(g, kRemove);
 }
 
-void cChannelGangingMaster::LinkGang(UBYTE gangNumber, UBYTE remove)
+void cChannelGangingMaster::ForEachLaterMember(const sChannelGang& gang,
+                                              const std::function<void(UBYTE master, UBYTE member)>& act) const
 {
-    if (mPreventLinking || gangNumber >= kNumberOfGangs)
-        return;
-    const sChannelGang& gang = mGangs[gangNumber];
     const bool input = gang.mChannelStripType == eInputChannelStrip;
     const auto usable = [&](UBYTE member) {
         if (member == sChannelGang::kEmptySlot)
@@ -250,10 +248,20 @@ void cChannelGangingMaster::LinkGang(UBYTE gangNumber, UBYTE remove)
             master = member;
             continue;
         }
-        LinkProcessing(gang, static_cast<UBYTE>(master), member, remove);
-        if (remove == kLink)
-            CopyMixerSettings(gang, static_cast<UBYTE>(master), member);
+        act(static_cast<UBYTE>(master), member);
     }
+}
+
+void cChannelGangingMaster::LinkGang(UBYTE gangNumber, UBYTE remove)
+{
+    if (mPreventLinking || gangNumber >= kNumberOfGangs)
+        return;
+    const sChannelGang& gang = mGangs[gangNumber];
+    ForEachLaterMember(gang, [&](UBYTE master, UBYTE member) {
+        LinkProcessing(gang, master, member, remove);
+        if (remove == kLink)
+            CopyMixerSettings(gang, master, member);
+    });
 }
 
 void cChannelGangingMaster::LinkProcessing(const sChannelGang& gang, UBYTE master, UBYTE member, UBYTE remove)
@@ -457,17 +465,8 @@ void cChannelGangingMaster::CopyInputGangMixerSettings()
         return;
     for (int g = 0; g < kNumberOfGangs; ++g) {
         const sChannelGang& gang = mGangs[g];
-        if (gang.mChannelStripType != eInputChannelStrip)
-            continue;
-        int master = -1;
-        for (UBYTE member : gang.mMembers) {
-            if (member == sChannelGang::kEmptySlot)
-                continue;
-            if (master < 0)
-                master = member;
-            else
-                CopyMixerSettings(gang, static_cast<UBYTE>(master), member);
-        }
+        if (gang.mChannelStripType == eInputChannelStrip)
+            ForEachLaterMember(gang, [&](UBYTE master, UBYTE member) { CopyMixerSettings(gang, master, member); });
     }
 }
 

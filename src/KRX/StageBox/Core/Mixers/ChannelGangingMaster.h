@@ -82,6 +82,10 @@ private:
     using tNamer = std::function<void(const char* inputFormat, const char* mixObject, char* first, char* second)>;
     void LinkAttributes(const sChannelGang& gang, UBYTE remove, bool input, const tNamer& namer);
     void CopyMixerSettings(const sChannelGang& gang, UBYTE master, UBYTE member);
+    // Calls act(first member, member) for each usable member after the first
+    // (a mix gang's members whose mix the configuration has; every member of
+    // an input gang), in slot order.
+    void ForEachLaterMember(const sChannelGang& gang, const std::function<void(UBYTE master, UBYTE member)>& act) const;
     static bool SameGang(const sChannelGang& a, const sChannelGang& b);
 
     sMixerConfigurationSettings mConfiguration;

@@ -26,7 +26,6 @@ bool IsRequestableName(const QString& name)
 {
     return !name.isEmpty() && StoredNameRules::StripControlCharacters(name) == name;
 }
-
 } // namespace LibraryFileManagerLocal
 
 cLibraryFileManager::cLibraryFileManager(cUSBHotPlugFileManager* usb)
@@ -187,10 +186,7 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
     const QString path = GetLibraryFilePath(location);
     if (path.isEmpty())
         return false;
-    // The watcher looks once a second: a drive pulled since then must not be
-    // written to, or its folder is made again (on the disk that held its
-    // mount point) and the change reported as on the drive.
-    if (location == eLibraryLocationUSB && (!mUSB || !QFileInfo::exists(mUSB->GetMarkerFilePath()))) {
+    if (location == eLibraryLocationUSB && (!mUSB || !mUSB->IsDriveThereNow())) {
         QZ_ERROR("Library file %s not written: the USB drive has gone", qPrintable(path));
         return false;
     }

@@ -199,11 +199,8 @@ QString cShowFileManager::LocationFolder(eShowLocation location) const
 bool cShowFileManager::IsUSBPresent() const
 {
     cUSBHotPlugFileManager* usb = mApplication ? mApplication->GetUSBHotPlugFileManager() : nullptr;
-    // The watcher looks once a second: a drive pulled since then must not be
-    // written to, or its folder is made again (on the disk that held its
-    // mount point) and the show reported as on the drive.
-    return usb && usb->IsUSBPresent() && !usb->GetUSBDriveDirectory().isEmpty() &&
-           QFileInfo::exists(usb->GetMarkerFilePath()) && IsUSBShowFolderOnTheDrive();
+    return usb && usb->IsUSBPresent() && !usb->GetUSBDriveDirectory().isEmpty() && usb->IsDriveThereNow() &&
+           IsUSBShowFolderOnTheDrive();
 }
 
 bool cShowFileManager::IsUSBShowFolderOnTheDrive() const
