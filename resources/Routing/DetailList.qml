@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQml 2.15
 
 // A list of send panels that follows its view controller while it is not
 // being flicked and moves the controller while it is. Presses of several
@@ -19,6 +20,8 @@ Flickable {
         property: list.vertical ? "contentY" : "contentX"
         value: list.controller ? list.controller.position : 0
         when: list.controller !== null && !list.moving
+        // A flick leaves the list where it ends; the controller has followed.
+        restoreMode: Binding.RestoreNone
     }
     onContentXChanged: if (!vertical && moving && controller) controller.position = contentX
     onContentYChanged: if (vertical && moving && controller) controller.position = contentY

@@ -31,6 +31,7 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/qml/QQuickWidgetWithOwnContext.h"
 #include "support/MixerConfigurations.h"
+#include "support/QmlMessageCatcher.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -1515,5 +1516,39 @@ TEST_F(RoutingScreenTest, APressOnAMixsInputsOverviewBringsThosePanelsIntoView)
     QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, upper.toPoint());
     SettlePictures();
     EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 0.0);
+    mWidget->hide();
+}
+
+// A flick of the send panels takes them from their controller; once it ends
+// they follow it again. Qt warns at each flick when the list's follow
+// binding does not say what it gives back as it lets go.
+TEST_F(RoutingScreenTest, AFlickOfTheSendPanelsLeavesThemWhereItEndsWithoutAWarning)
+{
+    MakeWidget();
+    mWidget->resize(790, 600);
+    mWidget->show();
+    Select(Channel(eMonoAuxChannelStrip, 1));
+    Settle();
+    SettlePictures();
+    QQuickItem* mixView = RoutingChild(mWidget->rootObject(), "mixView");
+    ASSERT_NE(mixView, nullptr);
+    QQuickItem* detail = RoutingChild(mixView, "inputsDetail");
+    ASSERT_NE(detail, nullptr);
+    QObject* controller = detail->property("controller").value<QObject*>();
+    ASSERT_NE(controller, nullptr);
+    cQmlMessageCatcher catcher;
+    cQmlMessageCatcher::Take();
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(detail, "flick", Q_ARG(qreal, -4000.0), Q_ARG(qreal, 0.0)));
+    EXPECT_TRUE(detail->property("moving").toBool());
+    ASSERT_TRUE(QMetaObject::invokeMethod(detail, "cancelFlick"));
+    SettlePictures();
+    EXPECT_FALSE(detail->property("moving").toBool());
+    EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), controller->property("position").toDouble());
+    // And it follows the controller again.
+    controller->setProperty("position", 220.0);
+    SettlePictures();
+    EXPECT_DOUBLE_EQ(detail->property("contentX").toDouble(), 220.0);
+    EXPECT_EQ(cQmlMessageCatcher::Take().join('\n').toStdString(), "");
     mWidget->hide();
 }
