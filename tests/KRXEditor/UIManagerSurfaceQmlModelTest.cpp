@@ -329,6 +329,43 @@ TEST_F(UIManagerSurfaceQmlModelTest, AStripGivenAnotherChannelOrAGEQBandLooksAsA
     }
 }
 
+// The surface shows its empty strip where a layer holds the right side of a
+// stereo input pair: such a strip carries no send to the selected aux, so with
+// sends on faders it is drawn as a fresh picture of an empty strip, while the
+// pair's left side shows its sends.
+TEST_F(UIManagerSurfaceQmlModelTest, AStripHoldingTheRightSideOfAnInputPairLooksEmptyWithSendsOnFaders)
+{
+    cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
+    cChannel* right = Channel(eInputChannelStrip, 21);
+    ASSERT_NE(aux, nullptr);
+    ASSERT_NE(right, nullptr);
+    ASSERT_FALSE(right->IsLeftHandSide());
+    mHolder->SetCurrentMixChannel(aux);
+    const auto show = [&](const sChannelStripKey& key) {
+        // The surface's two tables: what is assigned, and what its strips show.
+        ReportLeftTable(cBanks::M_STRIP_SETTINGS, {{key}});
+        ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE, {{key}});
+    };
+    show(sChannelStripKey());
+    Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {0});
+    RemakePicture();
+    Pump();
+    const QImage empty = GrabLeftStrip();
+
+    show(sChannelStripKey(eInputChannelStrip, 20));
+    ASSERT_TRUE(LeftStrip(0)->GetHighlightLevel());
+    ASSERT_TRUE(GrabLeftStrip() != empty) << "the left side's sends draw nothing";
+
+    show(sChannelStripKey(eInputChannelStrip, 21));
+    EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
+    EXPECT_FALSE(LeftStrip(0)->GetHighlightLevel());
+    EXPECT_FALSE(LeftStrip(0)->GetHighlightPrePostOn());
+    EXPECT_TRUE(GrabLeftStrip() == empty) << "the empty strip is drawn with sends on its fader";
+    RemakePicture();
+    EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
+    EXPECT_TRUE(GrabLeftStrip() == empty) << "a fresh picture draws the empty strip with sends";
+}
+
 TEST_F(UIManagerSurfaceQmlModelTest, TabSelectsTheNextVisibleStripsChannelThroughTheSurface)
 {
     // Strip 2 shows nothing and strip 3 the right side of a stereo input pair;

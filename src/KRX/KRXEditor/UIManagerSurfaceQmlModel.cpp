@@ -60,7 +60,14 @@ cChannel* cUIManagerSurfaceQmlModel::ChannelOfKey(const sChannelStripKey& key) c
 QObject* cUIManagerSurfaceQmlModel::GetAssignedChannel(eBank bank, UBYTE layer, UBYTE strip) const
 {
     cUIBankSwitcherManager* banks = mHolder->GetUIBankSwitcherManager();
-    return banks ? ChannelOfKey(banks->GetAssignedChannelStripKey(bank, layer, strip)) : nullptr;
+    if (!banks)
+        return nullptr;
+    cChannel* channel = ChannelOfKey(banks->GetAssignedChannelStripKey(bank, layer, strip));
+    // The surface shows its empty strip for the right side of an input pair
+    // (the pair is on its first input): such a strip has no sends to show.
+    if (channel && channel->IsInputKind() && !channel->IsLeftHandSide())
+        return nullptr;
+    return channel;
 }
 
 QObject* cUIManagerSurfaceQmlModel::GetTabTargetChannel(eBank bank, UBYTE layer, UBYTE strip) const
