@@ -53,7 +53,7 @@ protected:
         // A mix rack with auxes and a main, and a surface, as discovered
         // before the holder's managers are made.
         cDiscovery::Instance()->Connect("", nullptr, false);
-        const sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
+        const sMixerConfigurationSettings mixer = MixerConfiguration();
         cQZNetMessage message = MixerConfigurationMessage(mixer);
         ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
         // Inputs 21 and 22 are a stereo pair.
@@ -98,6 +98,8 @@ protected:
         const QStringList messages = cQmlMessageCatcher::Take();
         EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     }
+
+    virtual sMixerConfigurationSettings MixerConfiguration() const { return WorkedExampleMixerConfiguration(); }
 
     // The picture's model and back end, as the program makes them once the
     // holder is complete.
@@ -329,41 +331,70 @@ TEST_F(UIManagerSurfaceQmlModelTest, AStripGivenAnotherChannelOrAGEQBandLooksAsA
     }
 }
 
+// The same rack with its main's left and right on one fader (LR combined).
+class UIManagerSurfaceQmlModelCombinedMainTest : public UIManagerSurfaceQmlModelTest
+{
+protected:
+    sMixerConfigurationSettings MixerConfiguration() const override
+    {
+        sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
+        mixer.mMainLRStereo = true;
+        return mixer;
+    }
+};
+
 // The surface shows its empty strip where a layer holds the right side of a
-// stereo input pair: such a strip carries no send to the selected aux, so with
-// sends on faders it is drawn as a fresh picture of an empty strip, while the
-// pair's left side shows its sends.
-TEST_F(UIManagerSurfaceQmlModelTest, AStripHoldingTheRightSideOfAnInputPairLooksEmptyWithSendsOnFaders)
+// stereo input pair or of the combined LR main: such a strip carries no send
+// to the selected mix, so with sends on faders it is drawn as a fresh picture
+// of an empty strip, while the left side shows its sends.
+TEST_F(UIManagerSurfaceQmlModelCombinedMainTest, AStripHoldingTheRightSideOfAPairLooksEmptyWithSendsOnFaders)
 {
     cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
-    cChannel* right = Channel(eInputChannelStrip, 21);
+    cChannel* matrix = Channel(eMonoMatrixChannelStrip, 0);
     ASSERT_NE(aux, nullptr);
-    ASSERT_NE(right, nullptr);
-    ASSERT_FALSE(right->IsLeftHandSide());
-    mHolder->SetCurrentMixChannel(aux);
+    ASSERT_NE(matrix, nullptr);
     const auto show = [&](const sChannelStripKey& key) {
         // The surface's two tables: what is assigned, and what its strips show.
         ReportLeftTable(cBanks::M_STRIP_SETTINGS, {{key}});
         ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE, {{key}});
     };
-    show(sChannelStripKey());
-    Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {0});
-    RemakePicture();
-    Pump();
-    const QImage empty = GrabLeftStrip();
+    struct sPairCase {
+        const char* mWhat;
+        sChannelStripKey mLeft;
+        sChannelStripKey mRight;
+        cChannel* mMix;
+    };
+    const sPairCase cases[] = {
+        {"inputs 21 and 22, an aux selected", sChannelStripKey(eInputChannelStrip, 20),
+         sChannelStripKey(eInputChannelStrip, 21), aux},
+        {"the LR main, a matrix selected", sChannelStripKey(eMainChannelStrip, 0), sChannelStripKey(eMainChannelStrip, 1),
+         matrix},
+    };
+    for (const sPairCase& pair : cases) {
+        SCOPED_TRACE(pair.mWhat);
+        cChannel* right = Channel(pair.mRight.mType, pair.mRight.mNumber);
+        ASSERT_NE(right, nullptr);
+        ASSERT_FALSE(right->IsLeftHandSide());
+        mHolder->SetCurrentMixChannel(pair.mMix);
+        show(sChannelStripKey());
+        Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {0});
+        RemakePicture();
+        Pump();
+        const QImage empty = GrabLeftStrip();
 
-    show(sChannelStripKey(eInputChannelStrip, 20));
-    ASSERT_TRUE(LeftStrip(0)->GetHighlightLevel());
-    ASSERT_TRUE(GrabLeftStrip() != empty) << "the left side's sends draw nothing";
+        show(pair.mLeft);
+        ASSERT_TRUE(LeftStrip(0)->GetHighlightLevel());
+        ASSERT_TRUE(GrabLeftStrip() != empty) << "the left side's sends draw nothing";
 
-    show(sChannelStripKey(eInputChannelStrip, 21));
-    EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
-    EXPECT_FALSE(LeftStrip(0)->GetHighlightLevel());
-    EXPECT_FALSE(LeftStrip(0)->GetHighlightPrePostOn());
-    EXPECT_TRUE(GrabLeftStrip() == empty) << "the empty strip is drawn with sends on its fader";
-    RemakePicture();
-    EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
-    EXPECT_TRUE(GrabLeftStrip() == empty) << "a fresh picture draws the empty strip with sends";
+        show(pair.mRight);
+        EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
+        EXPECT_FALSE(LeftStrip(0)->GetHighlightLevel());
+        EXPECT_FALSE(LeftStrip(0)->GetHighlightPrePostOn());
+        EXPECT_TRUE(GrabLeftStrip() == empty) << "the empty strip is drawn with sends on its fader";
+        RemakePicture();
+        EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
+        EXPECT_TRUE(GrabLeftStrip() == empty) << "a fresh picture draws the empty strip with sends";
+    }
 }
 
 TEST_F(UIManagerSurfaceQmlModelTest, TabSelectsTheNextVisibleStripsChannelThroughTheSurface)

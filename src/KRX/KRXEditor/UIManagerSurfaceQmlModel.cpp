@@ -64,8 +64,9 @@ QObject* cUIManagerSurfaceQmlModel::GetAssignedChannel(eBank bank, UBYTE layer, 
         return nullptr;
     cChannel* channel = ChannelOfKey(banks->GetAssignedChannelStripKey(bank, layer, strip));
     // The surface shows its empty strip for the right side of an input pair
-    // (the pair is on its first input): such a strip has no sends to show.
-    if (channel && channel->IsInputKind() && !channel->IsLeftHandSide())
+    // or of the combined LR main (the pair is on its left side): such a strip
+    // has no sends to show.
+    if (channel && (channel->IsInputKind() || channel->IsMain()) && !channel->IsLeftHandSide())
         return nullptr;
     return channel;
 }
