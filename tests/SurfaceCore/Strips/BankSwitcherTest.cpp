@@ -684,6 +684,27 @@ TEST_F(BankSwitcherTest, ThePagesLastBandIsOnItsStripAndNoneBeyond)
     EXPECT_TRUE(Got(selector, 0x1052 + 16).empty());
 }
 
+// A hand pushing a fader up reports one position after another, each still
+// below the 0 dB the motor was sent: every step is a push from the position
+// reported before it, and the fader stays at 0 dB until it is pulled down.
+TEST_F(BankSwitcherTest, AFaderPushedUpInStepsWhileResetIsHeldStaysAtZeroDb)
+{
+    BuildSurface(eUnitTypeKestrowSurface);
+    cBankSwitcher* left = Bank(eBankLeft);
+    cProbeNetObject* fader = StripProbe(kBankTestFader, 3);
+    FromPanel(kBankTestFader, 3, left, cBankSwitcher::S_FADER, BankTestWord(40));
+    SendTo(left, cBankSwitcher::M_RESET_HELD, {1});
+    for (const UWORD position : {60, 80, 100}) {
+        SCOPED_TRACE(position);
+        FromPanel(kBankTestFader, 3, left, cBankSwitcher::S_FADER, BankTestWord(position));
+        EXPECT_EQ(0x8000, Strip(eInputChannelStrip, 3)->GetMainLevel());
+    }
+    FromPanel(kBankTestFader, 3, left, cBankSwitcher::S_FADER, BankTestWord(90));
+    EXPECT_EQ(0, Strip(eInputChannelStrip, 3)->GetMainLevel());
+    EXPECT_EQ((std::vector<std::vector<UBYTE>>{BankTestWord(196), BankTestWord(196), BankTestWord(196), BankTestWord(0)}),
+              Got(fader));
+}
+
 TEST_F(BankSwitcherTest, AFaderThatHasNotMovedUpSnapsOffWhileResetIsHeld)
 {
     BuildSurface(eUnitTypeKestrowSurface);

@@ -115,6 +115,7 @@ cBankSwitcher::cBankSwitcher(const char* name, cBankSwitcherManager* manager, cS
     mShownControls.assign(mNumberOfStrips, nullptr);
     mSelectLEDs.assign(mNumberOfStrips, false);
     mFaderPositions.assign(mNumberOfStrips, BankSwitcherFile::kNoPosition);
+    mLastFaderPositions.assign(mNumberOfStrips, BankSwitcherFile::kNoPosition);
     // Until the channel selector reports them, the bands read 0 dB.
     std::fill(std::begin(mGEQBandGains), std::end(mGEQBandGains), UWORD(0x8000));
     SetupGEQPages();
@@ -352,6 +353,7 @@ void cBankSwitcher::PassOn(cQZNetMessage& message)
 void cBankSwitcher::SendFaderPosition(UBYTE s, UWORD position)
 {
     mFaderPositions[s] = position;
+    mLastFaderPositions[s] = position;
     InformStripUWORD(S_FADER, s, position);
 }
 
@@ -768,16 +770,21 @@ void cBankSwitcher::PermissionBlocked() const
 
 void cBankSwitcher::SurfaceFader(UBYTE s, UWORD position)
 {
-    const UWORD previous = mFaderPositions[s];
+    const UWORD previous = mLastFaderPositions[s];
     mFaderPositions[s] = position;
+    mLastFaderPositions[s] = position;
     if (mGEQMode == 0 || IsKeptStrip(s)) {
         if (mResetHeld) {
             // Reset held: a push snaps to 0 dB, a pull to off.
             const UWORD snapped = (previous != BankSwitcherFile::kNoPosition && position > previous)
                                       ? UWORD(kZeroDbPosition)
                                       : UWORD(0);
-            if (snapped != position)
+            if (snapped != position) {
                 SendFaderPosition(s, snapped);
+                // The hand still holds the fader where the panel reported it,
+                // below or above the snap; its next move is judged from there.
+                mLastFaderPositions[s] = position;
+            }
             position = snapped;
         }
         mListeners[s]->SurfaceFader(gFaderLookupFullRange.GetGain(position));

@@ -322,6 +322,10 @@ private:
     std::vector<cChannelStripControl*> mShownControls;
     std::vector<bool> mSelectLEDs;
     std::vector<UWORD> mFaderPositions;
+    // Where each fader was last reported by the panel, or driven by the motor
+    // other than by a reset snap: a move under reset is a push or a pull from
+    // there.
+    std::vector<UWORD> mLastFaderPositions;
     UBYTE mCurrentLayer = 0;
     cChannelStripControl* mSelectedControl = nullptr;
     bool mLeftAssignHeld = false, mMiddleAssignHeld = false, mMixAssignMode = false;
