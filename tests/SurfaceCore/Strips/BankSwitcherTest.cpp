@@ -684,37 +684,47 @@ TEST_F(BankSwitcherTest, ThePagesLastBandIsOnItsStripAndNoneBeyond)
     EXPECT_TRUE(Got(selector, 0x1052 + 16).empty());
 }
 
-// A hand pushing a fader up reports one position after another, each still
-// below the 0 dB the motor was sent: every step is a push from the position
-// reported before it, and the fader stays at 0 dB until it is pulled down.
-TEST_F(BankSwitcherTest, AFaderPushedUpInStepsWhileResetIsHeldStaysAtZeroDb)
+// While Reset is held each move snaps from the position the panel reported
+// before it: a fader that did not move up snaps off, and a hand pushing a
+// fader up reports one position after another, each still below the 0 dB the
+// motor was sent, so it stays at 0 dB until it is pulled down.
+TEST_F(BankSwitcherTest, AFaderMovedWhileResetIsHeldSnapsFromThePositionThePanelReported)
 {
+    struct sMove {
+        UWORD mPosition;
+        UWORD mLevel;
+    };
+    struct sSnapCase {
+        const char* mWhat;
+        UBYTE mStrip;
+        UWORD mStart;
+        std::vector<sMove> mMoves;
+        std::vector<std::vector<UBYTE>> mMotor;
+    };
+    const sSnapCase cases[] = {
+        {"not moved up", 0, 150, {{150, 0}}, {BankTestWord(0)}},
+        {"pushed up in steps, then pulled",
+         3,
+         40,
+         {{60, 0x8000}, {80, 0x8000}, {100, 0x8000}, {90, 0}},
+         {BankTestWord(196), BankTestWord(196), BankTestWord(196), BankTestWord(0)}},
+    };
     BuildSurface(eUnitTypeKestrowSurface);
     cBankSwitcher* left = Bank(eBankLeft);
-    cProbeNetObject* fader = StripProbe(kBankTestFader, 3);
-    FromPanel(kBankTestFader, 3, left, cBankSwitcher::S_FADER, BankTestWord(40));
+    for (const sSnapCase& c : cases)
+        FromPanel(kBankTestFader, c.mStrip, left, cBankSwitcher::S_FADER, BankTestWord(c.mStart));
     SendTo(left, cBankSwitcher::M_RESET_HELD, {1});
-    for (const UWORD position : {60, 80, 100}) {
-        SCOPED_TRACE(position);
-        FromPanel(kBankTestFader, 3, left, cBankSwitcher::S_FADER, BankTestWord(position));
-        EXPECT_EQ(0x8000, Strip(eInputChannelStrip, 3)->GetMainLevel());
+    for (const sSnapCase& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        cProbeNetObject* fader = StripProbe(kBankTestFader, c.mStrip);
+        fader->ClearReceived();
+        for (const sMove& move : c.mMoves) {
+            SCOPED_TRACE(move.mPosition);
+            FromPanel(kBankTestFader, c.mStrip, left, cBankSwitcher::S_FADER, BankTestWord(move.mPosition));
+            EXPECT_EQ(move.mLevel, Strip(eInputChannelStrip, c.mStrip)->GetMainLevel());
+        }
+        EXPECT_EQ(c.mMotor, Got(fader));
     }
-    FromPanel(kBankTestFader, 3, left, cBankSwitcher::S_FADER, BankTestWord(90));
-    EXPECT_EQ(0, Strip(eInputChannelStrip, 3)->GetMainLevel());
-    EXPECT_EQ((std::vector<std::vector<UBYTE>>{BankTestWord(196), BankTestWord(196), BankTestWord(196), BankTestWord(0)}),
-              Got(fader));
-}
-
-TEST_F(BankSwitcherTest, AFaderThatHasNotMovedUpSnapsOffWhileResetIsHeld)
-{
-    BuildSurface(eUnitTypeKestrowSurface);
-    cBankSwitcher* left = Bank(eBankLeft);
-    cProbeNetObject* fader = StripProbe(kBankTestFader, 0);
-    FromPanel(kBankTestFader, 0, left, cBankSwitcher::S_FADER, BankTestWord(150));
-    SendTo(left, cBankSwitcher::M_RESET_HELD, {1});
-    FromPanel(kBankTestFader, 0, left, cBankSwitcher::S_FADER, BankTestWord(150));
-    EXPECT_EQ(0, Strip(eInputChannelStrip, 0)->GetMainLevel());
-    EXPECT_EQ((std::vector<std::vector<UBYTE>>{BankTestWord(0)}), Got(fader));
 }
 
 TEST_F(BankSwitcherTest, VisibleAssignmentsShowAFrozenStripsChannelOnEveryLayer)
