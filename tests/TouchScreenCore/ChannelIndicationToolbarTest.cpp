@@ -5,6 +5,7 @@
 #include "KRX/KRXCommon/Surface/StageBoxDiscoveryObjectBase.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
@@ -30,7 +31,27 @@
 
 namespace {
 
-using ChannelIndicationToolbarTest = cChannelModelTest;
+class ChannelIndicationToolbarTest : public cChannelModelTest
+{
+protected:
+    // The main is the holder's mix, and the mix toolbar shows it alone, drawn
+    // as a toolbar made afresh on it.
+    void ExpectTheMainAloneAsTheMix(cMixChannelIndicationToolbarWidget& mix)
+    {
+        cChannel* main = Channel(eMainChannelStrip, 0);
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(mHolder->GetCurrentMixChannel(), main);
+        EXPECT_FALSE(mix.isHidden());
+        EXPECT_FALSE(mix.GetMainLabel()->isHidden());
+        for (QWidget* hidden : std::initializer_list<QWidget*>{mix.GetNameLabel(), mix.GetTypeLabel(),
+                                                               mix.GetNameUnderlay(), mix.GetTypeUnderlay()})
+            EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+        QWidget freshParent;
+        cMixChannelIndicationToolbarWidget fresh(&freshParent);
+        ASSERT_EQ(fresh.size(), mix.size());
+        EXPECT_EQ(mix.grab().toImage(), fresh.grab().toImage());
+    }
+};
 
 TEST_F(ChannelIndicationToolbarTest, ThePermissionOfTheOverlayFollowsTheKindOfChannel)
 {
@@ -231,20 +252,32 @@ TEST_F(ChannelIndicationToolbarTest, TheMixToolbarShowsMainAloneOnceANewConfigur
         if (!surfaceFirst)
             mHolder->SetCurrentMixChannel(Channel(eMainChannelStrip, 0));
         Pump();
-        cChannel* main = Channel(eMainChannelStrip, 0);
-        ASSERT_NE(main, nullptr);
-        EXPECT_EQ(mHolder->GetCurrentMixChannel(), main);
-        EXPECT_FALSE(mix.isHidden());
-        EXPECT_FALSE(mix.GetMainLabel()->isHidden());
-        for (QWidget* hidden : std::initializer_list<QWidget*>{mix.GetNameLabel(), mix.GetTypeLabel(),
-                                                               mix.GetNameUnderlay(), mix.GetTypeUnderlay()})
-            EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
-        // Drawn as a toolbar made afresh on the main mix.
-        QWidget freshParent;
-        cMixChannelIndicationToolbarWidget fresh(&freshParent);
-        ASSERT_EQ(fresh.size(), mix.size());
-        EXPECT_EQ(mix.grab().toImage(), fresh.grab().toImage());
+        ExpectTheMainAloneAsTheMix(mix);
     }
+}
+
+// A connection that takes the mix rack's configuration: the rack's new
+// configuration reaches the discovery object, the surface names the main as
+// the mix at once, and the channel model takes the configuration only with
+// the show restore's rebuild on the next tick. Without the stereo group the
+// main moves from buses 12-13 to 10-11, where the stereo aux was, so the
+// surface's main first found the stereo aux's object, still standing for the
+// aux; the rebuild then kept the aux as the mix, by its key, and the toolbar
+// showed the aux while the surface mixed to the main.
+TEST_F(ChannelIndicationToolbarTest, TheMainTheSurfaceNamesBeforeTheRebuildIsTheMixAfterIt)
+{
+    QWidget parent;
+    cMixChannelIndicationToolbarWidget mix(&parent);
+    mHolder->SetCurrentMixChannel(Channel(eMainChannelStrip, 0));
+    const sMixerConfigurationSettings withoutStereoGroup = MakeMixerConfiguration(2, 0, 2, 1, 2, 1, 1, 1, 2, 1);
+    cQZNetMessage mixer = MixerConfigurationMessage(withoutStereoGroup);
+    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
+    mPeers->mSurface.mManager->SetParameter(cUIChannelSelectListener::M_SURFACE_SELECTED_MIX_CHANNEL,
+                                            {UBYTE(eMainChannelStrip), 0, 0}, true);
+    Pump();
+    mHolder->NewMixerConfiguration(true);
+    Pump();
+    ExpectTheMainAloneAsTheMix(mix);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ void cUIChannelSelectListener::EntrypointMessage(cQZNetMessage& message)
         if (message.mMethod == M_SELECTED_CHANNEL)
             mHolder->SetCurrentlySelectedChannel(mHolder->GetChannel(key));
         else
-            mHolder->SetCurrentMixChannel(mHolder->GetChannel(key));
+            mHolder->SetCurrentMixChannel(key);
         return;
     }
     case M_SELECTED_STRIP:

@@ -541,11 +541,14 @@ void cUIManagerHolder::NewMixerConfiguration(bool ShowRestore)
     if (mChannelManager)
         mChannelManager->NewMixerConfiguration(ShowRestore);
     // The channel objects now stand for the new configuration's mixes. If the
-    // mix's object now stands for another, the mix stays the one it was, by
-    // its key (none if that mix has gone), until the surface names the new one.
-    const UWORD mixKey = mCurrentMixKey.load();
-    if (cChannel* mix = mCurrentMixChannel.load(); mix && PackedMixKey(mix) != mixKey)
-        SetCurrentMixChannel(GetChannel(sChannelStripKey(eChannelStripType(mixKey >> 8), UBYTE(mixKey & 0xFF))));
+    // mix's object now stands for another, or the mix was named while the
+    // objects still stood for the old configuration's, the mix is the one
+    // named, by its key (none if that mix has gone), until the surface names
+    // the new one.
+    const UWORD announced = mCurrentMixKey.load();
+    const UWORD named = mNamedMixKey.load();
+    if (cChannel* mix = mCurrentMixChannel.load(); mix && (PackedMixKey(mix) != announced || named != announced))
+        SetCurrentMixChannel(GetChannel(sChannelStripKey(eChannelStripType(named >> 8), UBYTE(named & 0xFF))));
     if (mPAFLManager)
         mPAFLManager->NewMixerConfiguration();
     if (mFXRack)
@@ -589,14 +592,24 @@ UWORD cUIManagerHolder::PackedMixKey(const cChannel* channel)
 {
     if (!channel)
         return kNoMixKey;
-    const sChannelStripKey key = channel->GetChannelStripKey();
-    return UWORD((UWORD(key.mType) << 8) | key.mNumber);
+    return PackedKey(channel->GetChannelStripKey());
+}
+
+UWORD cUIManagerHolder::PackedKey(sChannelStripKey key) { return UWORD((UWORD(key.mType) << 8) | key.mNumber); }
+
+void cUIManagerHolder::SetCurrentMixChannel(sChannelStripKey key)
+{
+    cChannel* channel = GetChannel(key);
+    SetCurrentMixChannel(channel);
+    if (channel)
+        mNamedMixKey.store(PackedKey(key));
 }
 
 void cUIManagerHolder::SetCurrentMixChannel(cChannel* channel)
 {
     channel = SelectableChannel(channel);
     const UWORD packed = PackedMixKey(channel);
+    mNamedMixKey.store(packed);
     cChannel* previous = mCurrentMixChannel.exchange(channel);
     const UWORD previousKey = mCurrentMixKey.exchange(packed);
     if (previous != channel) {

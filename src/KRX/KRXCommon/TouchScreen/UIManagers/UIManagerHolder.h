@@ -110,6 +110,10 @@ public:
     // message thread: the signals go out on the caller's thread.
     void SetCurrentlySelectedChannel(cChannel* channel);
     void SetCurrentMixChannel(cChannel* channel);
+    // The mix the surface names: kept by its key as well, since the mix
+    // rack's new configuration may reach the discovery object, and so the
+    // key's channel, before the channel objects stand for its mixes.
+    void SetCurrentMixChannel(sChannelStripKey key);
     void SetCurrentlySelectedStrip(UBYTE StripNumber, eBank Bank, UBYTE Layer);
     void SetTalkbackState(bool state);
 
@@ -252,6 +256,7 @@ private:
     static cChannel* SelectableChannel(cChannel* channel);
     // A channel's key as kept in mCurrentMixKey.
     static UWORD PackedMixKey(const cChannel* channel);
+    static UWORD PackedKey(sChannelStripKey key);
 
     bool mInitialEnquiryComplete = false;
 
@@ -263,6 +268,8 @@ private:
     // objects, so the same object may stand for another mix afterwards.
     static constexpr UWORD kNoMixKey = 0xFFFF;
     std::atomic<UWORD> mCurrentMixKey{kNoMixKey};
+    // The mix's key as it was named, which a new configuration keeps.
+    std::atomic<UWORD> mNamedMixKey{kNoMixKey};
     std::atomic<UBYTE> mSelectedStrip{0};
     std::atomic<eBank> mSelectedBank{eBankNone};
     std::atomic<UBYTE> mSelectedLayer{0};
