@@ -414,6 +414,57 @@ TEST_F(CompressorFormTest, EachNeedleReadsItsOwnMeter)
     }
 }
 
+// The needles are made with their frames named only: a model's frames are
+// decoded when its face first shows, so a page on a manual model holds none
+// but the first of each set (which sized the needles), and a face shown
+// draws its needle as a meter given the whole decoded set draws it.
+TEST_F(CompressorFormTest, AModelsNeedleFramesAreDecodedWhenItsFaceFirstShows)
+{
+    cCompImages* images = mHolder->GetCompImages();
+    sVUMeterImages* vu = images->Named16VUImages();
+    sVUMeterImages* opto = images->NamedOptoVUImages();
+    const auto framesDecoded = [](const sVUMeterImages* set) {
+        int decoded = 0;
+        for (int i = 0; i < set->mCount; ++i)
+            decoded += set->mImages[i].isNull() ? 0 : 1;
+        return decoded;
+    };
+    const UWORD code = UWORD(SWORD(-9 * 256));
+    mRepeater->SetParameter(6484, {UBYTE(code >> 8), UBYTE(code & 0xFF), 1}, true);
+    SetModel(0);
+    EXPECT_EQ(framesDecoded(vu), 1);
+    EXPECT_EQ(framesDecoded(opto), 1);
+
+    cCompImages decodedImages;
+    const struct {
+        UBYTE model;
+        const char* meter;
+        sVUMeterImages* set;
+        sVUMeterImages* (cCompImages::*decoded)();
+        int vuFrames;
+        int optoFrames;
+    } cases[] = {{4, "m16VUInputMeter", vu, &cCompImages::Get16VUImages, 69, 1},
+                 {2, "mOptoInputMeter", opto, &cCompImages::GetOptoVUImages, 69, 117}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meter);
+        SetModel(c.model);
+        EXPECT_EQ(framesDecoded(vu), c.vuFrames);
+        EXPECT_EQ(framesDecoded(opto), c.optoFrames);
+        auto* meter = Child<cVUMeterWidget>(c.meter);
+        ASSERT_NE(meter, nullptr);
+        cVUMeterWidget fresh;
+        fresh.Init((decodedImages.*c.decoded)(), false, 4608);
+        fresh.SetType(cVUMeterWidget::eVUOffsetLevel);
+        fresh.SetConnected(true);
+        fresh.NewMeterValueLog(-9 * 256, -9 * 256);
+        ASSERT_EQ(fresh.GetMeterLevelProperty(), meter->GetMeterLevelProperty());
+        ASSERT_GT(meter->ShownImageIndex(), 0);
+        ASSERT_EQ(fresh.ShownImageIndex(), meter->ShownImageIndex());
+        fresh.resize(meter->size());
+        EXPECT_EQ(meter->grab().toImage(), fresh.grab().toImage());
+    }
+}
+
 TEST_F(CompressorFormTest, The16VUButtonsShowExactlyOneNeedle)
 {
     auto* input = Child<cVUMeterWidget>("m16VUInputMeter");

@@ -175,6 +175,55 @@ TEST_F(CompImagesTest, NeedleFramesAreAllLoadedAtOnceAndTheNeedleTurnsWithTheInd
     }
 }
 
+// A page makes its needles with the named sets while their face is hidden:
+// they are the sets the getters decode, none of their frames decoded yet,
+// and a frame drawn before the getter is decoded then and drawn as the
+// decoded set draws it.
+TEST_F(CompImagesTest, NamedNeedleSetsDecodeNoFrameUntilAskedAndDrawAsTheDecodedSets)
+{
+    cCompImages images;
+    cCompImages decodedImages;
+    struct sCase {
+        const char* name;
+        sVUMeterImages* (cCompImages::*named)();
+        sVUMeterImages* (cCompImages::*decoded)();
+        GAIN level;
+    };
+    const auto framesDecoded = [](const sVUMeterImages* set) {
+        int decoded = 0;
+        for (int i = 0; i < set->mCount; ++i)
+            decoded += set->mImages[i].isNull() ? 0 : 1;
+        return decoded;
+    };
+    for (const sCase& c :
+         {sCase{"16VU", &cCompImages::Named16VUImages, &cCompImages::Get16VUImages, -4608 + 25},
+          sCase{"opto", &cCompImages::NamedOptoVUImages, &cCompImages::GetOptoVUImages, 1536}}) {
+        SCOPED_TRACE(c.name);
+        sVUMeterImages* named = (images.*c.named)();
+        ASSERT_NE(named, nullptr);
+        EXPECT_EQ(framesDecoded(named), 0);
+        EXPECT_EQ((images.*c.named)(), named);
+
+        cVUMeterWidget early;
+        early.Init(named, false, 4608);
+        early.SetConnected(true);
+        early.NewMeterValueLog(c.level, c.level);
+        ASSERT_GT(early.ShownImageIndex(), 0);
+        cVUMeterWidget fresh;
+        fresh.Init((decodedImages.*c.decoded)(), false, 4608);
+        fresh.SetConnected(true);
+        fresh.NewMeterValueLog(c.level, c.level);
+        const QSize size = (decodedImages.*c.decoded)()->mImages[0].size();
+        early.resize(size);
+        fresh.resize(size);
+        EXPECT_EQ(early.grab().toImage(), fresh.grab().toImage());
+        EXPECT_EQ(framesDecoded(named), 1) << "the frame drawn";
+
+        EXPECT_EQ((images.*c.decoded)(), named);
+        EXPECT_EQ(framesDecoded(named), named->mCount);
+    }
+}
+
 TEST_F(CompImagesTest, LevelsPickTheFramesOfTheLookups)
 {
     cCompImages images;

@@ -57,8 +57,8 @@ cCompImages::~cCompImages()
         delete images;
     for (sLEDImages* images : mLEDs)
         delete images;
-    delete m16VUImages;
-    delete mOptoVUImages;
+    for (const sNeedleSet& set : mNeedles)
+        delete set.mImages;
 }
 
 QImage cCompImages::Picture(ePicture which)
@@ -176,19 +176,32 @@ sLEDImages* cCompImages::LED(eLED which)
     return images;
 }
 
-// The frames are decoded at once, so the page that first shows a needle
-// pays for them and no later paint does.
-sVUMeterImages* cCompImages::BuildNeedleFrames(int frames, const cVUMeterLookup& lookup, const char* prefix)
+// Decoded, a set's frames are decoded at once, so the face that first shows
+// a needle pays for them and no later paint does.
+sVUMeterImages* cCompImages::Needles(eNeedleKind which, bool decode)
 {
-    std::vector<QString> names;
-    names.reserve(size_t(frames));
-    for (int i = 1; i <= frames; ++i)
-        names.push_back(QString::fromLatin1(prefix) + QString("_%1").arg(i) + ".png");
-    // The widget reads the lookup only; the set's field is not const.
-    auto* images = new sVUMeterImages(frames, const_cast<cVUMeterLookup*>(&lookup), names.data());
-    for (int i = 0; i < frames; ++i)
-        images->Image(i);
-    return images;
+    static const struct {
+        int frames;
+        const cVUMeterLookup* lookup;
+        const char* prefix;
+    } kSets[eNeedleKindCount] = {{k16VUFrames, &COMP_16_VU_METER_LOOKUP, ":/CompSkins/16VU/VUMeter/VUMeter"},
+                                 {kOptoFrames, &COMP_OPTO_VU_METER_LOOKUP, ":/CompSkins/Opto/VUMeter/VUMeter"}};
+    sNeedleSet& set = mNeedles[which];
+    const int frames = kSets[which].frames;
+    if (!set.mImages) {
+        std::vector<QString> names;
+        names.reserve(size_t(frames));
+        for (int i = 1; i <= frames; ++i)
+            names.push_back(QString::fromLatin1(kSets[which].prefix) + QString("_%1").arg(i) + ".png");
+        // The widget reads the lookup only; the set's field is not const.
+        set.mImages = new sVUMeterImages(frames, const_cast<cVUMeterLookup*>(kSets[which].lookup), names.data());
+    }
+    if (decode && !set.mDecoded) {
+        set.mDecoded = true;
+        for (int i = 0; i < frames; ++i)
+            set.mImages->Image(i);
+    }
+    return set.mImages;
 }
 
 QImage cCompImages::GetSkinnedBackground() { return Picture(eSkinnedBackground); }
@@ -231,17 +244,7 @@ sLEDImages* cCompImages::Get16TOrangeLED() { return LED(e16TOrangeLED); }
 sLEDImages* cCompImages::Get16TRedLED() { return LED(e16TRedLED); }
 sLEDImages* cCompImages::Get16VURedLED() { return LED(e16VURedLED); }
 
-sVUMeterImages* cCompImages::Get16VUImages()
-{
-    if (!m16VUImages)
-        m16VUImages = BuildNeedleFrames(k16VUFrames, COMP_16_VU_METER_LOOKUP, ":/CompSkins/16VU/VUMeter/VUMeter");
-    return m16VUImages;
-}
-
-sVUMeterImages* cCompImages::GetOptoVUImages()
-{
-    if (!mOptoVUImages)
-        mOptoVUImages =
-            BuildNeedleFrames(kOptoFrames, COMP_OPTO_VU_METER_LOOKUP, ":/CompSkins/Opto/VUMeter/VUMeter");
-    return mOptoVUImages;
-}
+sVUMeterImages* cCompImages::Get16VUImages() { return Needles(e16VUNeedles, true); }
+sVUMeterImages* cCompImages::GetOptoVUImages() { return Needles(eOptoNeedles, true); }
+sVUMeterImages* cCompImages::Named16VUImages() { return Needles(e16VUNeedles, false); }
+sVUMeterImages* cCompImages::NamedOptoVUImages() { return Needles(eOptoNeedles, false); }

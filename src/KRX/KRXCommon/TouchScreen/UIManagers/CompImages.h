@@ -70,8 +70,16 @@ public:
     sLEDImages* Get16TRedLED();
     sLEDImages* Get16VURedLED();
 
+    // The needle sets, every frame decoded on the first call.
     sVUMeterImages* Get16VUImages();
     sVUMeterImages* GetOptoVUImages();
+    // The same sets with none of their frames decoded yet (a frame drawn
+    // before the getter above is decoded when drawn): a page makes its
+    // needles with these while their face is hidden and calls the getter
+    // when the face first shows, so a model no channel shows costs none of
+    // its frames (69 and 117 pictures, 7.7 and 5.4 MB).
+    sVUMeterImages* Named16VUImages();
+    sVUMeterImages* NamedOptoVUImages();
 
 private:
     enum ePicture {
@@ -103,12 +111,16 @@ private:
     cSwitchImages* Switch(eSwitch which);
     sAffinePotImages* Rotary(eRotary which);
     sLEDImages* LED(eLED which);
-    static sVUMeterImages* BuildNeedleFrames(int frames, const cVUMeterLookup& lookup, const char* prefix);
+    enum eNeedleKind { e16VUNeedles, eOptoNeedles, eNeedleKindCount };
+    struct sNeedleSet {
+        sVUMeterImages* mImages = nullptr;
+        bool mDecoded = false;
+    };
+    sVUMeterImages* Needles(eNeedleKind which, bool decode);
 
     QImage mPictures[ePictureCount];
     cSwitchImages* mSwitches[eSwitchCount] = {};
     sAffinePotImages* mRotaries[eRotaryCount] = {};
     sLEDImages* mLEDs[eLEDCount] = {};
-    sVUMeterImages* m16VUImages = nullptr;
-    sVUMeterImages* mOptoVUImages = nullptr;
+    sNeedleSet mNeedles[eNeedleKindCount];
 };

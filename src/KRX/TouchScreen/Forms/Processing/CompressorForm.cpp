@@ -718,7 +718,7 @@ void cCompressorForm::Create16VUPanel()
     CreateThresholdLamps(skin, m16VUBelowLED, nullptr, m16VUAboveLED, "Comp 16VU Threshold Meter");
 
     QWidget* const windows[eNeedles] = {panel, panel, panel};
-    CreateNeedles(skin, "16 VU", images->Get16VUImages(), windows, QPoint(514, 107), -230);
+    CreateNeedles(skin, "16 VU", images->Named16VUImages(), windows, QPoint(514, 107), -230);
 
     m16VUButtons[0] = SkinSwitch(panel, images->Get16VULeftSwitch(), 514, 254, 67, 42);
     m16VUButtons[1] = SkinSwitch(panel, images->Get16VUMidSwitch(), 581, 254, 67, 42);
@@ -745,7 +745,7 @@ void cCompressorForm::CreateOptoPanel()
     mOptoRightWindow = Picture(panel, images->GetOptoVUCompoundBackground(), 285, 39);
     // Input and output share the left window, the gain reduction has the right.
     QWidget* const windows[eNeedles] = {mOptoLeftWindow, mOptoLeftWindow, mOptoRightWindow};
-    CreateNeedles(skin, "Opto", images->GetOptoVUImages(), windows, QPoint(10, 21), -38);
+    CreateNeedles(skin, "Opto", images->NamedOptoVUImages(), windows, QPoint(10, 21), -38);
     if (Drives())
         skin.mNeedleDrivers[eReductionNeedle]->ResetMeterBallistics();
 
@@ -1086,7 +1086,7 @@ void cCompressorForm::CompressorTypeChanged()
     case 2:
         if (type == 2) {
             // The Opto face covers the standard fields: they keep no rotary.
-            mSkins[eOptoSkin].mFace->show();
+            ShowFace(eOptoSkin);
             ReleaseStandardFields();
         } else {
             (type == 0 ? mManualPeakWatermark : mManualRMSWatermark)->show();
@@ -1102,7 +1102,7 @@ void cCompressorForm::CompressorTypeChanged()
     case 3:
     case 4:
         mSkinBackground->show();
-        mSkins[type == 3 ? e16TSkin : e16VUSkin].mFace->show();
+        ShowFace(type == 3 ? e16TSkin : e16VUSkin);
         ReleaseStandardFields();
         mSCFButtonPanel->show();
         SCFButtonPressed();
@@ -1112,6 +1112,19 @@ void cCompressorForm::CompressorTypeChanged()
         ReleaseStandardFields();
         break;
     }
+}
+
+void cCompressorForm::ShowFace(eSkin which)
+{
+    // The needles were made with their frames named only: a model's frames
+    // are decoded when its face first shows, not for every model the page
+    // offers.
+    cCompImages* images = CompressorFormLocal::Images();
+    if (which == e16VUSkin)
+        images->Get16VUImages();
+    else if (which == eOptoSkin)
+        images->GetOptoVUImages();
+    mSkins[which].mFace->show();
 }
 
 void cCompressorForm::SCFButtonPressed()

@@ -278,6 +278,8 @@ private:
                        QPoint place, SWORD levelDecay);
     // The threshold lamps follow the threshold the skin's knob holds.
     static void HoldKnobThreshold(const sSkinPanel& skin);
+    // Shows a skin's face, its needles' frames decoded first.
+    void ShowFace(eSkin which);
 
     // Skin layers: the background of the 16T and 16 VU, and each model's panel.
     cImageWidget* mSkinBackground = nullptr;
