@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QHideEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -173,5 +175,20 @@ void BM_PEQWidgetFramePrebuiltPaths(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PEQWidgetFramePrebuiltPaths);
+
+// The first frame of a graph shown again: hidden with its page, it let its
+// scale go, so this frame draws the scale anew (against the frames above,
+// which draw the kept one).
+void BM_PEQWidgetFrameShownAgain(benchmark::State& state)
+{
+    sFrameSetup setup;
+    for (auto _ : state) {
+        QHideEvent hide;
+        QCoreApplication::sendEvent(setup.widget.get(), &hide);
+        setup.widget->render(&setup.image);
+        benchmark::DoNotOptimize(setup.image.constBits());
+    }
+}
+BENCHMARK(BM_PEQWidgetFrameShownAgain);
 
 } // namespace PEQWidgetBenchLocal

@@ -241,6 +241,33 @@ TEST_F(GraphicEQWidgetTest, SkinsPaintTheirBackgrounds)
     EXPECT_EQ(mBank->GetStyle(), BRUSHED_ALU_FADER);
 }
 
+// A graphic EQ page kept while hidden: the bank lets its background and
+// scale go when hidden and, shown again, draws what it drew before and what
+// a fresh bank of the same skin draws.
+TEST_F(GraphicEQWidgetTest, AHiddenBankLetsItsBackgroundGoAndDrawsTheSameShownAgain)
+{
+    Build(true, BRUSHED_ALU_FADER, 760);
+    for (int b = 0; b < 28; ++b)
+        mBank->GetFader(b)->UpdateToPos(float(27 - b) / 27.0f);
+    const QImage before = mBank->grab().toImage();
+    ASSERT_FALSE(mBank->GetBackgroundPixmap().isNull());
+    ASSERT_FALSE(mBank->GetScalePixmap().isNull());
+
+    mBank->hide();
+    EXPECT_TRUE(mBank->GetBackgroundPixmap().isNull());
+    EXPECT_TRUE(mBank->GetScalePixmap().isNull());
+    mBank->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mBank.get()));
+    EXPECT_EQ(mBank->grab().toImage(), before);
+
+    cGraphicEQWidget fresh(nullptr);
+    fresh.resize(760, 300);
+    fresh.Init("Fresh GEQ Widget", 28, BRUSHED_ALU_FADER, true);
+    for (int b = 0; b < 28; ++b)
+        fresh.GetFader(b)->UpdateToPos(float(27 - b) / 27.0f);
+    EXPECT_EQ(fresh.grab().toImage(), before);
+}
+
 // The whole bank as shown, its 28 faders at their places across it: each is
 // the bank's own background with the fader's pixmaps drawn whole over it.
 TEST_F(GraphicEQWidgetTest, EveryFaderShowsItsSkinsPixmapsDrawnWhole)

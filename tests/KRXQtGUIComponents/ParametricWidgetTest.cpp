@@ -422,6 +422,43 @@ TEST_F(ParametricWidgetDrawingTest, TheScaleHasItsBackgroundGridAndLabels)
     EXPECT_EQ(At(scale, 0, 0), QColor(42, 60, 65));
 }
 
+// The processing pages keep their graphs while hidden: a graph hidden with
+// its page lets its scale go and, shown again, draws what it drew before and
+// what a fresh graph of the same look draws.
+TEST_F(ParametricWidgetDrawingTest, AGraphHiddenWithItsPageLetsItsScaleGoAndDrawsTheSameShownAgain)
+{
+    const auto look = [](cParametricWidget* graph, const char* name) {
+        graph->resize(520, 260);
+        graph->Init(name, PEQ_MODE_FOUR_BANDS, "", "");
+        graph->DimMinorGridLines(true);
+        graph->SetUseAltFreqValues(true);
+        graph->SetFreq(2, 30000);
+        graph->SetGain(2, -9 * 256);
+    };
+    QWidget page;
+    page.resize(600, 300);
+    mWidget = std::make_unique<cParametricWidget>(&page);
+    look(mWidget.get(), "Test PEQ");
+    Pump();
+    page.show();
+    const QImage before = Frame();
+    ASSERT_FALSE(mWidget->GetScalePixmap().isNull());
+
+    page.hide();
+    EXPECT_TRUE(mWidget->GetScalePixmap().isNull());
+    EXPECT_TRUE(mWidget->IsScaleDirty());
+    page.show();
+    EXPECT_EQ(Frame(), before);
+    EXPECT_FALSE(mWidget->GetScalePixmap().isNull());
+
+    cParametricWidget fresh;
+    look(&fresh, "Fresh PEQ");
+    Pump();
+    EXPECT_EQ(fresh.grab().toImage(), before);
+    // Before the page it lies on.
+    mWidget.reset();
+}
+
 TEST_F(ParametricWidgetDrawingTest, CurvesAreFilledInTheirColoursOrGreyWhenBypassed)
 {
     Build(PEQ_MODE_FOUR_BANDS);

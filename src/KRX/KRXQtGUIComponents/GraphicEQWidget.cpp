@@ -1,6 +1,7 @@
 #include "KRX/KRXQtGUIComponents/GraphicEQWidget.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/HeapTrimmer.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/FaderStyleNames.h"
 #include "KRX/KRXQtGUIComponents/FaderStyles.h"
@@ -16,6 +17,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
@@ -306,6 +308,20 @@ void cGraphicEQWidget::changeEvent(QEvent* event)
         return;
     for (cFaderWidget* fader : mFaders)
         fader->SetExternalControlSuspended(!isEnabled());
+}
+
+void cGraphicEQWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden with its page, the graph lets its background and scale go (1 MB
+    // each at the page's size) and draws them again at its next paint.
+    if (!event->spontaneous() && !(mBackgroundPixmap.isNull() && mScalePixmap.isNull())) {
+        mBackgroundPixmap = QPixmap();
+        mScalePixmap = QPixmap();
+        mBackgroundDirty = true;
+        mScaleDirty = true;
+        cHeapTrimmer::Request();
+    }
 }
 
 void cGraphicEQWidget::paintEvent(QPaintEvent*)

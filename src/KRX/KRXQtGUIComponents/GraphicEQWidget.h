@@ -45,6 +45,9 @@ public:
     cFaderWidget* GetFader(int band) const;
     cTextDisplay* GetBandLabelDisplay(int band) const;
     QHBoxLayout* GetBankLayout() const { return mLayout; }
+    // The background and scale drawn under the faders, empty until a paint.
+    const QPixmap& GetBackgroundPixmap() const { return mBackgroundPixmap; }
+    const QPixmap& GetScalePixmap() const { return mScalePixmap; }
 
 public slots:
     void FaderConnectedToExternalControlChanged(int band);
@@ -53,6 +56,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

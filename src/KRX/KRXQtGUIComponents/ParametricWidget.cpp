@@ -1,6 +1,7 @@
 #include "KRX/KRXQtGUIComponents/ParametricWidget.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "Common/Qt/HeapTrimmer.h"
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXQtGUIComponents/PEQBand.h"
 #include "KRX/KRXQtGUIComponents/PEQGraphMetaTypes.h"
@@ -12,6 +13,7 @@
 #include "QtGUIComponents/Widgets/WidgetRepaint.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -622,6 +624,20 @@ void cParametricWidget::resizeEvent(QResizeEvent* event)
     InitBasedOnSize();
     mScaleDirty.store(true, std::memory_order_relaxed);
     RequestRepaint();
+}
+
+void cParametricWidget::hideEvent(QHideEvent* event)
+{
+    cParametricWidgetBase::hideEvent(event);
+    // The processing pages keep their graphs, some forty of them, each
+    // holding its scale at its own size (a page's large graph 0.7 MB): a
+    // hidden page's graphs let their scale go and draw it again at their next
+    // paint.
+    if (!event->spontaneous() && !mScalePixmap.isNull()) {
+        mScalePixmap = QPixmap();
+        mScaleDirty.store(true, std::memory_order_relaxed);
+        cHeapTrimmer::Request();
+    }
 }
 
 void cParametricWidget::changeEvent(QEvent* event)
