@@ -465,6 +465,41 @@ TEST_F(CompressorFormTest, AModelsNeedleFramesAreDecodedWhenItsFaceFirstShows)
     }
 }
 
+// The 16T's and 16 VU's faces and their backdrop are placed at their
+// pictures' sizes but given the pictures when their model first shows: a
+// page on a manual model holds none of them, and a face shown holds what its
+// picture draws.
+TEST_F(CompressorFormTest, TheSkinnedFacesReadTheirPicturesWhenTheirModelFirstShows)
+{
+    cCompImages* images = mHolder->GetCompImages();
+    SetModel(0);
+    const struct {
+        const char* name;
+        QImage (cCompImages::*picture)();
+        UBYTE model;
+        QPoint place;
+    } faces[] = {{"mSkinBackground", &cCompImages::GetSkinnedBackground, 4, QPoint(5, 5)},
+                 {"m16TPanel", &cCompImages::Get16TBackground, 3, QPoint(5, 35)},
+                 {"m16VUPanel", &cCompImages::Get16VUBackground, 4, QPoint(5, 35)}};
+    for (const auto& face : faces) {
+        SCOPED_TRACE(face.name);
+        auto* widget = Child<cImageWidget>(face.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->GetPixmap().isNull());
+        const QSize size = images->PictureSize(face.picture);
+        EXPECT_EQ(widget->geometry(), cScreenScaling::GetScaledGeometry(face.place.x(), face.place.y(), size.width(),
+                                                                          size.height()));
+    }
+    for (const auto& face : faces) {
+        SCOPED_TRACE(face.name);
+        SetModel(face.model);
+        auto* widget = Child<cImageWidget>(face.name);
+        ASSERT_TRUE(widget->isVisibleTo(mPage.get()));
+        EXPECT_EQ(widget->GetPixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                  (images->*face.picture)().convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
 TEST_F(CompressorFormTest, The16VUButtonsShowExactlyOneNeedle)
 {
     auto* input = Child<cVUMeterWidget>("m16VUInputMeter");

@@ -292,6 +292,24 @@ TEST_F(CompImagesTest, AFaceShownByAnImageWidgetSharesItsPixelsAndDrawsAsLoaded)
     }
 }
 
+// A page places a face at its picture's size before it reads the picture:
+// the size read from the file's header is the picture's, before and after
+// the picture is read.
+TEST_F(CompImagesTest, APicturesSizeIsKnownBeforeThePictureIsRead)
+{
+    cCompImages images;
+    for (QImage (cCompImages::*get)() : {&cCompImages::GetSkinnedBackground, &cCompImages::Get16TBackground,
+                                         &cCompImages::Get16VUBackground, &cCompImages::GetOptoTextBurnOn,
+                                         &cCompImages::GetManualRMSWatermark}) {
+        const QSize before = images.PictureSize(get);
+        const QImage picture = (images.*get)();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(before, picture.size());
+        EXPECT_EQ(images.PictureSize(get), picture.size());
+    }
+    EXPECT_NE(images.PictureSize(&cCompImages::Get16TBackground), images.PictureSize(&cCompImages::GetOptoTextBurnOn));
+}
+
 // A picture whose file is missing stays empty and is tried again, so it
 // shows as soon as the file exists.
 TEST_F(CompImagesTest, AMissingPictureIsEmptyAndTriedAgain)

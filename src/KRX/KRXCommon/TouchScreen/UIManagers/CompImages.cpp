@@ -6,6 +6,8 @@
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 
+#include <QImageReader>
+
 #include <vector>
 
 namespace CompImagesLocal {
@@ -64,6 +66,39 @@ cCompImages::~cCompImages()
 QImage cCompImages::Picture(ePicture which)
 {
     return cSkinImageSets::Cached(mPictures[which], CompImagesLocal::kPictureFiles[which]);
+}
+
+QSize cCompImages::PictureSize(QImage (cCompImages::*get)())
+{
+    static const struct {
+        QImage (cCompImages::*get)();
+        ePicture which;
+    } kGetters[] = {{&cCompImages::GetSkinnedBackground, eSkinnedBackground},
+                    {&cCompImages::Get16TBackground, e16TBackground},
+                    {&cCompImages::Get16VUBackground, e16VUBackground},
+                    {&cCompImages::GetOptoBackgroundOff, eOptoBackgroundOff},
+                    {&cCompImages::GetOptoBackgroundOn, eOptoBackgroundOn},
+                    {&cCompImages::GetOptoTextInputOff, eOptoTextInputOff},
+                    {&cCompImages::GetOptoTextInputOn, eOptoTextInputOn},
+                    {&cCompImages::GetOptoTextFastLit, eOptoTextFastLit},
+                    {&cCompImages::GetOptoTextMedLit, eOptoTextMedLit},
+                    {&cCompImages::GetOptoTextSlowLit, eOptoTextSlowLit},
+                    {&cCompImages::GetOptoTextBurnOff, eOptoTextBurnOff},
+                    {&cCompImages::GetOptoTextBurnOn, eOptoTextBurnOn},
+                    {&cCompImages::GetOptoTextTransientOff, eOptoTextTransientOff},
+                    {&cCompImages::GetOptoTextTransientOn, eOptoTextTransientOn},
+                    {&cCompImages::GetOptoVUCompoundBackground, eOptoVUCompoundBackground},
+                    {&cCompImages::GetManualPeakWatermark, eManualPeakWatermark},
+                    {&cCompImages::GetManualRMSWatermark, eManualRMSWatermark}};
+    for (const auto& entry : kGetters) {
+        if (entry.get != get)
+            continue;
+        if (!mPictures[entry.which].isNull())
+            return mPictures[entry.which].size();
+        const QSize size = QImageReader(QString::fromLatin1(CompImagesLocal::kPictureFiles[entry.which])).size();
+        return size.isValid() ? size : QSize(0, 0);
+    }
+    return QSize(0, 0);
 }
 
 cSwitchImages* cCompImages::Switch(eSwitch which)

@@ -47,6 +47,11 @@ public:
     QImage GetOptoVUCompoundBackground();
     QImage GetManualPeakWatermark();
     QImage GetManualRMSWatermark();
+    // The size of one of the plain pictures above, given by its getter,
+    // without reading the picture: from its file's header while it is not
+    // read yet (0 x 0 when the file is missing), so that a page may place a
+    // face it never shows.
+    QSize PictureSize(QImage (cCompImages::*get)());
 
     cSwitchImages* Get16TSmallSwitch();
     cSwitchImages* Get16TKneeSwitch();

@@ -145,6 +145,16 @@ cImageWidget* Picture(QWidget* parent, const QImage& image, int x, int y)
     return widget;
 }
 
+// The place of a picture at its own size, the picture itself not read yet:
+// a skin's layers are given theirs when they first show.
+cImageWidget* Unpictured(QWidget* parent, QImage (cCompImages::*picture)(), int x, int y)
+{
+    auto* widget = new cImageWidget(parent);
+    const QSize size = Images()->PictureSize(picture);
+    Place(widget, x, y, size.width(), size.height());
+    return widget;
+}
+
 cSwitchWidget* SkinSwitch(QWidget* parent, cSwitchImages* images, int x, int y, int width, int height)
 {
     auto* button = new cSwitchWidget(parent);
@@ -266,7 +276,7 @@ void cCompressorForm::CreateUI()
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
     // The skins lie under the side-chain filter panel, which may show above them.
-    mSkinBackground = Picture(this, images->GetSkinnedBackground(), 5, 5);
+    mSkinBackground = Unpictured(this, &cCompImages::GetSkinnedBackground, 5, 5);
     mSkinBackground->setObjectName("mSkinBackground");
     Create16TPanel();
     Create16VUPanel();
@@ -654,7 +664,7 @@ void cCompressorForm::Create16TPanel()
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
     sSkinPanel& skin = mSkins[e16TSkin];
-    cImageWidget* panel = CreateFace(skin, images->Get16TBackground(), QPoint(5, 35), "m16TPanel");
+    cImageWidget* panel = CreateFace(skin, &cCompImages::Get16TBackground, QPoint(5, 35), "m16TPanel");
 
     for (int i = 0; i < kLevelLEDs; ++i) {
         m16TLevelLEDs[i] =
@@ -708,7 +718,7 @@ void cCompressorForm::Create16VUPanel()
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
     sSkinPanel& skin = mSkins[e16VUSkin];
-    cImageWidget* panel = CreateFace(skin, images->Get16VUBackground(), QPoint(5, 35), "m16VUPanel");
+    cImageWidget* panel = CreateFace(skin, &cCompImages::Get16VUBackground, QPoint(5, 35), "m16VUPanel");
     CreateKnobs(skin, "16 VU", {images->Get16VUSmallRotary(), images->Get16VULargeRotary(), images->Get16VUSmallRotary()},
                 {QPoint(50, 122), QPoint(192, 109), QPoint(359, 122)});
 
@@ -737,7 +747,10 @@ void cCompressorForm::CreateOptoPanel()
     using namespace CompressorFormLocal;
     cCompImages* images = Images();
     sSkinPanel& skin = mSkins[eOptoSkin];
-    cImageWidget* panel = CreateFace(skin, images->GetOptoBackgroundOff(), QPoint(296, 10), "mOptoPanel");
+    cImageWidget* panel = CreateFace(skin, &cCompImages::GetOptoBackgroundOff, QPoint(296, 10), "mOptoPanel");
+    // The Opto face follows the compressor in and out from the page's build,
+    // shown or not: it has its picture at once.
+    PictureFace(eOptoSkin);
     CreateKnobs(skin, "Opto", {images->GetOptoRotary(), images->GetOptoSteppedRotary(), images->GetOptoRotary()},
                 {QPoint(54, 273), QPoint(204, 273), QPoint(355, 273)});
 
@@ -805,9 +818,12 @@ void cCompressorForm::CreateOptoPanel()
     CompOptoTransientStateChanged();
 }
 
-cImageWidget* cCompressorForm::CreateFace(sSkinPanel& skin, const QImage& picture, QPoint place, const char* objectName)
+cImageWidget* cCompressorForm::CreateFace(sSkinPanel& skin, QImage (cCompImages::*picture)(), QPoint place,
+                                          const char* objectName)
 {
-    skin.mFace = CompressorFormLocal::Picture(this, picture, place.x(), place.y());
+    using namespace CompressorFormLocal;
+    skin.mFace = Unpictured(this, picture, place.x(), place.y());
+    skin.mPicture = picture;
     skin.mFace->setObjectName(objectName);
     skin.mFace->hide();
     return skin.mFace;
@@ -1101,7 +1117,7 @@ void cCompressorForm::CompressorTypeChanged()
         break;
     case 3:
     case 4:
-        mSkinBackground->show();
+        ShowSkinBackground();
         ShowFace(type == 3 ? e16TSkin : e16VUSkin);
         ReleaseStandardFields();
         mSCFButtonPanel->show();
@@ -1116,15 +1132,37 @@ void cCompressorForm::CompressorTypeChanged()
 
 void cCompressorForm::ShowFace(eSkin which)
 {
-    // The needles were made with their frames named only: a model's frames
-    // are decoded when its face first shows, not for every model the page
-    // offers.
+    // The needles, and the faces but the Opto's, were made without their
+    // pictures: a model's face and needle frames are read when it first
+    // shows, not for every model the page offers.
     cCompImages* images = CompressorFormLocal::Images();
     if (which == e16VUSkin)
         images->Get16VUImages();
     else if (which == eOptoSkin)
         images->GetOptoVUImages();
+    if (!mSkins[which].mPictured)
+        PictureFace(which);
     mSkins[which].mFace->show();
+}
+
+void cCompressorForm::PictureFace(eSkin which)
+{
+    cCompImages* images = CompressorFormLocal::Images();
+    sSkinPanel& skin = mSkins[which];
+    // The Opto face lights with the compressor in.
+    const bool lit = which == eOptoSkin && mInOutLEDSwitch && mInOutLEDSwitch->GetIsOn();
+    const QImage picture = lit ? images->GetOptoBackgroundOn() : (images->*skin.mPicture)();
+    skin.mFace->SetImage(picture, cImageWidget::STRETCHED);
+    skin.mPictured = true;
+}
+
+void cCompressorForm::ShowSkinBackground()
+{
+    if (!mSkinBackgroundPictured) {
+        mSkinBackground->SetImage(CompressorFormLocal::Images()->GetSkinnedBackground(), cImageWidget::STRETCHED);
+        mSkinBackgroundPictured = true;
+    }
+    mSkinBackground->show();
 }
 
 void cCompressorForm::SCFButtonPressed()
@@ -1145,10 +1183,7 @@ void cCompressorForm::SCFButtonPressed()
 
 void cCompressorForm::CompressorIn()
 {
-    cCompImages* images = CompressorFormLocal::Images();
-    const bool in = mInOutLEDSwitch->GetIsOn();
-    mSkins[eOptoSkin].mFace->SetImage(in ? images->GetOptoBackgroundOn() : images->GetOptoBackgroundOff(),
-                         cImageWidget::STRETCHED);
+    PictureFace(eOptoSkin);
 }
 
 // ---- the skinned panels ----------------------------------------------------------

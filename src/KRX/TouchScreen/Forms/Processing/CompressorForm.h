@@ -37,13 +37,14 @@ class cTextDisplay;
 class cValueWidget;
 class cPermissionBlockingWidget;
 class cImageWidget;
+class cCompImages;
+class QImage;
 class cLEDWidget;
 class cMeterWidgetDriverWrapper;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cVUMeterWidget;
-class QImage;
 struct sAffinePotImages;
 struct sVUMeterImages;
 
@@ -256,6 +257,9 @@ private:
     enum eNeedle { eInputNeedle, eOutputNeedle, eReductionNeedle, eNeedles };
     struct sSkinPanel {
         cImageWidget* mFace = nullptr;
+        // The face's picture, read when the face first shows.
+        QImage (cCompImages::*mPicture)() = nullptr;
+        bool mPictured = false;
         cRotaryWidget* mKnobs[eKnobs] = {};
         cUserControlDriverWrapper* mKnobDrivers[eKnobs] = {};
         // 16T and 16 VU: the lamps' rule around the threshold the knob holds.
@@ -266,7 +270,8 @@ private:
         cMeterWidgetDriverWrapper* mNeedleDrivers[eNeedles] = {};
     };
     // A skin's face at its place on the page, hidden until its model is chosen.
-    cImageWidget* CreateFace(sSkinPanel& skin, const QImage& picture, QPoint place, const char* objectName);
+    cImageWidget* CreateFace(sSkinPanel& skin, QImage (cCompImages::*picture)(), QPoint place,
+                             const char* objectName);
     // A skin's knobs, in knob order, at their places on its face.
     void CreateKnobs(sSkinPanel& skin, const char* model, const std::array<sAffinePotImages*, eKnobs>& images,
                      const std::array<QPoint, eKnobs>& places);
@@ -278,11 +283,16 @@ private:
                        QPoint place, SWORD levelDecay);
     // The threshold lamps follow the threshold the skin's knob holds.
     static void HoldKnobThreshold(const sSkinPanel& skin);
-    // Shows a skin's face, its needles' frames decoded first.
+    // Shows a skin's face, its picture read and its needles' frames decoded first.
     void ShowFace(eSkin which);
+    // Gives a skin's face its picture.
+    void PictureFace(eSkin which);
+    // Shows the 16T's and 16 VU's backdrop, its picture read first.
+    void ShowSkinBackground();
 
     // Skin layers: the background of the 16T and 16 VU, and each model's panel.
     cImageWidget* mSkinBackground = nullptr;
+    bool mSkinBackgroundPictured = false;
     sSkinPanel mSkins[eSkins];
 
     // 16T.
