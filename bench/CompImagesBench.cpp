@@ -58,4 +58,20 @@ void BM_CompNeedleFramesDecodedByQImage(benchmark::State& state)
 }
 BENCHMARK(BM_CompNeedleFramesDecodedByQImage)->Unit(benchmark::kMillisecond);
 
+// What the 16 VU model's first show reads besides its needles: the backdrop
+// and its face (the 16T's face is as large).
+void BM_Comp16VUFacePicturesFirstRequest(benchmark::State& state)
+{
+    InitProjectResources();
+    for (auto _ : state) {
+        auto images = std::make_unique<cCompImages>();
+        benchmark::DoNotOptimize(images->GetSkinnedBackground().constBits());
+        benchmark::DoNotOptimize(images->Get16VUBackground().constBits());
+        state.PauseTiming();
+        images.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Comp16VUFacePicturesFirstRequest)->Unit(benchmark::kMillisecond);
+
 } // namespace CompImagesBenchFile
