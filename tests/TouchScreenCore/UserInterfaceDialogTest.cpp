@@ -1097,6 +1097,66 @@ TEST_F(UserInterfaceDialogTest, ARecallEndedBeforeItsStartIsThroughStillEnds)
     }
 }
 
+// A show recall sends its mixer configuration and then its input
+// configuration; the rack reports both before the recall's start has torn the
+// screens down. The channels stand for the old configuration until the
+// holder's rebuild on the next tick: told of the input configuration before
+// that, the forms still up (the routing screen among them) built their lists
+// from channels that no longer match their keys, two sends under one name.
+TEST_F(UserInterfaceDialogTest, TheInputConfigurationOfARecallWithANewConfigurationFollowsTheHoldersRebuild)
+{
+    // The holder's rebuilds find no mix rack here.
+    AllowError("No mix rack to read the mixer configuration from");
+    AllowError("No mix rack to read the input configuration from");
+    cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);
+    qint64 now = 0;
+    dialog->SetClock([&] { return now; });
+    for (bool changed : {true, false}) {
+        SCOPED_TRACE(changed);
+        QStringList told;
+        QMetaObject::Connection mixer = QObject::connect(Holder(), &cUIManagerHolder::MixerConfigurationChanged,
+                                                         [&](bool) { told << "mixer"; });
+        QMetaObject::Connection input = QObject::connect(Holder(), &cUIManagerHolder::InputConfigurationChanged,
+                                                         [&] { told << "input"; });
+        gSystemBuilder->EnterBusy();
+        dialog->NewMixerConfiguration(true, changed);
+        dialog->NewInputConfiguration();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ASSERT_NE(dialog->GetMainWidget(), nullptr) << "the start waits for the builder";
+        EXPECT_EQ(told.join(",").toStdString(), changed ? "" : "input");
+        gSystemBuilder->ExitBusy();
+        Pump();
+        Tick();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(told.join(",").toStdString(), changed ? "mixer,input" : "input");
+        // A later input configuration is passed on at once.
+        dialog->NewInputConfiguration();
+        EXPECT_EQ(told.count("input"), 2);
+        dialog->RecallShowComplete();
+        Pump();
+        DropLinks();
+        ASSERT_NE(dialog->GetMainWidget(), nullptr);
+        QObject::disconnect(mixer);
+        QObject::disconnect(input);
+    }
+    // A recall cut short by a lost connection before its start: the input
+    // configuration held for it goes on with the teardown, and later ones at once.
+    int inputs = 0;
+    QObject::connect(Holder(), &cUIManagerHolder::InputConfigurationChanged, dialog, [&] { ++inputs; });
+    gSystemBuilder->EnterBusy();
+    dialog->NewMixerConfiguration(true, true);
+    dialog->NewInputConfiguration();
+    EXPECT_EQ(inputs, 0);
+    dialog->ShowCancelConnectionScreen();
+    EXPECT_EQ(inputs, 1);
+    dialog->NewInputConfiguration();
+    EXPECT_EQ(inputs, 2);
+    gSystemBuilder->ExitBusy();
+    Pump();
+}
+
 TEST_F(UserInterfaceDialogTest, ALostConnectionLeavesTheDriversAndRebuildsHelp)
 {
     cUserInterfaceDialog* dialog = Start(eTouchScreenUnified);

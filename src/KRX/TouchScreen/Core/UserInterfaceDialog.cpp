@@ -827,6 +827,10 @@ void cUserInterfaceDialog::NewMixerConfiguration(bool ShowRecall, bool ConfigCha
                 mShowRecallCompleteConnection = connect(shows, &cShowManagerClient::ShowRecallComplete, this,
                                                         &cUserInterfaceDialog::RecallShowComplete, Qt::QueuedConnection);
             }
+        // The show's input configuration follows at once; it waits for the
+        // rebuild the recall's start asks for on the next tick.
+        if (ConfigChanged && mActionTickSignaller)
+            mHolderRebuildPending.store(true);
         emit StartShowRecall(ConfigChanged);
     } else if (ConfigChanged && cUIManagerHolder::HasInstance()) {
         cUIManagerHolder::Instance()->NewMixerConfiguration(false);
@@ -836,6 +840,10 @@ void cUserInterfaceDialog::NewMixerConfiguration(bool ShowRecall, bool ConfigCha
 void cUserInterfaceDialog::NewInputConfiguration()
 {
     ++mInputChanges;
+    if (mHolderRebuildPending.load()) {
+        mInputConfigurationHeld.store(true);
+        return;
+    }
     if (cUIManagerHolder::HasInstance())
         cUIManagerHolder::Instance()->NewInputConfiguration();
 }
@@ -844,6 +852,9 @@ void cUserInterfaceDialog::ActionTickCall()
 {
     if (cUIManagerHolder::HasInstance())
         cUIManagerHolder::Instance()->NewMixerConfiguration(true);
+    mHolderRebuildPending.store(false);
+    if (mInputConfigurationHeld.exchange(false) && cUIManagerHolder::HasInstance())
+        cUIManagerHolder::Instance()->NewInputConfiguration();
     mShowRecallRebuildDone.store(true);
     QMetaObject::invokeMethod(this, &cUserInterfaceDialog::EndRecallWhenReady, Qt::QueuedConnection);
 }
@@ -997,6 +1008,11 @@ void cUserInterfaceDialog::ClearUI()
     CreateLayout();
     mHelpViewer = new cHelpViewer(mLayout, this, HelpUSBDrivePath());
     connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
+    // A recall cut short before its start asked for the holder's rebuild
+    // holds no input configuration back any longer: no form is left to mind.
+    if (mHolderRebuildPending.exchange(false) && mInputConfigurationHeld.exchange(false) &&
+        cUIManagerHolder::HasInstance())
+        cUIManagerHolder::Instance()->NewInputConfiguration();
 }
 
 void cUserInterfaceDialog::ShowCancelConnectionScreen()

@@ -296,6 +296,12 @@ private:
     // tick and done on the syscall thread.
     bool mShowRecallRebuildAsked = false;
     std::atomic<bool> mShowRecallRebuildDone{false};
+    // From a recall's new configuration to the holder's rebuild (both on the
+    // syscall thread): the channels still stand for the old configuration,
+    // so an input configuration that comes in meanwhile is passed on after
+    // the rebuild.
+    std::atomic<bool> mHolderRebuildPending{false};
+    std::atomic<bool> mInputConfigurationHeld{false};
     QTimer* mShowRecallBound = nullptr;
     cActionTickSignalObject* mActionTickSignaller = nullptr;
     std::array<cFormHolder*, kNumberOfFormPositions> mFormPositions{};
