@@ -256,28 +256,45 @@ TEST_F(ChannelIndicationToolbarTest, TheMixToolbarShowsMainAloneOnceANewConfigur
     }
 }
 
-// A connection that takes the mix rack's configuration: the rack's new
-// configuration reaches the discovery object, the surface names the main as
-// the mix at once, and the channel model takes the configuration only with
-// the show restore's rebuild on the next tick. Without the stereo group the
-// main moves from buses 12-13 to 10-11, where the stereo aux was, so the
-// surface's main first found the stereo aux's object, still standing for the
-// aux; the rebuild then kept the aux as the mix, by its key, and the toolbar
-// showed the aux while the surface mixed to the main.
+// A connection or a show recall that takes the mix rack's configuration: the
+// rack's new configuration reaches the discovery object, the surface names
+// the main as the mix at once, and the channel model takes the configuration
+// only with the show restore's rebuild on the next tick. The channel found
+// for the surface's main was the object of the main's new bus, still
+// standing for the mix of the old configuration on that bus, and the rebuild
+// went back to that mix by its key: the toolbar showed it (or no mix at all,
+// where that mix had gone) while the surface mixed to the main.
 TEST_F(ChannelIndicationToolbarTest, TheMainTheSurfaceNamesBeforeTheRebuildIsTheMixAfterIt)
 {
     QWidget parent;
     cMixChannelIndicationToolbarWidget mix(&parent);
-    mHolder->SetCurrentMixChannel(Channel(eMainChannelStrip, 0));
-    const sMixerConfigurationSettings withoutStereoGroup = MakeMixerConfiguration(2, 0, 2, 1, 2, 1, 1, 1, 2, 1);
-    cQZNetMessage mixer = MixerConfigurationMessage(withoutStereoGroup);
-    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
-    mPeers->mSurface.mManager->SetParameter(cUIChannelSelectListener::M_SURFACE_SELECTED_MIX_CHANNEL,
-                                            {UBYTE(eMainChannelStrip), 0, 0}, true);
-    Pump();
-    mHolder->NewMixerConfiguration(true);
-    Pump();
-    ExpectTheMainAloneAsTheMix(mix);
+    const struct {
+        const char* mWhat;
+        sMixerConfigurationSettings mSettings;
+    } cases[] = {
+        // The main moves from buses 12-13 to 10-11, where the stereo aux was.
+        {"without the stereo group", MakeMixerConfiguration(2, 0, 2, 1, 2, 1, 1, 1, 2, 1)},
+        // The main comes two mixes earlier, onto a bus the old aux had.
+        {"without the stereo aux", MakeMixerConfiguration(2, 1, 2, 1, 2, 0, 1, 1, 2, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        // From the fixture's configuration each time (the first case has it).
+        cQZNetMessage worked = MixerConfigurationMessage(WorkedExampleMixerConfiguration());
+        if (cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&worked)) {
+            mHolder->NewMixerConfiguration(false);
+            Pump();
+        }
+        mHolder->SetCurrentMixChannel(Channel(eMainChannelStrip, 0));
+        cQZNetMessage mixer = MixerConfigurationMessage(c.mSettings);
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&mixer));
+        mPeers->mSurface.mManager->SetParameter(cUIChannelSelectListener::M_SURFACE_SELECTED_MIX_CHANNEL,
+                                                {UBYTE(eMainChannelStrip), 0, 0}, true);
+        Pump();
+        mHolder->NewMixerConfiguration(true);
+        Pump();
+        ExpectTheMainAloneAsTheMix(mix);
+    }
 }
 
 } // namespace
