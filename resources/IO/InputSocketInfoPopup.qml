@@ -88,7 +88,10 @@ SocketInfoPopup {
                 rotaryAlias.style: "RED"
                 rotaryAlias.drawTicks: true
                 rotaryAlias.driver: inputPopup.micPre.gainBackend
+                // On the touch screen a tap hands the gain to the surface's
+                // rotary; in the editor the mouse turns it.
                 rotaryAlias.tftConnectable: !inputPopup.editorMode
+                rotaryAlias.enableMouseControl: inputPopup.editorMode
                 textLabelAlias.color: "#d1d3d4"
                 textLabelAlias.font.pixelSize: Math.max(1, 14 * inputPopup.fs)
                 textLabelAlias.text: gainFormat.interpretValue(inputPopup.micPre.gainBackend.network_value, 1.0)

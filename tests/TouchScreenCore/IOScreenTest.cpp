@@ -15,6 +15,7 @@
 #include "KRX/TouchScreen/Forms/IOForm.h"
 #include "KRX/TouchScreen/Forms/NameAndColourPopup.h"
 #include "QZNet/Core/SystemBuilder.h"
+#include "QtGUIComponents/QZNetDrivers/QMLContinuousControllerBackend.h"
 #include "QtGUIComponents/Widgets/IOScreenCellSize.h"
 #include "QtGUIComponents/qml/QMLFactoryImageProvider.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -806,6 +808,52 @@ TEST_F(IOScreenTest, TheInputPopupLinksItsControlsWhileOpenAndNamesTheAESPair)
         aes.reset();
         QCoreApplication::processEvents();
     }
+}
+
+// In the editor the socket's gain is turned with the mouse, as every rotary
+// of the screens: the popup opened from the fourth local socket's header
+// takes a drag to the right as more gain on that socket's preamp.
+TEST_F(IOScreenTest, InTheEditorTheMouseTurnsTheSocketPopupsGain)
+{
+    cQuickInputMatrix* matrix = ShowInputMatrix();
+    ASSERT_NE(matrix, nullptr);
+    cPatchingMatrixWidget* widget = mWidget.get();
+    cSocket* socket = Input(cSocket::LOC_MIXRACK_LOCAL, 3);
+    ASSERT_TRUE(socket && socket->HasPreamp());
+    QQuickItem* header = matrix->GetColumnHeaderRegion(cSocket::LOC_MIXRACK_LOCAL)->headerItem(socket);
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                      header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint());
+    auto* popup = header->property("popup").value<QQuickItem*>();
+    ASSERT_NE(popup, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(widget->micPreController()->GetSocket(), socket);
+    auto* gain = qobject_cast<cQMLContinuousControllerBackend*>(widget->micPreController()->gainBackend());
+    ASSERT_NE(gain, nullptr);
+    auto* rotary = popup->findChild<QQuickItem*>("ioGainRotary");
+    ASSERT_NE(rotary, nullptr);
+    auto* area = rotary->findChild<QQuickItem*>("rotaryMouseArea");
+    ASSERT_TRUE(area && area->isVisible());
+    auto* label = rotary->findChild<QQuickItem*>("rotaryLabel");
+    ASSERT_NE(label, nullptr);
+    const double before = gain->Value();
+    const QString shownBefore = label->property("text").toString();
+
+    // One degree of the 270 per pixel, as the rotaries of the other screens.
+    const QPoint from = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    auto send = [widget](QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= 6; ++step)
+        send(QEvent::MouseMove, from + QPoint(10 * step, 0));
+    send(QEvent::MouseButtonRelease, from + QPoint(60, 0));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(gain->Value(), std::min(1.0, before + 60.0 / 270.0), 1e-3);
+    EXPECT_NE(label->property("text").toString(), shownBefore);
+    QMetaObject::invokeMethod(popup, "hideMessage");
 }
 
 TEST_F(IOScreenTest, BlockTitlesStayInTheVisiblePartOfTheirBlock)
