@@ -6,10 +6,12 @@
 // without holding the GUI thread.
 #include "FrontEndPageTestSupport.h"
 #include "KRX/KRXCommon/Storage/NonVolatileStorageManager.h"
+#include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelDelayWidget.h"
 #include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
 #include "KRX/KRXQtGUIComponents/TabWidget.h"
 #include "KRX/KRXQtGUIComponents/ValueFormats.h"
@@ -23,6 +25,7 @@
 #include "QtGUIComponents/QZNetDrivers/QZCCValueInterpreterQObject.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/FlickableScrollArea.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include <QGridLayout>
@@ -40,8 +43,7 @@ protected:
         cFrontEndPageTest::SetUp();
         if (IsSkipped())
             return;
-        mDelayStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Delay SRAM", 0x10000, false, true);
-        mSettings = std::make_unique<cDelaySettings>(*mDelayStorage);
+        MakeDelaySettings();
         mPermissions.mGranted.insert(eUP_InputDelay);
         mPermissions.mGranted.insert(eUP_MixDelay);
         Pump();
@@ -55,6 +57,12 @@ protected:
         mHolder.reset();
         mSettings.reset();
         mDelayStorage.reset();
+    }
+    // The rack's "Delay Settings" the pages link to.
+    void MakeDelaySettings()
+    {
+        mDelayStorage = std::make_unique<cNonVolatileStorageManager>(TempPath() + "/Delay SRAM", 0x10000, false, true);
+        mSettings = std::make_unique<cDelaySettings>(*mDelayStorage);
     }
     void MakeMixPage()
     {
@@ -167,6 +175,73 @@ TEST_F(DelayPagesTest, TheInputPanelHearsItShowsOnlyWithTheDelayPermission)
     mPermissions.mGranted.insert(eUP_InputDelay);
     mHolder->AboutToShowForm();
     EXPECT_TRUE(mInputPage->GetPanel()->IsShowing());
+}
+
+// A tap as the screen delivers it: to the topmost widget at the centre of
+// the given one, which is the permission overlay where one covers it.
+void TapWhereAFingerWould(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    QWidget* top = window->childAt(at);
+    ASSERT_NE(top, nullptr);
+    const QPoint local = top->mapFrom(window, at);
+    QTest::mousePress(top, Qt::LeftButton, Qt::NoModifier, local);
+    QTest::mouseRelease(top, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+// Without the delay right a touch on either page's grid is refused with the
+// popup on the screen, and the editor's In key stays as it was; with the
+// right the same tap puts the delay out. The input page's panel is not told
+// it shows without the right (above), so its refusal must not go on the
+// panel's own layer, where it would wait unseen.
+TEST_F(DelayPagesTest, WithoutTheDelayRightATouchOnEitherGridIsRefusedOnTheScreen)
+{
+    struct sCase {
+        const char* page;
+        bool input;
+        eUserPermissions right;
+    };
+    for (const sCase& c : {sCase{"input", true, eUP_InputDelay}, sCase{"mix", false, eUP_MixDelay}}) {
+        for (bool granted : {false, true}) {
+            SCOPED_TRACE(std::string(c.page) + (granted ? " with the right" : " without the right"));
+            if (granted)
+                mPermissions.mGranted.insert(c.right);
+            else
+                mPermissions.mGranted.erase(c.right);
+            cChannelDelayForm* panel = nullptr;
+            if (c.input) {
+                Select(Input(4));
+                MakeInputPage();
+                panel = mInputPage->GetPanel();
+            } else {
+                Select(Mix(eMonoAuxChannelStrip));
+                MakeMixPage();
+                panel = mMixPage->GetPanel(cMixDelayForm::eAuxPanel);
+            }
+            const QList<cChannelDelayWidget*> editors = Editors(panel);
+            ASSERT_GT(editors.size(), 2);
+            cSwitchWidget* key = editors[2]->GetInOutKey();
+            const bool wasOn = key->GetIsOn();
+
+            TapWhereAFingerWould(key);
+            Settle();
+            cPopupMessage* refusal = panel->GetContainer()->GetBlockingOverlay()->GetPopup();
+            if (granted) {
+                EXPECT_EQ(refusal, nullptr);
+                EXPECT_NE(key->GetIsOn(), wasOn);
+            } else {
+                ASSERT_NE(refusal, nullptr);
+                EXPECT_TRUE(refusal->isVisible()) << "the refusal waits off the screen";
+                EXPECT_TRUE(mHolder->isAncestorOf(refusal));
+                EXPECT_EQ(refusal->GetTitleLabel()->GetText(), "User Permissions");
+                EXPECT_EQ(key->GetIsOn(), wasOn);
+            }
+            DestroyPages();
+            MakeDelaySettings();
+            Settle();
+        }
+    }
 }
 
 // A new input configuration rebuilds the input grid: its editors are made

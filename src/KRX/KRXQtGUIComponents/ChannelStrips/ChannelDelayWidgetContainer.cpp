@@ -134,11 +134,18 @@ void cChannelDelayWidgetContainer::CreateUI()
     horizontal->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     vertical->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    mBlocking = new cPermissionBlockingWidget(mContent, mForm, GetUserPermission());
+    mBlocking = new cPermissionBlockingWidget(mContent, mPopupForm ? mPopupForm : mForm, GetUserPermission());
     mScrollArea->setWidget(mContent);
     connect(mBlocking, &cPermissionBlockingWidget::PermissionBlocked, this,
             &cChannelDelayWidgetContainer::PermissionBlocked);
     mScrollArea->show();
+}
+
+void cChannelDelayWidgetContainer::SetPopupForm(cFormBase* Form)
+{
+    mPopupForm = Form;
+    if (mBlocking)
+        mBlocking->SetParentForm(Form ? Form : mForm);
 }
 
 bool cChannelDelayWidgetContainer::UserHasPermission() const

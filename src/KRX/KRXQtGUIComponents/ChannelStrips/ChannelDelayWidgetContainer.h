@@ -41,6 +41,10 @@ public:
     QGridLayout* GetGrid() const { return mGrid; }
     cChannel* GetCurrentChannel() const { return mCurrentChannel; }
     cPermissionBlockingWidget* GetBlockingOverlay() const { return mBlocking; }
+    // The form whose layer shows the refusal of a blocked touch: the
+    // container's own form unless a page that shows while that form is not
+    // told it shows takes it (a form not showing parks what goes on its layer).
+    void SetPopupForm(cFormBase* Form);
     cChannelDelayWidget* EditorOf(cChannel* Channel) const;
 
 public slots:
@@ -56,6 +60,7 @@ private:
     bool UserHasPermission() const;
 
     cFormBase* const mForm;
+    cFormBase* mPopupForm = nullptr;
     cFlickableScrollArea* mScrollArea = nullptr;
     QList<cChannelDelayWidget*> mEditors;
     QList<cChannel*> mChannels;

@@ -2,6 +2,7 @@
 
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXQtGUIComponents/ChannelStrips/ChannelDelayWidgetContainer.h"
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/TouchScreen/Forms/DelayUnitsForm.h"
 #include "KRX/TouchScreen/Forms/Processing/ChannelDelayForm.h"
@@ -16,6 +17,10 @@ cInputDelayForm::cInputDelayForm(QWidget* parent)
 
     mPanel = new cChannelDelayForm(QRect(0, 0, width(), height()), {eInputChannelStrip}, this);
     AddChildForm(mPanel);
+    // The panel hears it shows only with the delay right, so without it the
+    // grid's refusal would wait on the panel's layer, unseen: it goes on this
+    // page's, which shows whenever the grid does.
+    mPanel->GetContainer()->SetPopupForm(this);
     connect(cUIManagerHolder::Instance(), &cUIManagerHolder::InputConfigurationChanged, mPanel,
             &cChannelDelayForm::ConfigurationChanged);
 
