@@ -26,11 +26,14 @@
 #include "QtGUIComponents/QZNetDrivers/ListboxControlDriverWrapper.h"
 #include "support/ProbeNetObject.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 
 #include <QElapsedTimer>
 
 #include <memory>
+#include <numeric>
 #include <thread>
 
 namespace {
@@ -178,6 +181,46 @@ TEST_F(EmbeddedPatchRecallFormTest, EveryDelayUpToTheLastCanBeChosen)
     Settle();
     EXPECT_EQ(field->GetText(), delays->mTexts[2400]);
     EXPECT_DOUBLE_EQ(mForm->GetDelayTime(), 240.0);
+}
+
+// A drag on the scene number moves one scene every few pixels, so a slow
+// drag stops on every scene: with the fields' usual 270 pixels for the whole
+// range it jumped two scenes a pixel and scene 2 could not be picked.
+TEST_F(EmbeddedPatchRecallFormTest, ASlowDragOnTheSceneNumberStopsOnEveryScene)
+{
+    mForm->Display();
+    Settle();
+    // The scene number field is the one that shows scene 1 (the delay shows seconds).
+    cValueWidget* field = nullptr;
+    for (QWidget* widget : mForm->findChildren<QWidget*>())
+        if (auto* value = dynamic_cast<cValueWidget*>(widget); value && value->GetTextDisplay()->GetText() == "1")
+            field = value;
+    ASSERT_NE(field, nullptr);
+    const QPoint from(field->width() / 2, field->height() / 2);
+    const auto send = [field](QEvent::Type type, QPoint at, Qt::MouseButton changed, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, field->mapToGlobal(at), changed, held, Qt::NoModifier);
+        QApplication::sendEvent(field, &event);
+    };
+    ASSERT_EQ(mForm->GetAddSceneNumber(), 0);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    std::vector<UWORD> shown{UWORD(mForm->GetAddSceneNumber() + 1)};
+    for (int pixel = 1; pixel <= 40; ++pixel) {
+        send(QEvent::MouseMove, from - QPoint(0, pixel), Qt::NoButton, Qt::LeftButton);
+        // The driver reads the control on the tick.
+        Tick(1);
+        Settle();
+        if (UWORD(mForm->GetAddSceneNumber() + 1) != shown.back())
+            shown.push_back(UWORD(mForm->GetAddSceneNumber() + 1));
+    }
+    send(QEvent::MouseButtonRelease, from - QPoint(0, 40), Qt::LeftButton, Qt::NoButton);
+    Settle();
+    std::vector<UWORD> everyScene(shown.size());
+    std::iota(everyScene.begin(), everyScene.end(), UWORD(1));
+    EXPECT_EQ(shown, everyScene);
+    // Forty pixels of a 2000-pixel sweep over 500 scenes: about ten scenes.
+    EXPECT_GE(shown.back(), 9);
+    EXPECT_LE(shown.back(), 11);
+    EXPECT_EQ(field->GetTextDisplay()->GetText(), QString::number(shown.back()));
 }
 
 TEST_F(EmbeddedPatchRecallFormTest, TheSceneIsFetchedAndItsRecallsListed)

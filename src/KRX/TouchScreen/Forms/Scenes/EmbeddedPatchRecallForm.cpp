@@ -101,6 +101,9 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* owner) : cFormBase
     mSceneNumberWidget->setObjectName("mSceneNumberWidget");
     mSceneNumberWidget->setGeometry(30, 156, 80, 40);
     mSceneNumberWidget->Init(fonts->mValueStyle, cValueWidget::DISPLAY_STYLE_NORMAL);
+    // 500 scenes over a field's usual sweep would jump two scenes a pixel;
+    // this long sweep lets a drag stop on each of them.
+    mSceneNumberWidget->SetLinearRange(2000);
     Label(add, tr("Delay"), QRect(160, 134, 101, 20));
     mDelayWidget = new cValueWidget(add);
     mDelayWidget->setObjectName("mDelayWidget");
