@@ -314,6 +314,36 @@ TEST_F(EastSetupFormTest, TheDetailedOptionsLayTheirAreasPanelsAndSendRowsApart)
     }
 }
 
+// An FX page names its unit only: no channel's name stays under the unit's
+// number, whichever channel the locked list last held.
+TEST_F(EastSetupFormTest, AnFXPageShowsItsUnitWithoutAChannelName)
+{
+    O* options = mForm->GetOptionsWidget(1);
+    const auto fxPageAfterALockedCompressor = [this, options] {
+        options->CompSelected();
+        options->SetBehaviour(eSoftRotaryChannelLocked);
+        options->ChannelLockedChannelNumberChanged(4);
+        options->FXSelected();
+        options->ChannelLockedFXChanged(2);
+        Settle();
+        return options->GetLockedPanel()->grab().toImage();
+    };
+    const QImage drawn = fxPageAfterALockedCompressor();
+    ASSERT_EQ(options->GetBehaviour(), eSoftRotaryChannelLocked);
+    ASSERT_TRUE(options->GetLockedPanel()->isVisibleTo(options));
+    // The FX view falls back to the first input: renamed, it changes nothing drawn.
+    Input(0)->SetName("Vox");
+    EXPECT_TRUE(fxPageAfterALockedCompressor() == drawn);
+    EXPECT_FALSE(options->GetChannelName()->isVisibleTo(options->GetLockedPanel()));
+
+    // Back on the compressor view the locked channel's name shows again.
+    options->CompSelected();
+    options->SetBehaviour(eSoftRotaryChannelLocked);
+    options->ChannelLockedChannelNumberChanged(0);
+    EXPECT_TRUE(options->GetChannelName()->isVisibleTo(options->GetLockedPanel()));
+    EXPECT_EQ(options->GetChannelName()->GetText(), "Vox");
+}
+
 TEST_F(EastSetupFormTest, TheFormStacksItsOptionsAndPopupsOnItsOwnLayers)
 {
     mForm->Display();

@@ -342,6 +342,9 @@ void cEastSetupOptionsWidget::SetSoftRotaryBlockTypes(UBYTE upper, UBYTE lower)
     mLockedList->setVisible(IsComp(upper, lower));
     mSendsLockedList->setVisible(sends);
     mNumberValue->setVisible(dynamics || sends);
+    // The name belongs to the channel number: an FX page locks a unit, not a
+    // channel, and would otherwise keep the last channel's name under it.
+    mChannelName->setVisible(dynamics || sends);
     mFXValue->setVisible(IsFX(upper, lower));
     if (IsGate(upper, lower) || IsGateAndComp(upper, lower))
         mCaption->SetText(tr("Input Channel"));
