@@ -11,11 +11,13 @@
 #include "KRX/StageBox/Core/Expanders/StageBoxRackIO.h"
 #include "KRX/StageBox/Core/MIDI/TCPMidiServerThread.h"
 #include "KRX/StageBox/Core/NolbaBox.h"
+#include "KRX/StageBox/Core/Mixers/ChannelGangingMaster.h"
 #include "KRX/StageBox/Core/Scenes/KRXStageBoxSceneManager.h"
 
 #include "AudioCoreTestSupport.h"
 #include "NolbaBoxTestSupport.h"
 #include "support/FakeNetworkLayer.h"
+#include "support/MixerConfigurations.h"
 #include "support/ProbeNetObject.h"
 
 #include "QZNet/Core/QZNetMethods.h"
@@ -271,6 +273,52 @@ TEST_F(NolbaBoxTest, EmbeddedRecallReachesADiscoveredUnitAndNeverThisRackByName)
 
     mBox.reset();
     store.reset();
+}
+
+// A gang of stereo groups stored in a rack scene: the whole rack recalls it,
+// and Undo brings back the gang the recall replaced.
+TEST_F(NolbaBoxTest, AStoredGangOfStereoGroupsIsRecalledAndUndone)
+{
+    Build();
+    StoreMixerConfiguration(MakeMixerConfiguration(2, 5, 0, 0, 10, 4, eMainMixLR, 1, 0, 0));
+    auto client = std::make_unique<cProbeNetObject>("Rack Scene Client", 1);
+    auto gang = [](std::vector<UBYTE> members) {
+        std::vector<UBYTE> bytes(cChannelGangingMaster::kRecordLength, 0);
+        bytes[0] = eStereoGroupChannelStrip;
+        for (int i = 0; i < sChannelGang::kMembers; ++i)
+            bytes[1 + i] = i < int(members.size()) ? members[i] : 255;
+        bytes[1 + sChannelGang::kMembers + sChannelGang::sAttributes::eFader] = 1;
+        return bytes;
+    };
+    auto* ganging = static_cast<cChannelGangingMaster*>(gRegistryRouter->FindObjectByName("Channel Ganging"));
+    ASSERT_NE(ganging, nullptr);
+    auto members = [&]() {
+        std::vector<UBYTE> list;
+        for (UBYTE m : ganging->GetGang(0)->mMembers)
+            if (m != sChannelGang::kEmptySlot)
+                list.push_back(m);
+        return list;
+    };
+    auto toManager = [&](UWORD method, std::vector<UBYTE> data) {
+        client->Send(0, Handle("StageBox Scene Manager"), method, data);
+        Pump(cAudioCoreTest::kPumpLimit);
+        LinkAll(cAudioCoreTest::kLinkTicks);
+        Tick(5);
+        Pump(cAudioCoreTest::kPumpLimit);
+    };
+    client->Send(0, Handle("Channel Ganging"), 0x1000, gang({1, 2, 3}));
+    Pump();
+    LinkAll(cAudioCoreTest::kLinkTicks);
+    toManager(M_SCENE_STORE, {0, 1});
+    client->Send(0, Handle("Channel Ganging"), 0x1000, gang({1, 2}));
+    Pump();
+    LinkAll(cAudioCoreTest::kLinkTicks);
+    ASSERT_EQ(members(), (std::vector<UBYTE>{1, 2}));
+
+    toManager(M_SCENE_RECALL, {0, 1});
+    EXPECT_EQ(members(), (std::vector<UBYTE>{1, 2, 3}));
+    toManager(M_SCENE_UNDO, {});
+    EXPECT_EQ(members(), (std::vector<UBYTE>{1, 2}));
 }
 
 } // namespace
