@@ -3,8 +3,11 @@
 // (the Setup key, stored pages to quick views, Apply after a swap, closing
 // with and without changes, pages changed elsewhere).
 #include "EastTestSupport.h"
+#include "support/MixerConfigurations.h"
 #include "support/SoftRotaryTestSupport.h"
+#include "KRX/KRXCommon/Surface/Discovery.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
@@ -617,6 +620,45 @@ TEST_F(EastSetupFormTest, AStoredUnknownBehaviourLoadsWithoutOne)
     EXPECT_EQ(mForm->GetQuickForm()->getPageType(2), Q::Gate);
     EXPECT_LE(mForm->GetOptionsWidget(2)->CalculateNewSoftPage().mUpper.Field(sSoftControlBlock::eBehaviour),
               UBYTE(eSoftRotaryFollowMix));
+}
+
+// A page stored while inputs 5 and 6 were mono, then 5/6 paired: the row and
+// the locked channel on input 6 show the pair, and reopening the setup leaves
+// the page as stored (the number box's own report of the pair's entry does not
+// turn either into input 1).
+TEST_F(EastSetupFormTest, ARightHandInputOfAPairShowsThePairAndStaysStored)
+{
+    const sChannelStripKey six(eInputChannelStrip, 5);
+    sSoftPage sends = ViewPage(7, 7, eSoftRotaryChannelLocked);
+    for (sSoftControlBlock* block : {&sends.mUpper, &sends.mLower}) {
+        block->mFields[sSoftControlBlock::eLockedStripType] = UBYTE(six.mType);
+        block->mFields[sSoftControlBlock::eLockedNumber] = six.mNumber;
+        block->mFields[sSoftControlBlock::eSend1ChannelNumber + 2] = six.mNumber;
+    }
+    // The send view's own ring colours on the lower block.
+    const UBYTE lowerColours[] = {4, 5, 2};
+    for (int r = 0; r < 3; ++r)
+        sends.mLower.mFields[sSoftControlBlock::eLEDColour1 + r] = lowerColours[r];
+    cQZNetMessage pairs(64);
+    FillInputPairsMessage(pairs, {2});
+    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&pairs));
+    cUIManagerHolder::Instance()->NewInputConfiguration();
+    Settle();
+    ASSERT_FALSE(Input(5)->IsLeftHandSide());
+    Input(4)->SetName("Keys");
+    Store(4096, sends);
+    mForm->Display();
+    Settle();
+    O* options = mForm->GetOptionsWidget(0);
+    EXPECT_EQ(options->GetSend(1), six);
+    EXPECT_EQ(options->GetLockedChannel(), six);
+    EXPECT_FALSE(options->TestForLocalDirtyStatus());
+    EXPECT_FALSE(mForm->TestForDirtyStatus());
+    EXPECT_EQ(options->GetSendValue(1)->GetText().trimmed(), "5/6");
+    EXPECT_EQ(options->GetSendValue(4)->GetText().trimmed(), "5/6");
+    EXPECT_EQ(options->GetChannelNumberValue()->GetText().trimmed(), "5/6");
+    EXPECT_EQ(options->GetSendName(1)->GetText(), "Keys");
+    EXPECT_EQ(options->GetChannelName()->GetText(), "Keys");
 }
 
 } // namespace

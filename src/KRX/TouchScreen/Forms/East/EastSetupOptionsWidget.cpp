@@ -305,8 +305,26 @@ QString cEastSetupOptionsWidget::GetTitle() const
 
 QString cEastSetupOptionsWidget::ChannelName(sChannelStripKey key) const
 {
-    cChannel* channel = cUIManagerHolder::Instance()->GetChannel(key);
+    cChannel* channel = cUIManagerHolder::Instance()->GetChannel(PairEntry(key));
     return channel ? channel->GetName() : QString("Invalid");
+}
+
+// A stereo pair is one entry of the channel numbers, under its left-hand
+// side; a page may still name the right-hand side (stored before the two were
+// paired), which the soft rotaries take as the pair.
+sChannelStripKey cEastSetupOptionsWidget::PairEntry(sChannelStripKey key)
+{
+    cChannel* channel = cUIManagerHolder::Instance()->GetChannel(key);
+    cChannel* left = channel && !channel->IsLeftHandSide() ? channel->GetPairedChannel() : nullptr;
+    return left ? left->GetChannelStripKey() : key;
+}
+
+// The number box reports the pair's entry when it shows a stored right-hand
+// side: that is the same channel, so the stored side is kept and the page
+// does not read as changed.
+sChannelStripKey cEastSetupOptionsWidget::Chosen(sChannelStripKey current, sChannelStripKey reported)
+{
+    return current != reported && PairEntry(current) == reported ? current : reported;
 }
 
 void cEastSetupOptionsWidget::ShowRightPanel(int panel)
@@ -454,7 +472,7 @@ void cEastSetupOptionsWidget::ChannelLockedChannelNumberChanged(UWORD ChannelNum
         mChannelName->SetText("Invalid");
         return;
     }
-    mLocked = sChannelStripKey(sends ? SendsListType(index) : LockedListType(index), UBYTE(ChannelNumber));
+    mLocked = Chosen(mLocked, sChannelStripKey(sends ? SendsListType(index) : LockedListType(index), UBYTE(ChannelNumber)));
     mChannelName->SetText(ChannelName(mLocked));
 }
 
@@ -480,7 +498,7 @@ void cEastSetupOptionsWidget::SendsChannelChannelNumberChanged(int row, UWORD Ch
         mSendNames[row]->SetText("Invalid");
         return;
     }
-    mSends[row] = sChannelStripKey(SendsListType(mSendListIndex[row]), UBYTE(ChannelNumber));
+    mSends[row] = Chosen(mSends[row], sChannelStripKey(SendsListType(mSendListIndex[row]), UBYTE(ChannelNumber)));
     mSendNames[row]->SetText(ChannelName(mSends[row]));
 }
 
@@ -532,7 +550,7 @@ void cEastSetupOptionsWidget::Cancel()
         ShowIndex(mLockedList, LockedListIndex(lockedType));
         ChannelLockedListChanged(LockedListIndex(lockedType));
     }
-    mNumberData->SetSelectedDataNoEmit(upper.LockedChannel().mNumber);
+    mNumberData->SetSelectedDataNoEmit(PairEntry(upper.LockedChannel()).mNumber);
     ChannelLockedChannelNumberChanged(upper.LockedChannel().mNumber);
     mFXData->SetSelectedDataNoEmit(upper.Field(sSoftControlBlock::eFXUnit));
     ChannelLockedFXChanged(upper.Field(sSoftControlBlock::eFXUnit));
@@ -542,7 +560,7 @@ void cEastSetupOptionsWidget::Cancel()
         const int index = known ? SendsListIndex(send.mType) : 0;
         ShowIndex(mSendLists[row], index);
         SendsChannelListChanged(row, index);
-        mSendData[row]->SetSelectedDataNoEmit(known ? send.mNumber : 0);
+        mSendData[row]->SetSelectedDataNoEmit(known ? PairEntry(send).mNumber : 0);
         SendsChannelChannelNumberChanged(row, known ? send.mNumber : 0);
     }
     mUpdating = false;

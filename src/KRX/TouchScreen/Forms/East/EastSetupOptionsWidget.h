@@ -118,6 +118,8 @@ private:
     void SelectView(UBYTE upper, UBYTE lower, UBYTE behaviour, bool sends);
     void SelectBehaviour(UBYTE behaviour);
     QString ChannelName(sChannelStripKey key) const;
+    static sChannelStripKey PairEntry(sChannelStripKey key);
+    static sChannelStripKey Chosen(sChannelStripKey current, sChannelStripKey reported);
 
     cEastSetupForm* mForm;
     UBYTE mPageIndex;
