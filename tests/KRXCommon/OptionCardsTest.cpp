@@ -156,9 +156,10 @@ TEST_F(OptionCardsTest, AGigabitVekCardTakesItsMACInReverseAndWritesItStepByStep
 {
     auto* card = Own(std::make_unique<cCountingGigaVek>(mUSB.get(), 83, 41));
     card->CreateNetObjects(*mStorage, 0);
-    cNetObject* object = card->GetNetObject();
+    cNetObject* object = card->GetMACAddressNetObject();
     ASSERT_NE(object, nullptr);
     EXPECT_STREQ(object->GetObjectName(), "PORT B GIGA VEK MAC Address Setup. Option Card, 01");
+    EXPECT_EQ(card->GetNetObject(), nullptr) << "the MAC object has no status for a scene";
     const auto programming = Frames(21);
     ASSERT_EQ(programming.size(), 1u);
     EXPECT_EQ(programming[0], (tExpanderBytes{0x00, 0x0B, 0x02, 0, 0, 0, 0x01, 83, 0x15, 0x00, 0x3F}));

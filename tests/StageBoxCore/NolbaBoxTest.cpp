@@ -2,6 +2,7 @@
 // and every link is made, its teardown, and a clean start.
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/Expanders/CorvexDriver.h"
+#include "KRX/KRXCommon/OptionCards/MADIOptionCardStatus.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
 #include "KRX/StageBox/Core/ChannelMapper/ChannelMapper.h"
 #include "KRX/StageBox/Core/DSPManager.h"
@@ -32,6 +33,16 @@ namespace {
 
 class NolbaBoxTest : public cNolbaBoxFixture
 {
+protected:
+    // A scene manager request from a client, with the work it starts done.
+    void ToSceneManager(cProbeNetObject& client, UWORD method, const std::vector<UBYTE>& data)
+    {
+        client.Send(0, Handle("StageBox Scene Manager"), method, data);
+        Pump(cAudioCoreTest::kPumpLimit);
+        LinkAll(cAudioCoreTest::kLinkTicks);
+        Tick(5);
+        Pump(cAudioCoreTest::kPumpLimit);
+    }
 };
 
 TEST_F(NolbaBoxTest, TheRackIsBuiltInOrderAndLinkedWithBootStatusZero)
@@ -299,13 +310,7 @@ TEST_F(NolbaBoxTest, AStoredGangOfStereoGroupsIsRecalledAndUndone)
                 list.push_back(m);
         return list;
     };
-    auto toManager = [&](UWORD method, std::vector<UBYTE> data) {
-        client->Send(0, Handle("StageBox Scene Manager"), method, data);
-        Pump(cAudioCoreTest::kPumpLimit);
-        LinkAll(cAudioCoreTest::kLinkTicks);
-        Tick(5);
-        Pump(cAudioCoreTest::kPumpLimit);
-    };
+    auto toManager = [&](UWORD method, std::vector<UBYTE> data) { ToSceneManager(*client, method, data); };
     client->Send(0, Handle("Channel Ganging"), 0x1000, gang({1, 2, 3}));
     Pump();
     LinkAll(cAudioCoreTest::kLinkTicks);
@@ -319,6 +324,33 @@ TEST_F(NolbaBoxTest, AStoredGangOfStereoGroupsIsRecalledAndUndone)
     EXPECT_EQ(members(), (std::vector<UBYTE>{1, 2, 3}));
     toManager(M_SCENE_UNDO, {});
     EXPECT_EQ(members(), (std::vector<UBYTE>{1, 2}));
+}
+
+// The gigabit Vek card's MAC address object has no status block: a scene
+// holds the MADI card's settings beside it but never asks the MAC object.
+TEST_F(NolbaBoxTest, ASceneWithAGigabitVekCardFittedStoresAndRecallsWithoutItsMACObject)
+{
+    Build({"4", "11"});
+    EXPECT_NE(gRegistryRouter->FindObjectByName("PORT B GIGA VEK MAC Address Setup. Option Card, 02"), nullptr);
+    EXPECT_EQ(mBox->GetOptionCardObjectNames(), (std::vector<std::string>{"MADI Set-up Option Card, 01"}));
+
+    auto client = std::make_unique<cProbeNetObject>("Rack Scene Client", 1);
+    auto toManager = [&](UWORD method, std::vector<UBYTE> data) { ToSceneManager(*client, method, data); };
+    auto auxBNCMode = [&]() {
+        auto* madi = static_cast<cMADIOptionCardStatus*>(gRegistryRouter->FindObjectByName("MADI Set-up Option Card, 01"));
+        UBYTE value = 0xFF;
+        EXPECT_TRUE(madi && madi->SettingValue(cMADIOptionCardStatus::kAuxBNCMode, value));
+        return value;
+    };
+    client->Send(0, Handle("MADI Set-up Option Card, 01"), cMADIOptionCardStatus::kAuxBNCMode, {2});
+    Pump();
+    ASSERT_EQ(auxBNCMode(), 3);
+    toManager(M_SCENE_STORE, {0, 7});
+    client->Send(0, Handle("MADI Set-up Option Card, 01"), cMADIOptionCardStatus::kAuxBNCMode, {1});
+    Pump();
+    ASSERT_EQ(auxBNCMode(), 1);
+    toManager(M_SCENE_RECALL, {0, 7});
+    EXPECT_EQ(auxBNCMode(), 3);
 }
 
 } // namespace

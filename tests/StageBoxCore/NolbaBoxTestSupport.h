@@ -37,11 +37,12 @@ public:
 class cNolbaBoxFixture : public cQZNetTest
 {
 protected:
-    void Build()
+    // By default two option cards (MADI, Vek) and one expander with a preamp
+    // card, as the editor's settings give them.
+    void Build(const QStringList& optionCards = QStringList{"4", "3"})
     {
-        // Two option cards and one expander with a preamp card, as the editor's settings give them.
         QSettings settings;
-        settings.setValue("Setup/MixRackOptionCards", QStringList{"4", "3"});
+        settings.setValue("Setup/MixRackOptionCards", optionCards);
         settings.setValue("Zv32 0 Connected", true);
         settings.setValue("Zv32 0/Slot 0 CardId", 1);
         mBox = std::make_unique<cNolbaBox>(&mHost);

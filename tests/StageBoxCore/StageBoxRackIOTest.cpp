@@ -73,22 +73,26 @@ TEST_F(StageBoxRackIOTest, OptionCardSettingsGiveTheirDriversObjects)
     {
         QStringList mCards;
         std::vector<std::string> mNames;
+        // Objects a card makes that scenes do not hold.
+        std::vector<std::string> mOthers;
     };
     const sCase cases[] = {
-        {{"4"}, {"MADI Set-up Option Card, 01"}},
-        {{"0", "3", "4"}, {"Vek Option Card Status. Option Card, 02", "MADI Set-up Option Card, 03"}},
-        {{"11", "0", "0"}, {"PORT B GIGA VEK MAC Address Setup. Option Card, 01"}},
-        {{"0", "0", "2"}, {}},
+        {{"4"}, {"MADI Set-up Option Card, 01"}, {}},
+        {{"0", "3", "4"}, {"Vek Option Card Status. Option Card, 02", "MADI Set-up Option Card, 03"}, {}},
+        {{"11", "0", "0"}, {}, {"PORT B GIGA VEK MAC Address Setup. Option Card, 01"}},
+        {{"0", "0", "2"}, {}, {}},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.mCards.join(",").toStdString());
         BuildWithCards(c.mCards);
         EXPECT_EQ(IO()->GetOptionCardObjectNames(), c.mNames);
-        for (const std::string& name : c.mNames)
+        std::vector<std::string> all = c.mNames;
+        all.insert(all.end(), c.mOthers.begin(), c.mOthers.end());
+        for (const std::string& name : all)
             EXPECT_TRUE(Exists(name.c_str())) << name;
         Destroy();
         gRegistryRouter->SyscallPoll();
-        for (const std::string& name : c.mNames)
+        for (const std::string& name : all)
             EXPECT_FALSE(Exists(name.c_str())) << name;
         OpenStorage();
     }

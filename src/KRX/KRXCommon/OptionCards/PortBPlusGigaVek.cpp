@@ -30,11 +30,6 @@ void cPortBPlusGigaVek::CreateNetObjects(cNonVolatileStorageManager& storage, UB
     mNetObject = new cPortBGigaVekMACAddressNetObject(storage, name, this);
 }
 
-cNetObject* cPortBPlusGigaVek::GetNetObject() const
-{
-    return mNetObject;
-}
-
 void cPortBPlusGigaVek::StoreMacAddress(cMacAddress mac)
 {
     cMacAddress reversed = 0;

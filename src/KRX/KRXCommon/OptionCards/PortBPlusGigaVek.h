@@ -22,7 +22,10 @@ public:
     bool USBSetup() override;
     void USBReturn() override;
     void CreateNetObjects(cNonVolatileStorageManager& storage, UBYTE slot) override;
-    cNetObject* GetNetObject() const override;
+    // The MAC address object has no status block, so the card offers no
+    // object to scenes (GetNetObject stays the base's); the object is
+    // reached here instead.
+    cPortBGigaVekMACAddressNetObject* GetMACAddressNetObject() const { return mNetObject; }
 
     // Takes the address with its six bytes reversed (byte 0 of `mac` becomes
     // the most significant) and starts writing it to the card.
