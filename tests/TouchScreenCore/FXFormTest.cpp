@@ -100,6 +100,20 @@ protected:
             fx->GetAudioReceivePoint(0), mPoints->GetSendPoint(eAudioSourceType(type), UWORD(number)))});
         Settle();
     }
+    // Two mono insert sends of one type on the unit's two inputs: a
+    // dual-mono insert, its links made.
+    void FeedDualMono(UBYTE unit, int type, int first, int second)
+    {
+        using tTask = cAudioSendReceivePointManager::sASRPMTask;
+        cFXUnit* fx = mFX->GetFXUnit(unit);
+        mPoints->PerformTasks(
+            {tTask::SetTargetToHaveSource(fx->GetAudioReceivePoint(0), mPoints->GetSendPoint(eAudioSourceType(type), UWORD(first))),
+             tTask::SetTargetToHaveSource(fx->GetAudioReceivePoint(1), mPoints->GetSendPoint(eAudioSourceType(type), UWORD(second)))});
+        mFX->ReCheckIfDualMonoInsert();
+        ASSERT_TRUE(fx->IsFXDualMonoInsert());
+        mForm->ReceivePointUpdated(fx);
+        Settle();
+    }
     // The receive points of a target type whose mix channel the mix rack's
     // configuration has, in number order.
     std::vector<cAudioReceivePoint*> MixTargets(int type) const
@@ -593,15 +607,8 @@ TEST_F(FXFormTest, AReturnIntoAStereoMatrixLinksTheStripToTheMatrix)
 TEST_F(FXFormTest, InsertSendsLinkTheInSwitchesToTheirIntermediates)
 {
     Make();
-    using tTask = cAudioSendReceivePointManager::sASRPMTask;
-    cFXUnit* fx = mFX->GetFXUnit(2);
     // Insert B of inputs 3 and 5 on the unit's two inputs: a dual-mono insert.
-    mPoints->PerformTasks({tTask::SetTargetToHaveSource(fx->GetAudioReceivePoint(0), mPoints->GetSendPoint(eAudioSourceType(9), 2)),
-                           tTask::SetTargetToHaveSource(fx->GetAudioReceivePoint(1), mPoints->GetSendPoint(eAudioSourceType(9), 4))});
-    mFX->ReCheckIfDualMonoInsert();
-    ASSERT_TRUE(fx->IsFXDualMonoInsert());
-    mForm->ReceivePointUpdated(fx);
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(FeedDualMono(2, 9, 2, 4));
     EXPECT_EQ(Lines(mForm->GetInsertInLinks(2)),
               (std::vector<std::string>{
                   "Insert 2, Input Channel 03 - Intermediate 1001 > FX Insert Control FXInsert 3 Control In",
@@ -624,6 +631,45 @@ TEST_F(FXFormTest, InsertSendsLinkTheInSwitchesToTheirIntermediates)
     Feed(3, mixInsert->GetAudioSource().meType, mixInsert->GetAudioSource().mNumber);
     EXPECT_EQ(Lines(mForm->GetInsertInLinks(3)),
               (std::vector<std::string>{intermediate.toStdString() + " 1001 > FX Insert Control FXInsert 4 Control In"}));
+}
+
+// Pairing inputs 9/10 takes away input 10's insert intermediate, which a
+// dual-mono insert on inputs 10 and 21 was linked to: the old insert links
+// are forgotten, not removed (a removal naming the departed object would be
+// reported as not found), and the new ones are made.
+TEST_F(FXFormTest, AnInputPairingForgetsTheInsertLinksOfTheDepartedIntermediate)
+{
+    Probe("Insert 1, Input Channel 10 - Intermediate", 2);
+    Probe("Insert 1, Input Channel 21 - Intermediate", 2);
+    Make();
+    ASSERT_NO_FATAL_FAILURE(FeedDualMono(11, 8, 9, 20));
+    cFXUnit* fx = mFX->GetFXUnit(11);
+    ASSERT_EQ(Lines(mForm->GetInsertInLinks(11)),
+              (std::vector<std::string>{
+                  "Insert 1, Input Channel 10 - Intermediate 1001 > FX Insert Control FXInsert 12 Control In",
+                  "Insert 1, Input Channel 21 - Intermediate 1001 > FX Insert Control FXInsert 12 Control Second In"}));
+
+    // Inputs 9/10 paired (1/2 stay paired): input 10's intermediate goes.
+    cQZNetMessage stereo(64);
+    std::vector<UBYTE> flags(64, 0);
+    flags[0] = 1;
+    flags[4] = 1;
+    stereo.SetData(flags.data(), 64);
+    cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&stereo);
+    for (auto it = mProbes.begin(); it != mProbes.end(); ++it)
+        if (std::string((*it)->GetObjectName()) == "Insert 1, Input Channel 10 - Intermediate") {
+            mProbes.erase(it);
+            break;
+        }
+    mFX->ReCheckIfDualMonoInsert();
+    ASSERT_FALSE(fx->IsFXDualMonoInsert());
+    mForm->InputConfigurationChanged();
+    for (const sParameterLinkingCommand& c : gSystemBuilder->GetQueuedCommands())
+        EXPECT_FALSE(c.mRemove == 0xFF && QString(c.mSourcePath).startsWith("Insert 1, Input Channel "))
+            << c.mSourcePath << " > " << c.mDestinationPath;
+    // The unit's first input is now the right side of a stereo pair: no link.
+    EXPECT_TRUE(Lines(mForm->GetInsertInLinks(11)).empty());
+    Settle();
 }
 
 TEST_F(FXFormTest, APAFLChangeRemakesOnlyTheStripLinksAndAListLeftFullIsClearedFirst)

@@ -375,9 +375,11 @@ void cFXForm::RebuildAfterConfigurationChange(bool mixer)
             if (IsCurrentMixChannelTypeRelivantForFXSendLevel())
                 CreateCurrentMixSendAssignments(fx);
         }
-        // The old insert links go too: left made, an insert of the old
-        // configuration would still drive the unit's In switch.
-        RemoveLinks(&mInsertInLinks[size_t(u)]);
+        // The old insert links are forgotten, not removed: the new
+        // configuration may have taken their intermediate away (the right
+        // side of a pair just made stereo has none), and a removal naming
+        // it would be reported as not found.
+        mInsertInLinks[size_t(u)].clear();
         CreateInsertInAssignments(fx);
     }
     ResetBottomPanels();
