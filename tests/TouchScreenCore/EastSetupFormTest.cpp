@@ -61,9 +61,13 @@ protected:
         mManager = Probe("Soft Rotaries Control Manager", 6);
         for (UWORD p = 4096; p < 4102; ++p)
             mManager->SetParameter(p, tBytes(28, 0), false);
-        cSetupSwitchAccess::SetInstance(&mKey);
         // No touch-screen dialog holds the layers here.
         AllowError("when user interface dialog is NULL");
+        MakeForm();
+    }
+    void MakeForm()
+    {
+        cSetupSwitchAccess::SetInstance(&mKey);
         mOwner = new cFormBaseTouchScreenTypeAware(eTouchScreenProcessing, nullptr);
         mHolder = std::make_unique<cFormHolder>(eTouchScreenProcessing, mOwner, QSize(1024, 768));
         mForm = new cEastSetupForm(mOwner);
@@ -659,6 +663,20 @@ TEST_F(EastSetupFormTest, ARightHandInputOfAPairShowsThePairAndStaysStored)
     EXPECT_EQ(options->GetChannelNumberValue()->GetText().trimmed(), "5/6");
     EXPECT_EQ(options->GetSendName(1)->GetText(), "Keys");
     EXPECT_EQ(options->GetChannelName()->GetText(), "Keys");
+
+    // Drawn as the same page stored on the pair's own entry, input 5.
+    const QImage storedOnSix = options->grab().toImage();
+    sSoftPage onFive = sends;
+    for (sSoftControlBlock* block : {&onFive.mUpper, &onFive.mLower}) {
+        block->mFields[sSoftControlBlock::eLockedNumber] = 4;
+        block->mFields[sSoftControlBlock::eSend1ChannelNumber + 2] = 4;
+    }
+    DestroyPages();
+    MakeForm();
+    Store(4096, onFive);
+    mForm->Display();
+    Settle();
+    EXPECT_TRUE(mForm->GetOptionsWidget(0)->grab().toImage() == storedOnSix);
 }
 
 } // namespace
