@@ -208,9 +208,8 @@ TEST_F(ExposeMergerFirstShowTest, ARepaintAskedWhileTheFirstExposeIsHeldIsCompos
     cMappedRepaints repaints(&window);
     window.show();
 
-    // Bounded by the window system's answer to the show.
-    for (int i = 0; i < 500 && compositions == 0; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Bounded by the window system's answer to the show, within 5 s.
+    QTest::qWaitFor([&compositions] { return compositions != 0; }, 5000);
     ASSERT_TRUE(repaint.mAsked);
     ASSERT_EQ(compositions, 1) << "the held expose composes the window";
     for (int i = 0; i < 20; ++i)
@@ -285,9 +284,12 @@ TEST_F(ExposeMergerFirstShowTest, ANativeChildsFirstExposeComesAfterTheWindowsRe
     new cExposeMerger(child->windowHandle());
     cRepaintOnFirstExpose repaint(child, drawn);
     cOrderRecorder order(&window, child->windowHandle());
-    for (int i = 0; i < 500 && !child->testAttribute(Qt::WA_Mapped); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_TRUE(child->testAttribute(Qt::WA_Mapped));
+    // The map and the child's first expose are the window system's answers:
+    // waited for, each within 5 s (a pass of the event loop that finds
+    // nothing returns at once, so a count of passes bounds nothing on a
+    // loaded machine).
+    ASSERT_TRUE(QTest::qWaitFor([child] { return child->testAttribute(Qt::WA_Mapped); }, 5000));
+    QTest::qWaitFor([&repaint] { return repaint.mAsked; }, 5000);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     ASSERT_TRUE(repaint.mAsked);
