@@ -14,6 +14,7 @@
 #include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
+#include "KRX/TouchScreen/Forms/ChannelSelectWithMuteGroupsForm.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/QZNetDrivers/UserControlDataRepresenter.h"
 #include "KRX/TouchScreen/Forms/Setup/Control/SoftkeySetupForm/InvertLEDForm.h"
@@ -23,6 +24,10 @@
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "../ChannelModelTestSupport.h"
+
+#include <QImage>
+
+#include <functional>
 
 namespace {
 
@@ -408,6 +413,85 @@ TEST_F(SoftkeySetupFormTest, AChangeFromElsewhereReplacesAnUnappliedEdit)
     EXPECT_EQ(mPage->GetFunctionSelect()->CurrentIndex(), 2);
     EXPECT_EQ(mPage->GetChannelSelect()->GetSelectedChannelStripKey(), (sChannelStripKey{eInputChannelStrip, 7}));
     EXPECT_FALSE(mPage->IsDirty());
+}
+
+// Keys stored on Input 4 while it was mono, then inputs 3/4 paired: the key
+// acts on the pair, so its page shows the pair ("3/4", the pair's name) and
+// reads as stored, as it does for the same key stored on the pair's own entry;
+// Apply keeps the key on Input 4 until the user turns the box elsewhere.
+TEST_F(SoftkeySetupFormTest, AKeyOnTheRightHandInputOfAPairShowsThePairAndStaysStored)
+{
+    const sChannelStripKey four(eInputChannelStrip, 3);
+    const sChannelStripKey three(eInputChannelStrip, 2);
+    const sChannelStripKey aux(eMonoAuxChannelStrip, 1);
+    struct sCase {
+        const char* name;
+        std::function<cSoftSetting*(sChannelStripKey)> make;
+        std::function<cChannelSelectForm*()> picker;
+    };
+    const std::vector<sCase> cases = {
+        {"Mute", [](sChannelStripKey key) { return new cChannelBasedSoftSetting(eSoftFunctionMute, key, eRGBLEDRed); },
+         [this] { return mPage->GetChannelSelect(); }},
+        {"PAFL", [](sChannelStripKey key) { return new cPAFLSoftSetting(key, eRGBLEDYellow, 0, false); },
+         [this] { return mPage->GetChannelWithMuteGroupsSelect(); }},
+        {"Send Level Up",
+         [aux](sChannelStripKey key) {
+             return new cSendLevelSoftSetting(eSoftFunctionSendLevelUp, key, aux, 0x6000, 0x7800, eRGBLEDBlue);
+         },
+         [this] { return mPage->GetSendSelect(); }},
+    };
+    mHolder->GetUINameColourManager()->SetName(three, "Keys");
+    mHolder->GetUINameColourManager()->SetName(four, "Keys R");
+    Pump();
+    const UWORD key = 5;
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(StoreStereoPairs({}));
+        mHolder->NewInputConfiguration();
+        Pump();
+        std::unique_ptr<cSoftSetting> onFour(c.make(four));
+        Manager()->SetSoftSwitchSetting(key, onFour.get(), nullptr);
+        Pump();
+        ASSERT_TRUE(StoreStereoPairs({1}));
+        mHolder->NewInputConfiguration();
+        Pump();
+        ASSERT_FALSE(Channel(eInputChannelStrip, 3)->IsLeftHandSide());
+
+        Make();
+        SelectKey(key);
+        cChannelSelectForm* picker = c.picker();
+        EXPECT_EQ(picker->GetSelectedChannelStripKey(), four);
+        EXPECT_EQ(picker->GetNumberDriver()->GetText(), "3/4");
+        EXPECT_EQ(picker->Ui().mChannelNameLabel->GetText(), "Keys");
+        EXPECT_TRUE(picker->Ui().mValidImage->isHidden());
+        EXPECT_FALSE(mPage->IsDirty());
+        EXPECT_FALSE(ApplyEnabled());
+        std::unique_ptr<cSoftSetting> built(mPage->BuildNewSoftkeySettingFromUI());
+        EXPECT_FALSE(*built != *onFour);
+        const QImage shown = mFormHolder->grab().toImage();
+
+        // The same key stored on the pair's own entry draws the same page.
+        std::unique_ptr<cSoftSetting> onThree(c.make(three));
+        Manager()->SetSoftSwitchSetting(key, onThree.get(), nullptr);
+        Pump();
+        Make();
+        SelectKey(key);
+        ASSERT_EQ(c.picker()->GetSelectedChannelStripKey(), three);
+        EXPECT_EQ(mFormHolder->grab().toImage(), shown);
+
+        // Back on Input 4, a turn of the box to another entry is a change.
+        Manager()->SetSoftSwitchSetting(key, onFour.get(), nullptr);
+        Pump();
+        Make();
+        SelectKey(key);
+        c.picker()->GetNumberDriver()->SetSelectedData(4);
+        Pump();
+        EXPECT_EQ(c.picker()->GetSelectedChannelStripKey(), sChannelStripKey(eInputChannelStrip, 4));
+        EXPECT_TRUE(mPage->IsDirty());
+        Apply();
+        std::unique_ptr<cSoftSetting> onFive(c.make({eInputChannelStrip, 4}));
+        EXPECT_FALSE(*Stored(key) != *onFive);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
 
 #include "Common/Qt/DebugTrace.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
@@ -93,14 +94,14 @@ cChannelSelectForm::~cChannelSelectForm()
 
 void cChannelSelectForm::NameChanged(sChannelStripKey key, QString name)
 {
-    if (key != mChannelStripKey)
+    if (key != mListenedKey)
         QZ_ERROR("Linked to unknown Channel Strip Key");
     mUi->mChannelNameLabel->SetText(name);
 }
 
 void cChannelSelectForm::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
 {
-    if (key != mChannelStripKey)
+    if (key != mListenedKey)
         QZ_ERROR("Linked to unknown Channel Strip Key");
     mUi->mLCDColourPanel->SetForeground(cProjectUIUtility::GetQColour(colour));
 }
@@ -155,7 +156,7 @@ void cChannelSelectForm::ChannelNumberChanged()
 {
     const UWORD number = mNumberDriver->GetSelectedData();
     StopListeningToNameAndColourChanges();
-    mChannelStripKey.mNumber = UBYTE(number);
+    mChannelStripKey.mNumber = ChosenNumber(number);
     emit SelectedChannelStripKeyChanged(mChannelStripKey);
     ShowKey();
     const bool valid = IsSelectionValid();
@@ -175,17 +176,42 @@ void cChannelSelectForm::ShowKey()
     cUINameColourManager* names = cUIManagerHolder::Instance()->GetUINameColourManager();
     if (!names)
         return;
-    mUi->mChannelNameLabel->SetText(names->GetName(mChannelStripKey));
-    mUi->mLCDColourPanel->SetForeground(cProjectUIUtility::GetQColour(names->GetLCDBacklightColour(mChannelStripKey)));
+    const sChannelStripKey shown = PairEntry(mChannelStripKey);
+    mUi->mChannelNameLabel->SetText(names->GetName(shown));
+    mUi->mLCDColourPanel->SetForeground(cProjectUIUtility::GetQColour(names->GetLCDBacklightColour(shown)));
+}
+
+// A stereo input pair is one entry of the input numbers, under its left-hand
+// side. A key may still name the right-hand side (a soft key stored before
+// the two inputs were paired), which acts on the pair: the box shows it as the
+// pair, with the pair's name.
+sChannelStripKey cChannelSelectForm::PairEntry(sChannelStripKey key)
+{
+    if (key.mType != eInputChannelStrip || !cUIManagerHolder::HasInstance())
+        return key;
+    cChannel* channel = cUIManagerHolder::SelectableChannel(cUIManagerHolder::Instance()->GetChannel(key));
+    return channel ? channel->GetChannelStripKey() : key;
+}
+
+// The number box reports the pair's entry while it shows a right-hand side
+// asked for: that is the same channel, so the key keeps the side it was given
+// (the page holding it does not read as changed, and Apply does not move it)
+// until the user turns the box to another entry.
+UBYTE cChannelSelectForm::ChosenNumber(UWORD reported) const
+{
+    const sChannelStripKey entry(mChannelStripKey.mType, UBYTE(reported));
+    const bool sameChannel = mChannelStripKey.mNumber != reported && PairEntry(mChannelStripKey) == entry;
+    return sameChannel ? mChannelStripKey.mNumber : UBYTE(reported);
 }
 
 void cChannelSelectForm::SelectNumber(UBYTE number)
 {
-    if (!mNumberDriver->IsDataRepresentedWithinBounds(number)) {
+    const UBYTE entry = PairEntry(sChannelStripKey(mChannelStripKey.mType, number)).mNumber;
+    if (!mNumberDriver->IsDataRepresentedWithinBounds(entry)) {
         QZ_ERROR("Channel type number %d not available in current data selection", int(number));
         return;
     }
-    mNumberDriver->SetSelectedData(number);
+    mNumberDriver->SetSelectedData(entry);
     TakeNumberAtOnce(number);
 }
 
@@ -254,8 +280,9 @@ void cChannelSelectForm::ListenToNameAndColourChanges()
     cUINameColourManager* names = cUIManagerHolder::Instance()->GetUINameColourManager();
     if (!names || mListening)
         return;
-    names->ListenToNameChanges(this, mChannelStripKey);
-    names->ListenToColourChanged(this, mChannelStripKey);
+    mListenedKey = PairEntry(mChannelStripKey);
+    names->ListenToNameChanges(this, mListenedKey);
+    names->ListenToColourChanged(this, mListenedKey);
     mListening = true;
 }
 
@@ -264,8 +291,8 @@ void cChannelSelectForm::StopListeningToNameAndColourChanges()
     if (!mListening)
         return;
     if (cUINameColourManager* names = cUIManagerHolder::Instance()->GetUINameColourManager()) {
-        names->StopListeningToNameChanges(this, mChannelStripKey);
-        names->StopListeningToColourChanged(this, mChannelStripKey);
+        names->StopListeningToNameChanges(this, mListenedKey);
+        names->StopListeningToColourChanged(this, mListenedKey);
     }
     mListening = false;
 }

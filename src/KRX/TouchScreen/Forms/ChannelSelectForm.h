@@ -86,12 +86,18 @@ protected:
     // comes back.
     void TakeNumberAtOnce(UBYTE number);
     void ShowKey();
+    // The entry of the number box that shows a key: a stereo input pair's
+    // left-hand side for either of its sides.
+    static sChannelStripKey PairEntry(sChannelStripKey key);
+    UBYTE ChosenNumber(UWORD reported) const;
     // Selects a type entry and runs the (virtual) type change for it once.
     void SelectTypeEntry(int index);
 
     Ui_cChannelSelectForm* mUi;
     QList<eChannelStripType> mChannelTypes;
     sChannelStripKey mChannelStripKey;
+    // The key whose name and colour are listened to while mListening is set.
+    sChannelStripKey mListenedKey;
     bool mListening = false;
     cListboxControlDriverWrapper* mTypeDriver = nullptr;
     cUserControlDataRepresenter* mNumberDriver = nullptr;

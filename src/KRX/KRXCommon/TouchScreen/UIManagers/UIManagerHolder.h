@@ -120,6 +120,8 @@ public:
     // The interface's channel of a strip key in the current configuration;
     // null when there is no such channel.
     cChannel* GetChannel(sChannelStripKey key) const;
+    // The left member of a stereo pair stands for the pair.
+    static cChannel* SelectableChannel(cChannel* channel);
 
     void ToggleFPSAnalysis();
     void RemoveFPS();
@@ -252,8 +254,6 @@ private:
     void RemoteUnitConnected(bool mixRack);
     void CreateAudioSendReceivePointManager();
     void CreatePointOwners();
-    // The left member of a stereo pair stands for the pair.
-    static cChannel* SelectableChannel(cChannel* channel);
     // A channel's key as kept in mCurrentMixKey.
     static UWORD PackedMixKey(const cChannel* channel);
     static UWORD PackedKey(sChannelStripKey key);
