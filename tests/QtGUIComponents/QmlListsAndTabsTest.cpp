@@ -123,6 +123,54 @@ TEST_F(QmlListsAndTabsTest, ListSelectionWithoutPopupParentOpensNothingAndMakesO
     EXPECT_EQ(popup->parentItem(), other);
 }
 
+// A list selection that a loader makes and drops (the routing screen's source
+// row as the channel's kind changes) takes its list with it: the page keeps
+// no list behind, and one dropped while its list is still being made logs
+// nothing.
+TEST_F(QmlListsAndTabsTest, AListSelectionThatGoesTakesItsPopupWithIt)
+{
+    QQuickItem* root = Load(QByteArray("Item { id: page; width: 500; height: 300\n"
+                                       "  property alias loader: loader\n"
+                                       "  Loader { id: loader; sourceComponent: Component {\n"
+                                       "    ListSelectionWidget { width: 77; driver: choice; popupParent: page } } }\n") +
+                            kListDriver + "}\n");
+    ASSERT_NE(root, nullptr);
+    auto popups = [root] {
+        int count = 0;
+        for (QQuickItem* child : root->childItems())
+            if (FindItem(child, "listPopupPanel"))
+                ++count;
+        return count;
+    };
+    ASSERT_EQ(popups(), 1);
+    // What a loader and a destroy() drop goes at the event loop's next turn.
+    auto settleAndDelete = [this] {
+        Settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
+    };
+    QObject* loader = root->property("loader").value<QObject*>();
+    ASSERT_NE(loader, nullptr);
+    for (int round = 0; round < 5; ++round) {
+        loader->setProperty("active", false);
+        settleAndDelete();
+        loader->setProperty("active", true);
+        settleAndDelete();
+    }
+    EXPECT_EQ(popups(), 1);
+    auto* widget = loader->property("item").value<QQuickItem*>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_NE(widget->property("popup").value<QQuickItem*>(), nullptr);
+
+    // Made and dropped again before its list was ready.
+    loader->setProperty("active", false);
+    loader->setProperty("active", true);
+    loader->setProperty("active", false);
+    settleAndDelete();
+    EXPECT_EQ(popups(), 0);
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join('\n').toStdString();
+}
+
 TEST_F(QmlListsAndTabsTest, MultiTabBarAsksAndIsToldWhichTabsAreActive)
 {
     QQuickItem* root = Load("Item { width: 500; height: 300\n"

@@ -56,6 +56,19 @@ Image {
 
     onPopupParentChanged: makePopup()
     Component.onCompleted: makePopup()
+    // The list lives under the popup parent, which a loader's widget does not
+    // take down with it: the list goes with its widget, also one still being
+    // made, so that a page making its lists again and again (the routing
+    // screen's source row as the channel's kind changes) keeps none behind.
+    Component.onDestruction: {
+        if (incubator && incubator.status === Component.Loading) {
+            incubator.onStatusChanged = function(status) {};
+            incubator.forceCompletion();
+        }
+        var made = popup ? popup : (incubator ? incubator.object : null);
+        if (made)
+            made.destroy();
+    }
     onMouseEnabledChanged: if (!mouseEnabled) close()
     onVisibleChanged: close()
 
