@@ -279,7 +279,16 @@ protected:
         const QString window = mSandbox->WaitForWindowNamed(kWindowName, kStartLimitMs);
         ASSERT_FALSE(window.isEmpty()) << "no window named Vorda Pellanor 1.30: "
                                        << mSandbox->X("xwininfo", {"-root", "-tree"}).toStdString();
-        const QString info = mSandbox->X("xwininfo", {"-id", window});
+        // The window is mapped at once and made full screen as the first pass
+        // builds; on a loaded machine the resize reaches the server later.
+        QString info;
+        WaitFor(
+            [&] {
+                info = mSandbox->X("xwininfo", {"-id", window});
+                return info.contains("Map State: IsViewable") && info.contains("Width: 1920") &&
+                       info.contains("Height: 1200");
+            },
+            kStartLimitMs);
         EXPECT_TRUE(info.contains("Map State: IsViewable")) << info.toStdString();
         EXPECT_TRUE(info.contains("Width: 1920")) << info.toStdString();
         EXPECT_TRUE(info.contains("Height: 1200")) << info.toStdString();
