@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
+#include "KRX/KRXQtGUIComponents/KRXListboxWidget.h"
 #include "KRX/KRXQtGUIComponents/ParametricWidget.h"
 #include "KRX/TouchScreen/Core/ExternalControllerManager.h"
 #include "KRX/TouchScreen/Forms/LibraryForm.h"
@@ -103,6 +104,17 @@ protected:
         return widget && widget->isVisibleTo(mPage.get());
     }
     bool Lit(cLEDWidget* led) const { return led->GetState(); }
+    // A new page built at another screen scale.
+    void RebuildAtScale(double factor)
+    {
+        mPage.reset();
+        Pump();
+        cScreenScaling::ResetForTests();
+        cScreenScaling::SetScalingFactor(factor);
+        mPage = std::make_unique<cCompressorForm>(nullptr);
+        LinkAll();
+        Pump();
+    }
 
     cProbeNetObject* mSelector = nullptr;
     cProbeNetObject* mRepeater = nullptr;
@@ -210,13 +222,7 @@ TEST_F(CompressorFormTest, SkinnedPanelKnobsScaleWithTheirPanel)
                            {"mOptoGainRotary", "mOptoPanel", 2, images->GetOptoRotary()}};
     for (const double factor : {0.7, 1.04, 1.4}) {
         SCOPED_TRACE(testing::Message() << "factor " << factor);
-        mPage.reset();
-        Pump();
-        cScreenScaling::ResetForTests();
-        cScreenScaling::SetScalingFactor(factor);
-        mPage = std::make_unique<cCompressorForm>(nullptr);
-        LinkAll();
-        Pump();
+        RebuildAtScale(factor);
         for (const sKnob& knob : knobs) {
             SCOPED_TRACE(knob.name);
             SetModel(knob.model);
@@ -236,6 +242,36 @@ TEST_F(CompressorFormTest, SkinnedPanelKnobsScaleWithTheirPanel)
                     EXPECT_FALSE(rotary->geometry().intersects(other->geometry()))
                         << "over " << other->objectName().toStdString();
         }
+    }
+    mPage.reset();
+    Pump();
+    cScreenScaling::ResetForTests();
+    cScreenScaling::SetScalingFactor(before);
+}
+
+// The side-chain source popup is drawn at the screen's scale, as the layer
+// rectangle that shows it is: the whole popup, its panel and its buttons.
+TEST_F(CompressorFormTest, SideChainPopupScalesWithTheScreen)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    for (const double factor : {1.04, 1.4}) {
+        SCOPED_TRACE(testing::Message() << "factor " << factor);
+        RebuildAtScale(factor);
+        cSideChainSelectPopup* popup = mPage->GetSideChainPopup();
+        ASSERT_NE(popup, nullptr);
+        // What the layer asks for must fit: a fixed base size would clip it.
+        // (The fixed size is rounded, the layer rectangle's edges truncated:
+        // they may differ by a pixel.)
+        const QRect shown = cScreenScaling::GetScaledGeometry(220, 70, 350, 460);
+        popup->setGeometry(shown);
+        EXPECT_NEAR(popup->width(), shown.width(), 1);
+        EXPECT_NEAR(popup->height(), shown.height(), 1);
+        auto* panel = popup->findChild<cStyledPanel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->geometry(), cScreenScaling::GetScaledGeometry(0, 0, 349, 459));
+        EXPECT_EQ(popup->GetApplyButton()->geometry(), cScreenScaling::GetScaledGeometry(65, 410, 100, 40));
+        EXPECT_EQ(popup->GetCancelButton()->geometry(), cScreenScaling::GetScaledGeometry(185, 410, 100, 40));
+        EXPECT_EQ(popup->GetChannelList()->geometry(), cScreenScaling::GetScaledGeometry(75, 105, 200, 288));
     }
     mPage.reset();
     Pump();

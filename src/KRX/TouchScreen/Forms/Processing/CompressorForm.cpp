@@ -392,6 +392,10 @@ void cCompressorForm::CreateSideChainPanel()
         mSideChainPopup->setParent(this);
         mSideChainPopup->setObjectName("Compressor Sidechain Select Popup");
         mSideChainPopup->hide();
+        // The popup is built in base units and shown in a scaled rectangle;
+        // this page places its own widgets at scaled positions and runs no
+        // scaling pass over its children, so the popup is scaled here.
+        cScreenScaling::ScaleOnce(mSideChainPopup);
         mSideChainPopup->SetChannel(GetChannel());
         connect(mSideChainPopup, &cSideChainSelectPopup::SelectedSourceText, mSideChainSourceSwitch,
                 qOverload<QString>(&cSwitchWidget::SetLabelText));
