@@ -15,13 +15,22 @@
 
 namespace DiscoveryTestLocal {
 struct sRecordingApplication : cApplicationStageboxInterface {
-    void NewMixerConfiguration(bool skip, bool changed) override { mMixer.push_back({skip, changed}); }
+    void NewMixerConfiguration(bool skip, bool changed) override
+    {
+        mMixer.push_back({skip, changed});
+        if (mWatched)
+            mAssignedAtReport.push_back({mWatched->GetTalkBackAssign(5), mWatched->GetSigGenAssign(63)});
+    }
     void NewInputConfiguration() override { ++mInput; }
     void StageBoxConnectionTimeout() override { ++mTimeout; }
     void StageBoxInitialEnquiryComplete() override { ++mComplete; }
     void StageBoxVersionMissmatch() override { ++mMismatch; }
     void StageBoxUnitTypeInvalid() override { ++mInvalid; }
     std::vector<std::pair<bool, bool>> mMixer;
+    // When set, the talkback assignment of mix 5 and the signal generator one
+    // of mix 63 as the object holds them at each configuration report.
+    const cStageBoxDiscoveryObjectBase* mWatched = nullptr;
+    std::vector<std::pair<bool, bool>> mAssignedAtReport;
     int mInput = 0, mTimeout = 0, mComplete = 0, mMismatch = 0, mInvalid = 0;
 };
 
@@ -94,6 +103,35 @@ protected:
             identity->ClearReceived();
             Reply(M_REPLY_OK, step.second);
         }
+    }
+
+    // The rack's identity reports a mixer configuration to its links.
+    void ReportMixerConfiguration(const sMixerConfigurationSettings& settings, bool skip)
+    {
+        identity->SetParameter(4098, DiscoveryTestLocal::MixerConfigurationBytes(settings, skip), true);
+        Pump();
+    }
+    // A rack whose channel mapper has talkback on mix 5 and the signal
+    // generator on mix 63, enquired to the end and linked.
+    void ConnectToOfflineRack(const sMixerConfigurationSettings& config)
+    {
+        MakeIdentity();
+        mapper = std::make_unique<cProbeNetObject>("Channel Mapper", 160);
+        midi = std::make_unique<cProbeNetObject>("MIDI Manager", 1);
+        selector = std::make_unique<cProbeNetObject>("Channel Selector Manager", 1);
+        identity->SetParameter(4098, DiscoveryTestLocal::MixerConfigurationBytes(config, true), false);
+        identity->SetParameter(4099, std::vector<UBYTE>(64, 1), false);
+        identity->SetParameter(4100, {1}, false);
+        for (int i = 0; i < 64; ++i) {
+            mapper->SetParameter(static_cast<UWORD>(4123 + i), {UBYTE(i == 5)}, false);
+            mapper->SetParameter(static_cast<UWORD>(4192 + i), {UBYTE(i == 63)}, false);
+        }
+        midi->SetParameter(4096, {9}, false);
+        selector->SetParameter(4096, {3}, false);
+
+        MakeDiscovery();
+        RunEnquiryTo(0);
+        LinkAll(200);
     }
 
     DiscoveryTestLocal::sRecordingApplication app;
@@ -205,24 +243,8 @@ TEST_F(DiscoveryObjectTest, HostPrefixAndNetworkSettings)
 
 TEST_F(DiscoveryObjectTest, AnOfflineRackCompletesTheEnquiryOnce)
 {
-    MakeIdentity();
-    mapper = std::make_unique<cProbeNetObject>("Channel Mapper", 160);
-    midi = std::make_unique<cProbeNetObject>("MIDI Manager", 1);
-    selector = std::make_unique<cProbeNetObject>("Channel Selector Manager", 1);
     const sMixerConfigurationSettings config = WorkedExampleMixerConfiguration();
-    identity->SetParameter(4098, DiscoveryTestLocal::MixerConfigurationBytes(config, true), false);
-    identity->SetParameter(4099, std::vector<UBYTE>(64, 1), false);
-    identity->SetParameter(4100, {1}, false);
-    for (int i = 0; i < 64; ++i) {
-        mapper->SetParameter(static_cast<UWORD>(4123 + i), {UBYTE(i == 5)}, false);
-        mapper->SetParameter(static_cast<UWORD>(4192 + i), {UBYTE(i == 63)}, false);
-    }
-    midi->SetParameter(4096, {9}, false);
-    selector->SetParameter(4096, {3}, false);
-
-    MakeDiscovery();
-    RunEnquiryTo(0);
-    LinkAll(200);
+    ConnectToOfflineRack(config);
     EXPECT_EQ(discovery->GetState(), 8u);
     EXPECT_TRUE(discovery->IsFirmwareVersionOk());
     EXPECT_STREQ(discovery->GetVersionText(), "V1.30 - Rev. 27648");
@@ -246,17 +268,14 @@ TEST_F(DiscoveryObjectTest, AnOfflineRackCompletesTheEnquiryOnce)
     EXPECT_EQ(discovery->GetNumberOfOutputSockets(), 32);
 
     // Later configurations: the same one, a new one, an invalid one.
-    identity->SetParameter(4098, DiscoveryTestLocal::MixerConfigurationBytes(config, false), true);
-    Pump();
+    ReportMixerConfiguration(config, false);
     sMixerConfigurationSettings other = config;
     other.mNumberOfMonoAuxes = 4;
-    identity->SetParameter(4098, DiscoveryTestLocal::MixerConfigurationBytes(other, true), true);
-    Pump();
+    ReportMixerConfiguration(other, true);
     ExpectError("invalid mixer configuration");
     sMixerConfigurationSettings invalid = config;
     invalid.mNumberOfMonoFXSends = 17; // more than 16 FX sends
-    identity->SetParameter(4098, DiscoveryTestLocal::MixerConfigurationBytes(invalid, false), true);
-    Pump();
+    ReportMixerConfiguration(invalid, false);
     const std::vector<std::pair<bool, bool>> expected = {{false, false}, {true, true}, {false, false}};
     EXPECT_EQ(app.mMixer, expected);
     EXPECT_EQ(discovery->GetMixerConfiguration(), other);
@@ -270,6 +289,52 @@ TEST_F(DiscoveryObjectTest, AnOfflineRackCompletesTheEnquiryOnce)
     discovery->SetTalkBackAssign(7, true);
     Pump();
     EXPECT_EQ(mapper->DataReceivedWithMethod(4123 + 7), (std::vector<std::vector<UBYTE>>{{1}}));
+}
+
+// The rack drops every talkback and signal generator assignment when it takes
+// a new mixer configuration, reporting no mix; the copies kept here, which a
+// show store writes out, must not outlive them.
+TEST_F(DiscoveryObjectTest, ANewMixerConfigurationForgetsTheMixAssignmentsBeforeTheApplicationHears)
+{
+    const sMixerConfigurationSettings config = WorkedExampleMixerConfiguration();
+    ConnectToOfflineRack(config);
+    ASSERT_TRUE(discovery->GetTalkBackAssign(5));
+    ASSERT_TRUE(discovery->GetSigGenAssign(63));
+    app.mWatched = discovery.get();
+
+    // The same configuration again, then an invalid one: the rack keeps its
+    // assignments, so do we.
+    ReportMixerConfiguration(config, false);
+    sMixerConfigurationSettings invalid = config;
+    invalid.mNumberOfMonoFXSends = 17;
+    ReportMixerConfiguration(invalid, false);
+    ExpectError("invalid mixer configuration");
+    EXPECT_TRUE(discovery->GetTalkBackAssign(5));
+    EXPECT_TRUE(discovery->GetSigGenAssign(63));
+
+    // Another configuration: both are gone by the time the application is
+    // told, and nothing is sent back to the mapper for them.
+    mapper->ClearReceived();
+    sMixerConfigurationSettings other = config;
+    other.mNumberOfStereoAuxes = 2;
+    ReportMixerConfiguration(other, false);
+    const std::vector<std::pair<bool, bool>> reports = {{false, false}, {false, false}, {false, true}};
+    EXPECT_EQ(app.mMixer, reports);
+    const std::vector<std::pair<bool, bool>> assigned = {{true, true}, {true, true}, {false, false}};
+    EXPECT_EQ(app.mAssignedAtReport, assigned);
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_FALSE(discovery->GetTalkBackAssign(i)) << i;
+        EXPECT_FALSE(discovery->GetSigGenAssign(i)) << i;
+    }
+    EXPECT_TRUE(mapper->Received().empty());
+
+    // Assignments made afterwards, as a show recall makes them, are kept.
+    discovery->SetTalkBackAssign(22, true);
+    discovery->SetSigGenAssign(26, true);
+    Pump();
+    EXPECT_TRUE(discovery->GetTalkBackAssign(22));
+    EXPECT_TRUE(discovery->GetSigGenAssign(26));
+    app.mWatched = nullptr;
 }
 
 TEST_F(DiscoveryObjectTest, ARackThatDidNotBuildCompletesAtOnceWithoutLinks)

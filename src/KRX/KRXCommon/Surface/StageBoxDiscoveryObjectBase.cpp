@@ -8,6 +8,7 @@
 #include "QZNet/Core/Syscall.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 
@@ -314,6 +315,12 @@ void cStageBoxDiscoveryObjectBase::SetSigGenAssign(UBYTE index, bool on)
     StageBoxDiscoveryLocal::InformFlag(*this, mInformMessage, static_cast<UWORD>(M_SIGGEN_ASSIGN + index), on);
 }
 
+void cStageBoxDiscoveryObjectBase::ClearMixAssignments()
+{
+    std::fill(std::begin(mTalkBackAssign), std::end(mTalkBackAssign), false);
+    std::fill(std::begin(mSigGenAssign), std::end(mSigGenAssign), false);
+}
+
 void cStageBoxDiscoveryObjectBase::StoreTalkBackAssignSettings(cQZNetMessage& message)
 {
     const int index = message.mMethod - M_TALKBACK_ASSIGN;
@@ -406,10 +413,17 @@ void cStageBoxDiscoveryObjectBase::EntrypointMessage(cQZNetMessage& message)
                                    mObjectName))
             return;
         const bool changed = StoreMixerConfiguration(&message);
-        if (mInitialEnquiryPending)
+        if (mInitialEnquiryPending) {
             InitialEnquiryComplete();
-        else
+        } else {
+            // The rack's channel mapper drops every talkback and signal
+            // generator assignment on a new configuration without reporting
+            // each mix; forget our copies too, before the application hears of
+            // it, or a show stored next brings back mixes nobody assigned.
+            if (changed)
+                ClearMixAssignments();
             NewMixerConfiguration(changed);
+        }
         return;
     }
     if (method == M_INPUT_CONFIGURATION) {

@@ -70,6 +70,8 @@ public:
     void SetTalkBackAssign(UBYTE index, bool on);
     void SetSigGenAssign(UBYTE index, bool on);
     void StoreTalkBackAssignSettings(cQZNetMessage& message);
+    // Forgets every talkback and signal generator assignment, telling no one.
+    void ClearMixAssignments();
     void StoreSigGenAssignSettings(cQZNetMessage& message);
     UBYTE GetChannelSelectorInstanceNumber() const;
     void SendSyncFSMessage();
