@@ -592,6 +592,32 @@ TEST_F(RemoteConnectionManagerTest, DisconnectReportsOfOtherOrGoneHostsChangeNot
     ExpectUnconnected();
 }
 
+// A connection whose unit fell silent is lost, then closed: its closing is
+// reported after the loss, queued, and on a loaded machine only once the user
+// has asked for a new attempt on the same unit. That late report belongs to
+// the lost connection and must not end the new attempt; the new connection's
+// own loss still does.
+TEST_F(RemoteConnectionManagerTest, TheLateCloseOfALostConnectionDoesNotEndTheNextAttempt)
+{
+    ConnectRackOnly();
+    mManager->HostLostComms(3, "10.1.1.1");
+    Settle();
+    ExpectUnconnected();
+
+    Connect(tRCM::StageBoxOnly);
+    const QStringList connecting = mManager->GetActiveStateNames();
+    ASSERT_TRUE(connecting.contains("Connecting"));
+    mManager->HostDisconnected(3, "10.1.1.1");
+    Settle();
+    EXPECT_EQ(mManager->GetActiveStateNames(), connecting);
+    EXPECT_EQ(mManager->GetStageBoxHostName(), "10.1.1.1");
+
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    mManager->HostDisconnected(4, "10.1.1.1");
+    Settle();
+    ExpectUnconnected();
+}
+
 TEST_F(RemoteConnectionManagerTest, CleanUpWaitsForTheBuilderInSteps)
 {
     Connect(tRCM::StageBoxOnly);

@@ -550,25 +550,34 @@ void cRemoteConnectionManager::StageBoxUnitTypeInvalid()
 
 // ---- Loss of a unit ----
 
-void cRemoteConnectionManager::HostLostComms(UWORD, std::string HostName)
+void cRemoteConnectionManager::HostLostComms(UWORD ConnectionId, std::string HostName)
 {
     if (HostName.empty())
         return;
     if (HostName == mSurfaceHostName) {
+        mLostConnectionIds.insert(ConnectionId);
         mSurfaceHostName.clear();
         mUnitName.clear();
         emit SurfaceLostCommsSignal();
     } else if (HostName == mStageBoxHostName) {
+        mLostConnectionIds.insert(ConnectionId);
         mStageBoxHostName.clear();
         mUnitName.clear();
         emit StageBoxLostCommsSignal();
     }
 }
 
-void cRemoteConnectionManager::HostDisconnected(UWORD, std::string HostName)
+void cRemoteConnectionManager::HostDisconnected(UWORD ConnectionId, std::string HostName)
 {
     if (HostName.empty())
         return;
+    // The close of a connection already lost comes after its loss, and may
+    // come after the user has asked for a new attempt on the same unit: it
+    // is that old connection's, not the new one's.
+    if (mLostConnectionIds.remove(ConnectionId)) {
+        QZ_EVENT("Close of lost connection %d to %s ignored", int(ConnectionId), HostName.c_str());
+        return;
+    }
     std::string other;
     if (HostName == mSurfaceHostName) {
         mSurfaceHostName.clear();

@@ -18,6 +18,7 @@
 #include "QZNet/Core/ConnectionTerminatedBehaviourDelegate.h"
 
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 
@@ -311,6 +312,9 @@ private:
     std::string mUnitName;
     std::string mSurfaceHostName;
     std::string mStageBoxHostName;
+    // Connections of ours reported lost whose closing is still to be reported
+    // (the network closes each lost connection, and says so, queued, later).
+    QSet<UWORD> mLostConnectionIds;
     bool mLocalIsMaster = false;
     std::atomic<eConnectionType> mConnectionType{Unknown};
     cRemoteOptionCardManager* mOptionCardManager = nullptr;
