@@ -139,6 +139,36 @@ TEST_F(LibraryManagerClientTest, StoringReadsEachObjectAndAnnouncesTheLibraryOnc
               QList<QList<UBYTE>>({{}, {9}}));
 }
 
+// An overwrite (a library stored again under its name) reaches the manager
+// wherever the library lives, the drive's as the user memory's, or the drive
+// keeps the old values while the screen shows the new ones.
+TEST_F(LibraryManagerClientTest, AnOverwriteIsSentToTheManagerOnTheDriveAsInUserMemory)
+{
+    const struct {
+        eLibraryLocation location;
+        UWORD method;
+    } cases[] = {{eLibraryLocationUser, 0x1002}, {eLibraryLocationUSB, 0x1007}};
+    MakeClient();
+    Engine("Input 3 Gate", {7, 8});
+    Engine("Input 3 Gate Sidechain", {5});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        mManager->ClearReceived();
+        const sLibraryKey key("Kick", c.location, eLibraryTypeGate);
+        Hold(key, {{1, 2}, {3}});
+        mClient->UpdateLibrary(key, {"Input 3 Gate", "Input 3 Gate Sidechain"});
+        Pump();
+        ASSERT_EQ(mClient->GetCopyOfLibraryDataList(key), QList<QList<UBYTE>>({{7, 8}, {5}}));
+        Tick();
+        const std::vector<cQZNetMessage> sent = Sent();
+        ASSERT_FALSE(sent.empty());
+        std::vector<UBYTE> expected = NameField("Kick");
+        expected.insert(expected.end(), {UBYTE(c.location), eLibraryTypeGate, 2, 0, 2, 7, 8, 0, 1, 5});
+        EXPECT_EQ(sent.back().mMethod, c.method);
+        EXPECT_EQ(cProbeNetObject::Bytes(sent.back()), expected);
+    }
+}
+
 TEST_F(LibraryManagerClientTest, AStoreAskedForWhileTheManagerIsSoughtStillRuns)
 {
     mManager = std::make_unique<cProbeNetObject>("Library File Manager", 10);

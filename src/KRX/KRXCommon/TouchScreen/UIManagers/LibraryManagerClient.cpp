@@ -392,8 +392,11 @@ void cLibraryManagerClient::StoreStatus(const cQZNetMessage& message)
     if (library) {
         const bool wasSet = library->IsDataSet();
         library->AddLibraryData(bytes, head->mObject);
-        // The manager always holds what has been stored so far.
-        if (library->GetKey().mLocation == eLibraryLocationUser)
+        // The manager always holds what has been stored so far: a library
+        // overwritten on the drive too, or the drive's file keeps the old
+        // values while the screen shows the new ones.
+        const eLibraryLocation location = library->GetKey().mLocation;
+        if (location == eLibraryLocationUser || location == eLibraryLocationUSB)
             QueueTask(sTransmitTask(eTaskAdd, library->GetKey()));
         if (!wasSet)
             emit LibraryChangedSignal(library->GetKey().mLocation);
