@@ -359,6 +359,46 @@ TEST_F(LauncherGeometryTest, AWindowStoredOffEveryScreenComesBackOnAScreen)
     }
 }
 
+// A window left on a larger screen (2560 x 1440, say) and started again on
+// a smaller one comes back whole on the screen its top edge is on: no larger
+// than the screen's free area, moved in from its right and bottom edges just
+// as far as it must be. It had come back at its stored size, most of it past
+// the screen's edges, the touch screen and the scene keys out of reach.
+TEST_F(LauncherGeometryTest, AWindowStoredLargerThanItsScreenComesBackWithinIt)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(free.width(), 800);
+    ASSERT_GE(free.height(), 600);
+    struct sStoredWindowCase {
+        QRect mStored;
+        QRect mExpected;
+    };
+    const QPoint origin = free.topLeft();
+    const sStoredWindowCase cases[] = {
+        // Wider and taller than the screen, its corner inside it.
+        {QRect(origin + QPoint(450, 180), free.size() + QSize(600, 400)), free},
+        // Narrower than the screen but running off its right edge: moved in,
+        // its size kept.
+        {QRect(origin + QPoint(free.width() - 300, 40), QSize(800, 600)),
+         QRect(origin + QPoint(free.width() - 800, 40), QSize(800, 600))},
+        // Taller only: as tall as the screen, its left edge where it was.
+        {QRect(origin + QPoint(10, 30), QSize(800, free.height() + 200)),
+         QRect(origin + QPoint(10, 0), QSize(800, free.height()))},
+    };
+    for (const sStoredWindowCase& storedCase : cases) {
+        SCOPED_TRACE(storedCase.mStored.x() * 100000 + storedCase.mStored.width());
+        {
+            QWidget probe;
+            probe.setGeometry(storedCase.mStored);
+            QSettings().setValue(cApplicationLauncher::kMainWindowGeometryKey, probe.saveGeometry());
+        }
+        cApplicationLauncher launcher;
+        QWidget* window = launcher.GetMainWindow();
+        EXPECT_FALSE(window->isFullScreen());
+        EXPECT_EQ(window->geometry(), storedCase.mExpected);
+    }
+}
+
 // The unit finders a pass makes are the launcher's children, and the
 // process-wide pointers to them go with them; a finder of someone else's is
 // left published.

@@ -101,8 +101,9 @@ bool ReadSavedWindowPlace(const QByteArray& geometry, sSavedWindowPlace& place)
 // by the top: no larger than a window can be, its top edge on a screen's
 // free area. (Its frame may stand above that area: a client placed at the
 // top has its title bar above the screen.) Its corners are read as 64-bit
-// numbers: those of a damaged record can be a whole int apart.
-bool IsOnAScreen(const QRect& client)
+// numbers: those of a damaged record can be a whole int apart. The free
+// area of the screen it is on goes to screenFree.
+bool IsOnAScreen(const QRect& client, QRect& screenFree)
 {
     const qint64 width = qint64(client.right()) - client.left() + 1;
     const qint64 height = qint64(client.bottom()) - client.top() + 1;
@@ -111,10 +112,25 @@ bool IsOnAScreen(const QRect& client)
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect free = screen->availableGeometry();
         if (client.top() >= free.top() && client.top() <= free.bottom() && client.left() <= free.right() &&
-            client.right() >= free.left())
+            client.right() >= free.left()) {
+            screenFree = free;
             return true;
+        }
     }
     return false;
+}
+
+// A window left on a larger screen is made to fit the one it comes back on:
+// no larger than its free area, moved in from the right and bottom edges only
+// as far as it must be, so that all of it can be seen and reached.
+QRect FittedIntoScreen(const QRect& client, const QRect& free)
+{
+    QRect fitted(client.topLeft(), client.size().boundedTo(free.size()));
+    if (fitted.right() > free.right())
+        fitted.moveRight(free.right());
+    if (fitted.bottom() > free.bottom())
+        fitted.moveBottom(free.bottom());
+    return fitted;
 }
 } // namespace ApplicationLauncherLocal
 
@@ -137,8 +153,9 @@ void cApplicationLauncher::SetMainWindowGeometry()
         // as the client (so the frame round it stands where it stood).
         // A place on no screen now (a screen taken away, a record damaged
         // on disk) is left where the restore put it, on a screen.
-        if (ApplicationLauncherLocal::IsOnAScreen(place.mClient))
-            mMainWindow->setGeometry(place.mClient);
+        QRect screenFree;
+        if (ApplicationLauncherLocal::IsOnAScreen(place.mClient, screenFree))
+            mMainWindow->setGeometry(ApplicationLauncherLocal::FittedIntoScreen(place.mClient, screenFree));
         else
             QZ_ERROR("Stored window place %d,%d is on no screen: the window is placed on one", place.mClient.x(),
                      place.mClient.y());
