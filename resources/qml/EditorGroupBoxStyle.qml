@@ -9,7 +9,11 @@ import QtQuick.Controls.Private 1.0
 Style {
     id: editorGroupBoxStyle
     readonly property GroupBox control: __control
-    padding { top: 16; left: 16; right: 16; bottom: 16 }
+    // The length of one of the style's pixels: the margins and the title's
+    // place grow with a title drawn larger (the first-run dialog's, by the
+    // screen's scale), so that the content stays clear of the title.
+    property real unit: 1
+    padding { top: 16 * unit; left: 16 * unit; right: 16 * unit; bottom: 16 * unit }
     property color textColor: "white"
     property color frameColor: "white"
     property color plateColor: Qt.rgba(75 / 255, 89 / 255, 91 / 255, 1)
@@ -29,16 +33,16 @@ Style {
         }
         Rectangle {
             objectName: "groupBoxTitlePlate"
-            x: 16 - 4
-            y: -7
-            width: titleLabel.implicitWidth + 8
+            x: (16 - 4) * editorGroupBoxStyle.unit
+            y: -7 * editorGroupBoxStyle.unit
+            width: titleLabel.implicitWidth + 8 * editorGroupBoxStyle.unit
             height: titleLabel.implicitHeight
             color: editorGroupBoxStyle.plateColor
             visible: control.title.length > 0
             Text {
                 id: titleLabel
                 textFormat: Text.PlainText
-                x: 4
+                x: 4 * editorGroupBoxStyle.unit
                 text: control.title
                 color: editorGroupBoxStyle.textColor
                 font.family: "Arial"

@@ -28,6 +28,7 @@ Rectangle {
             plateColor: initialSystemSetupDialog.color
             textColor: "black"
             titlePixelSize: initialSystemSetupDialog.textPixelSize
+            unit: initialSystemSetupDialog.scale
         }
     }
 

@@ -8,12 +8,14 @@
 #include "KRX/KRXEditor/ApplicationLauncher.h"
 #include "KRX/KRXEditor/EditorMain.h"
 #include "KRX/KRXEditor/InitialSystemSetupDialog.h"
+#include "QtGUIComponents/qml/QMLEngineManager.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QQmlContext>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
@@ -505,28 +507,55 @@ TEST_F(InitialSystemSetupDialogTest, OKStoresTheDefaultChoiceAndCloses)
     EXPECT_TRUE(settings.value("Setup/ShowInitialSetup").toBool());
 }
 
+// At the dialog's own size and drawn larger on a dense screen (1.8 times on
+// a 3840 x 2160 screen): each combo box stands inside its group, each group
+// inside the dialog, and each group's title on its frame's top edge, clear of
+// the combo box under it. The title had grown with the dialog while its place
+// and the group's margins had not, and the combo box hid its lower half.
 TEST_F(InitialSystemSetupDialogTest, TextFitEachComboStandsInsideItsGroupAndTheDialog)
 {
-    ASSERT_TRUE(ShowAndAnswer([&](QDialog* dialog, cInitialSystemSetupDialog* content) {
-        Settle();
-        const auto sceneRect = [](QQuickItem* item) {
-            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        };
-        const QRectF all = sceneRect(content->rootObject());
-        EXPECT_EQ(all.size().toSize(), dialog->size());
-        for (const auto& pair : {std::make_pair("mixRackGroup", "mixRackCombo"),
-                                 std::make_pair("surfaceGroup", "surfaceCombo")}) {
-            QQuickItem* group = ItemOf(content, pair.first);
-            QQuickItem* combo = ItemOf(content, pair.second);
-            ASSERT_NE(group, nullptr) << pair.first;
-            ASSERT_NE(combo, nullptr) << pair.second;
-            const QRectF groupRect = sceneRect(group), comboRect = sceneRect(combo);
-            EXPECT_TRUE(groupRect.contains(comboRect))
-                << pair.second << " at " << comboRect.x() << ".." << comboRect.right() << " in its group at "
-                << groupRect.x() << ".." << groupRect.right();
-            EXPECT_TRUE(all.contains(groupRect)) << pair.first;
-        }
-    }));
+    // The shared engine's scale is given back however the test ends.
+    struct sScaleRestorer {
+        QQmlContext* mRoot;
+        QVariant mBefore;
+        ~sScaleRestorer() { mRoot->setContextProperty(cQMLEngineManager::kScreenScalingFactorProperty, mBefore); }
+    };
+    QQmlContext* root = cQMLEngineManager::Instance()->GetEngine()->rootContext();
+    const sScaleRestorer restorer{root, root->contextProperty(cQMLEngineManager::kScreenScalingFactorProperty)};
+    for (const double scale : {1.0, 1.8, 2.5}) {
+        SCOPED_TRACE(scale);
+        root->setContextProperty(cQMLEngineManager::kScreenScalingFactorProperty, scale);
+        ASSERT_TRUE(ShowAndAnswer([&](QDialog* dialog, cInitialSystemSetupDialog* content) {
+            Settle();
+            const auto sceneRect = [](QQuickItem* item) {
+                return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            };
+            const QRectF all = sceneRect(content->rootObject());
+            EXPECT_EQ(all.size().toSize(), dialog->size());
+            for (const auto& pair : {std::make_pair("mixRackGroup", "mixRackCombo"),
+                                     std::make_pair("surfaceGroup", "surfaceCombo")}) {
+                QQuickItem* group = ItemOf(content, pair.first);
+                QQuickItem* combo = ItemOf(content, pair.second);
+                ASSERT_NE(group, nullptr) << pair.first;
+                ASSERT_NE(combo, nullptr) << pair.second;
+                QQuickItem* plate = FindItem(group, "groupBoxTitlePlate");
+                QQuickItem* frame = FindItem(group, "groupBoxFrame");
+                ASSERT_NE(plate, nullptr) << pair.first;
+                ASSERT_NE(frame, nullptr) << pair.first;
+                const QRectF groupRect = sceneRect(group), comboRect = sceneRect(combo),
+                             plateRect = sceneRect(plate), frameRect = sceneRect(frame);
+                EXPECT_TRUE(groupRect.contains(comboRect))
+                    << pair.second << " at " << comboRect.x() << ".." << comboRect.right() << " in its group at "
+                    << groupRect.x() << ".." << groupRect.right();
+                EXPECT_TRUE(all.contains(groupRect)) << pair.first;
+                EXPECT_LE(plateRect.bottom(), comboRect.top())
+                    << pair.first << ": title down to " << plateRect.bottom() << ", combo from " << comboRect.top();
+                // On the frame's top edge, not above or below it.
+                EXPECT_LT(plateRect.top(), frameRect.top()) << pair.first;
+                EXPECT_GT(plateRect.bottom(), frameRect.top()) << pair.first;
+            }
+        }));
+    }
 }
 
 TEST_F(InitialSystemSetupDialogTest, UntickedTheDialogIsNotShownAgain)
