@@ -6,8 +6,12 @@
 #include "KRX/TouchScreen/Forms/WestProcessingForm.h"
 
 #include "FrontEndPageTestSupport.h"
+#include "ProcessingTestSupport.h"
 #include "KRX/KRXCommon/CopyPaste/CopyPasteResetTypes.h"
 #include "KRX/KRXCommon/Monitor/MonitorSourcePoint.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIListenManager.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
@@ -331,6 +335,86 @@ TEST_F(WestProcessingFormTest, EachAreaHasItsHighlightsSelKeyAndLabel)
     EXPECT_TRUE(mForm->GetLPFGraphControl()->isAncestorOf(mForm->GetLPFGraph()));
     EXPECT_EQ(mForm->GetGainControl()->geometry(), QRect(22, 21, 66, 93));
     EXPECT_EQ(mForm->GetHPFGraphControl()->geometry(), QRect(10, 282, 90, 85));
+}
+
+// The panel over the holder as the touch screen makes it, its listen
+// manager with it.
+class WestProcessingFormListenTest : public cProcessingPageTest
+{
+protected:
+    void DestroyPages() override { mWestHolder.reset(); }
+    void Build()
+    {
+        mForm = new cWestProcessingForm(nullptr);
+        mForm->Init();
+        mWestHolder = std::make_unique<cFormHolder>(eTouchScreenUnified, mForm, QSize(112, 541));
+        mWestHolder->show();
+        Pump();
+    }
+    bool Shown(QWidget* widget) const { return widget->isVisibleTo(mForm); }
+    // Listen switched as the surface's key reaches the overlays.
+    void SwitchListen(bool on)
+    {
+        emit mHolder->GetUIListenManager()->ListenSwitchStatusChanged(on);
+        Pump();
+    }
+
+    cWestProcessingForm* mForm = nullptr;
+    std::unique_ptr<cFormHolder> mWestHolder;
+};
+
+// Listen switched on over an input's trim, then a mix whose trim area is
+// empty selected: the prompt goes with the trim, stays away when listen is
+// switched off, and does not come back over the input's trim rotary.
+TEST_F(WestProcessingFormListenTest, AListenPromptGoesWithTheTrimAreaItCovers)
+{
+    ASSERT_NE(mHolder->GetUIListenManager(), nullptr);
+    cChannel* input = Channel(eInputChannelStrip, 2);
+    cChannel* main = Channel(eMainChannelStrip, 0);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(main, nullptr);
+    // The input fed from a rack socket, so it has a trim.
+    const QList<cSocket*> sockets = mHolder->GetSocketManager()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
+    ASSERT_GT(sockets.size(), 2);
+    input->SetInputSource(sockets[2]->GetSendPoint(), nullptr);
+    Select(input);
+    Build();
+    cListenHighlightWidget* trim = mForm->GetListenHighlight(1);
+    ASSERT_NE(trim, nullptr);
+    ASSERT_TRUE(Shown(mForm->GetTrimRotary()));
+    SwitchListen(true);
+    ASSERT_TRUE(Shown(trim));
+
+    Select(main);
+    ASSERT_FALSE(Shown(mForm->GetTrimRotary()));
+    EXPECT_FALSE(Shown(trim));
+    SwitchListen(false);
+    EXPECT_FALSE(Shown(trim));
+
+    // Back on the input with listen off, the trim rotary takes the touch.
+    Select(input);
+    ASSERT_TRUE(Shown(mForm->GetTrimRotary()));
+    EXPECT_FALSE(Shown(trim));
+    QWidget* rotary = mForm->GetTrimRotary();
+    QWidget* touched = mForm->childAt(rotary->mapTo(mForm, rotary->rect().center()));
+    ASSERT_NE(touched, nullptr);
+    EXPECT_TRUE(touched == rotary || rotary->isAncestorOf(touched));
+
+    // Listen on again over the input: the prompt is back over its trim.
+    SwitchListen(true);
+    EXPECT_TRUE(Shown(trim));
+    SwitchListen(false);
+
+    // A reset pending as the mix is selected: its overlay goes the same way.
+    cCPRHighlightWidget* reset = mForm->GetCPRHighlight(1);
+    emit mHolder->GetUICopyPasteResetManager()->CPRHighlightWidgetsVisible(true, eCPRTaskReset);
+    Pump();
+    ASSERT_TRUE(Shown(reset));
+    Select(main);
+    EXPECT_FALSE(Shown(reset));
+    emit mHolder->GetUICopyPasteResetManager()->CPRHighlightWidgetsVisible(false, eCPRTaskNone);
+    Select(input);
+    EXPECT_FALSE(Shown(reset));
 }
 
 // On this screen a point is 1.33 pixels while the column is laid out for 72

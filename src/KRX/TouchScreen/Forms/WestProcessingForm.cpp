@@ -413,10 +413,18 @@ void cWestProcessingForm::ShowArea(int area, bool show)
         break;
     default: return;
     }
-    if (mCPRHighlights[area])
-        mCPRHighlights[area]->SetIgnoreVisibilityChanges(!show);
-    if (mListenHighlights[area])
-        mListenHighlights[area]->SetIgnoreVisibilityChanges(!show);
+    // An area emptied while copy, paste, reset or listen was up takes its
+    // highlights down with it: ignoring the managers from now on, they would
+    // stay over the empty area, and over the next channel's controls, until
+    // the area shows again.
+    for (cHighlightWidget* highlight : {static_cast<cHighlightWidget*>(mCPRHighlights[area]),
+                                        static_cast<cHighlightWidget*>(mListenHighlights[area])}) {
+        if (!highlight)
+            continue;
+        highlight->SetIgnoreVisibilityChanges(!show);
+        if (!show)
+            highlight->hide();
+    }
 }
 
 void cWestProcessingForm::ShowWidgets()
