@@ -352,6 +352,21 @@ protected:
         Pump();
     }
     bool Shown(QWidget* widget) const { return widget->isVisibleTo(mForm); }
+    // Input 3 fed from a rack socket, so it has a trim, selected under a new
+    // panel; the main mix, whose trim area is empty.
+    void BuildOnInputWithTrim(cChannel*& input, cChannel*& main)
+    {
+        ASSERT_NE(mHolder->GetUIListenManager(), nullptr);
+        input = Channel(eInputChannelStrip, 2);
+        main = Channel(eMainChannelStrip, 0);
+        ASSERT_NE(input, nullptr);
+        ASSERT_NE(main, nullptr);
+        const QList<cSocket*> sockets = mHolder->GetSocketManager()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
+        ASSERT_GT(sockets.size(), 2);
+        input->SetInputSource(sockets[2]->GetSendPoint(), nullptr);
+        Select(input);
+        Build();
+    }
     // Listen switched as the surface's key reaches the overlays.
     void SwitchListen(bool on)
     {
@@ -363,22 +378,34 @@ protected:
     std::unique_ptr<cFormHolder> mWestHolder;
 };
 
+// The input's trim being listened to: away on a mix without a trim and back,
+// the west trim shows it as the listened point, not as a prompt.
+TEST_F(WestProcessingFormListenTest, TheListenedTrimIsMarkedAgainWhenItsChannelComesBack)
+{
+    cChannel* input = nullptr;
+    cChannel* main = nullptr;
+    ASSERT_NO_FATAL_FAILURE(BuildOnInputWithTrim(input, main));
+    cListenHighlightWidget* trim = mForm->GetListenHighlight(1);
+    SwitchListen(true);
+    emit mHolder->GetUIListenManager()->CurrentPAFLSourceAndChannel(eMonitorTrim, input->GetChannelStripKey());
+    Pump();
+    ASSERT_TRUE(trim->IsHighlighted());
+
+    Select(main);
+    Select(input);
+    EXPECT_TRUE(Shown(trim));
+    EXPECT_TRUE(trim->IsHighlighted());
+    SwitchListen(false);
+}
+
 // Listen switched on over an input's trim, then a mix whose trim area is
 // empty selected: the prompt goes with the trim, stays away when listen is
 // switched off, and does not come back over the input's trim rotary.
 TEST_F(WestProcessingFormListenTest, AListenPromptGoesWithTheTrimAreaItCovers)
 {
-    ASSERT_NE(mHolder->GetUIListenManager(), nullptr);
-    cChannel* input = Channel(eInputChannelStrip, 2);
-    cChannel* main = Channel(eMainChannelStrip, 0);
-    ASSERT_NE(input, nullptr);
-    ASSERT_NE(main, nullptr);
-    // The input fed from a rack socket, so it has a trim.
-    const QList<cSocket*> sockets = mHolder->GetSocketManager()->GetInputSockets(cSocket::LOC_MIXRACK_LOCAL);
-    ASSERT_GT(sockets.size(), 2);
-    input->SetInputSource(sockets[2]->GetSendPoint(), nullptr);
-    Select(input);
-    Build();
+    cChannel* input = nullptr;
+    cChannel* main = nullptr;
+    ASSERT_NO_FATAL_FAILURE(BuildOnInputWithTrim(input, main));
     cListenHighlightWidget* trim = mForm->GetListenHighlight(1);
     ASSERT_NE(trim, nullptr);
     ASSERT_TRUE(Shown(mForm->GetTrimRotary()));

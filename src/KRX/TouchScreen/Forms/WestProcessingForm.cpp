@@ -425,6 +425,11 @@ void cWestProcessingForm::ShowArea(int area, bool show)
         if (!show)
             highlight->hide();
     }
+    // The listen overlay took the new selection while its area was still
+    // empty and ignored it; shown again, it marks the listened point or
+    // prompts as the listen state now says.
+    if (show && mListenHighlights[area])
+        mListenHighlights[area]->ChannelChanged(mChannel);
 }
 
 void cWestProcessingForm::ShowWidgets()
