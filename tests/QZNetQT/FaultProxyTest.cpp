@@ -124,17 +124,18 @@ TEST_F(FaultProxyTest, APartitionShorterThanTheTimeToLiveIsRiddenOut)
 // once the link heals a new connection is made without a restart.
 TEST_F(FaultProxyTest, APartitionLongerThanTheTimeToLiveLosesTheLinkAndAReconnectWorks)
 {
-    // Four times the time to live: each side counts its periods by its own
-    // timer, which on two loaded cores under the sanitizers fires late, and
-    // a side that has not counted down by the time the link heals sees the
-    // other's close instead of its own loss.
-    constexpr int kPartitionPeriods = 120;
+    // The link stays cut until both sides have reported the loss: each side
+    // counts its periods by its own timer, which on loaded cores under the
+    // sanitizers fires late, and a side that had not counted down by the
+    // time a fixed-length partition healed saw the other's close instead of
+    // its own loss.
+    constexpr int kUntilHealedMs = 3600 * 1000;
     Connect();
     const long residentBefore = ResidentBytes();
     QElapsedTimer partition;
     partition.start();
-    mProxy->Partition(kPartitionPeriods * kFaultPeriodMs);
-    ASSERT_TRUE(WaitUntil([&] { return mLost.size() >= 2; }, 20000));
+    mProxy->Partition(kUntilHealedMs);
+    ASSERT_TRUE(WaitUntil([&] { return mLost.size() >= 2; }, 60000));
     const qint64 lostAfter = partition.elapsed();
     EXPECT_GE(lostAfter, 28 * kFaultPeriodMs) << "lost before the time to live ran out";
     EXPECT_EQ(std::count(mLost.begin(), mLost.end(), UWORD(1)), 1);
@@ -144,7 +145,7 @@ TEST_F(FaultProxyTest, APartitionLongerThanTheTimeToLiveLosesTheLinkAndAReconnec
     EXPECT_EQ(Logger().Count(cTestEventLogger::eEvent, "Communication lost to unit - 127.0.0.1"), 2);
 
     // Healed: a new connection through the same proxy.
-    WaitUntil([&] { return partition.elapsed() > kPartitionPeriods * kFaultPeriodMs; }, 10000);
+    mProxy->Partition(0);
     mLost.clear();
     mLow.clear();
     Connect();
