@@ -1,7 +1,6 @@
 #include "KRX/TouchScreen/Forms/ChannelSelectForm.h"
 
 #include "Common/Qt/DebugTrace.h"
-#include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "KRX/KRXQtGUIComponents/FormBase.h"
@@ -189,8 +188,7 @@ sChannelStripKey cChannelSelectForm::PairEntry(sChannelStripKey key)
 {
     if (key.mType != eInputChannelStrip || !cUIManagerHolder::HasInstance())
         return key;
-    cChannel* channel = cUIManagerHolder::SelectableChannel(cUIManagerHolder::Instance()->GetChannel(key));
-    return channel ? channel->GetChannelStripKey() : key;
+    return cUIManagerHolder::Instance()->SelectableKey(key);
 }
 
 // The number box reports the pair's entry while it shows a right-hand side

@@ -581,6 +581,12 @@ cChannel* cUIManagerHolder::GetChannel(sChannelStripKey key) const
     return mChannelManager ? mChannelManager->GetChannel(key.mType, key.mNumber) : nullptr;
 }
 
+sChannelStripKey cUIManagerHolder::SelectableKey(sChannelStripKey key) const
+{
+    const cChannel* channel = SelectableChannel(GetChannel(key));
+    return channel ? channel->GetChannelStripKey() : key;
+}
+
 void cUIManagerHolder::SetCurrentlySelectedChannel(cChannel* channel)
 {
     channel = SelectableChannel(channel);

@@ -120,8 +120,9 @@ public:
     // The interface's channel of a strip key in the current configuration;
     // null when there is no such channel.
     cChannel* GetChannel(sChannelStripKey key) const;
-    // The left member of a stereo pair stands for the pair.
-    static cChannel* SelectableChannel(cChannel* channel);
+    // The key a stereo pair is chosen and shown by, its left-hand side's,
+    // for either side; any other key is its own.
+    sChannelStripKey SelectableKey(sChannelStripKey key) const;
 
     void ToggleFPSAnalysis();
     void RemoveFPS();
@@ -254,6 +255,8 @@ private:
     void RemoteUnitConnected(bool mixRack);
     void CreateAudioSendReceivePointManager();
     void CreatePointOwners();
+    // The left member of a stereo pair stands for the pair.
+    static cChannel* SelectableChannel(cChannel* channel);
     // A channel's key as kept in mCurrentMixKey.
     static UWORD PackedMixKey(const cChannel* channel);
     static UWORD PackedKey(sChannelStripKey key);

@@ -314,9 +314,7 @@ QString cEastSetupOptionsWidget::ChannelName(sChannelStripKey key) const
 // paired), which the soft rotaries take as the pair.
 sChannelStripKey cEastSetupOptionsWidget::PairEntry(sChannelStripKey key)
 {
-    cChannel* channel = cUIManagerHolder::Instance()->GetChannel(key);
-    cChannel* left = channel && !channel->IsLeftHandSide() ? channel->GetPairedChannel() : nullptr;
-    return left ? left->GetChannelStripKey() : key;
+    return cUIManagerHolder::Instance()->SelectableKey(key);
 }
 
 // The number box reports the pair's entry when it shows a stored right-hand
