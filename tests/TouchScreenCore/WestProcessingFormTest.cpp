@@ -33,6 +33,7 @@
 
 #include "RotaryDragTestSupport.h"
 
+#include <QImage>
 #include <QSignalSpy>
 
 #include <memory>
@@ -442,6 +443,11 @@ TEST_F(WestProcessingFormListenTest, AListenPromptGoesWithTheTrimAreaItCovers)
     emit mHolder->GetUICopyPasteResetManager()->CPRHighlightWidgetsVisible(false, eCPRTaskNone);
     Select(input);
     EXPECT_FALSE(Shown(reset));
+
+    // The panel draws as a new one on the input, never listened on, does.
+    const QImage shown = mWestHolder->grab().toImage();
+    Build();
+    EXPECT_EQ(mWestHolder->grab().toImage(), shown);
 }
 
 // On this screen a point is 1.33 pixels while the column is laid out for 72
