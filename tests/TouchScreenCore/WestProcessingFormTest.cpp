@@ -446,6 +446,8 @@ TEST_F(WestProcessingFormListenTest, AListenPromptGoesWithTheTrimAreaItCovers)
 
     // The panel draws as a new one on the input, never listened on, does.
     const QImage shown = mWestHolder->grab().toImage();
+    mWestHolder.reset();
+    Pump();
     Build();
     EXPECT_EQ(mWestHolder->grab().toImage(), shown);
 }
