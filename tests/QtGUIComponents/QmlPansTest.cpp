@@ -4,6 +4,10 @@
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
 
 #include <QImage>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+
+#include <atomic>
 
 #include <cmath>
 
@@ -157,6 +161,48 @@ TEST_F(QmlPansTest, SurroundDotFollowsTheDragOnEachAxisSeparately)
     EXPECT_NEAR(x->GetValue(), 50.0 / xTravel, 1e-5);
     EXPECT_FLOAT_EQ(y->GetValue(), 1.0f);
     EXPECT_DOUBLE_EQ(dot->y(), yTravel);
+}
+
+TEST_F(QmlPansTest, RowsMadeAgainWhileAPanGlowIsHalfLoadedLeaveNoMessage)
+{
+    // The routing lists make each send's pan in a repeater's row; a recall
+    // that makes the rows again takes the old rows' context away at once and
+    // deletes their items later, while a glow may be loading in slices.
+    QQuickItem* root = Load("Item { width: 500; height: 300\n"
+                            "  property alias rows: sends\n"
+                            "  Row { Repeater { id: sends; model: 0\n"
+                            "    delegate: Pan { enableMouseControl: index === 0; tftConnectable: index === 1 } } }\n}\n");
+    ASSERT_NE(root, nullptr);
+    QObject* sends = root->property("rows").value<QObject*>();
+    QQmlIncubationController* incubation = mView->engine()->incubationController();
+    ASSERT_NE(incubation, nullptr);
+
+    sends->setProperty("model", 2);
+    ASSERT_EQ(incubation->incubatingObjectCount(), 2);
+    // A slice that is over at once: each glow has begun and waits for more.
+    std::atomic<bool> more{false};
+    incubation->incubateWhile(&more);
+    ASSERT_EQ(incubation->incubatingObjectCount(), 2);
+
+    // Qt reports a glow given up half way as information, which the
+    // fixture's catcher lets pass: every message is caught here.
+    static QStringList sEveryMessage;
+    sEveryMessage.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { sEveryMessage.append(message); });
+    sends->setProperty("model", 1);
+    Settle();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(incubation->incubatingObjectCount(), 0);
+    EXPECT_TRUE(sEveryMessage.isEmpty()) << sEveryMessage.join("\n").toStdString();
+    // The row made again has its glow.
+    QQuickItem* pan = nullptr;
+    ASSERT_TRUE(QMetaObject::invokeMethod(sends, "itemAt", Q_RETURN_ARG(QQuickItem*, pan), Q_ARG(int, 0)));
+    ASSERT_NE(pan, nullptr);
+    QObject* glow = pan->findChild<QObject*>("panGlowLoader");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_NE(glow->property("item").value<QObject*>(), nullptr);
+    EXPECT_TRUE(cControlMessages::Messages().isEmpty()) << cControlMessages::Messages().join("\n").toStdString();
 }
 
 } // namespace
