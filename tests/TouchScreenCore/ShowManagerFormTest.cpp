@@ -634,6 +634,54 @@ TEST_F(ShowManagerFormTest, CopyingFromUSBAsksForSpaceAndOverwritesAfterAConfirm
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_STORE, "Tour", 2)});
 }
 
+// The drive is pulled while the user is asked whether its show may replace the
+// desk's show of the same name: a "Yes" then has nothing to copy, and the
+// desk's show must stay. With the drive back the same copy overwrites as usual.
+TEST_F(ShowManagerFormTest, ADrivePulledWhileACopyOverwriteIsAskedKeepsTheDesksShow)
+{
+    AddShow("Tour", eShowLocationUSB);
+    AddShow("Tour", eShowLocationUser);
+    Make();
+    PlugUSB(true);
+    const auto askToOverwrite = [this] {
+        Select(1, 0);
+        Press(Ui().mCopyToSBCButton);
+        EXPECT_EQ(Requests(), std::vector<std::string>{std::to_string(cShowManagerClient::M_FREE_SPACE)});
+        emit Client()->QueryShowSpaceResponseReceived(true);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyOverwriteConfirm});
+    };
+    askToOverwrite();
+    // The page hears of the drive at once; the manager's emptied list may
+    // come later, so each is enough on its own.
+    for (bool listEmptied : {false, true}) {
+        SCOPED_TRACE(listEmptied);
+        if (!listEmptied) {
+            PlugUSB(false);
+        } else {
+            CloseAll();
+            PlugUSB(true);
+            askToOverwrite();
+            RemoveShow("Tour", eShowLocationUSB);
+        }
+        ExpectError("Show \"Tour\" to copy has gone: the show it would replace is kept");
+        Yes(cShowManagerForm::ePopupCopyOverwriteConfirm);
+        VerifyAndClearErrors();
+        EXPECT_TRUE(Requests().empty());
+        EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyError});
+        Reply(&cShowManagerClient::ShowDeleteResultRecieved, 0);
+        EXPECT_TRUE(Requests().empty());
+        EXPECT_EQ(Names(Ui().mSBC.mList), QStringList({"Tour"}));
+        AddShow("Tour", eShowLocationUSB);
+    }
+    CloseAll();
+    askToOverwrite();
+    Yes(cShowManagerForm::ePopupCopyOverwriteConfirm);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Tour", 1)});
+    Reply(&cShowManagerClient::ShowDeleteResultRecieved, 0);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_COPY, "Tour", 2)});
+}
+
 // An internal show is deleted before it is stored again: without room on the
 // desk the store would fail with the show gone, so the room is asked for first.
 TEST_F(ShowManagerFormTest, OverwritingAnInternalShowAsksForSpaceBeforeItDeletesTheShow)

@@ -834,6 +834,16 @@ void cShowManagerForm::CopyButtonClickedPostDiskCheck()
     Show(ePopupCopyOverwriteConfirm);
 }
 
+// The show to copy can go while its overwrite is being confirmed (its drive
+// pulled): the page hears of the drive at once, the manager's list may follow
+// later.
+bool cShowManagerForm::IsCopySourceThere() const
+{
+    if (mCopySource.mLocation == eShowLocationUSB && !mUSBPresent)
+        return false;
+    return !IsShowUnique(mCopySource);
+}
+
 void cShowManagerForm::PerformCopy()
 {
     if (!mPopups[ePopupCopyNote]->IsDisplaying())
@@ -914,6 +924,14 @@ void cShowManagerForm::ActionPopupResult(cPopupMessage* source, eMessageResult r
         mStoreAfterDelete = true;
         Show(ePopupDeleteNote);
     } else if (source == mPopups[ePopupCopyOverwriteConfirm]) {
+        // The show at the destination is deleted before the copy: with
+        // nothing left to copy, the user would lose it for nothing.
+        if (!IsCopySourceThere()) {
+            QZ_ERROR("Show \"%s\" to copy has gone: the show it would replace is kept",
+                     qPrintable(mCopySource.mName));
+            Show(ePopupCopyError);
+            return;
+        }
         if (client)
             client->DeleteShow(mOverwriteTarget);
         mCopyAfterDelete = true;

@@ -165,6 +165,7 @@ private:
     void ArchiveButtonClickedPostDiskCheck();
     void CopyButtonClickedPostDiskCheck();
     void PerformCopy();
+    bool IsCopySourceThere() const;
     void StartStore(const sShowKey& key);
 
     // Which side a button or keyboard belongs to; -1 for neither.
