@@ -136,6 +136,15 @@ protected:
         emit keyboard->KeyboardResult(keyboard, result);
         QCoreApplication::processEvents();
     }
+    // Copy To Vorda with the USB list's selection: the page asks for room
+    // on the desk first, and the manager answers.
+    void CopyToDeskAnsweringRoom(bool room)
+    {
+        Press(Ui().mCopyToSBCButton);
+        EXPECT_EQ(Requests(), std::vector<std::string>{std::to_string(cShowManagerClient::M_FREE_SPACE)});
+        emit Client()->QueryShowSpaceResponseReceived(room);
+        QCoreApplication::processEvents();
+    }
     // The manager's answer, as the client passes it on from the delivery thread.
     template <class tSignal> void Reply(tSignal signal, UBYTE result)
     {
@@ -595,27 +604,18 @@ TEST_F(ShowManagerFormTest, CopyingFromUSBAsksForSpaceAndOverwritesAfterAConfirm
     // No room on the desk for a new show.
     Select(1, 0);
     ASSERT_EQ(Names(Ui().mUSB.mList).at(0), "New");
-    Press(Ui().mCopyToSBCButton);
-    EXPECT_EQ(Requests(), std::vector<std::string>{std::to_string(cShowManagerClient::M_FREE_SPACE)});
-    emit Client()->QueryShowSpaceResponseReceived(false);
-    QCoreApplication::processEvents();
+    CopyToDeskAnsweringRoom(false);
     EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyNoSpace});
     CloseAll();
     // Over an existing show too the room is asked for first, as that show is
     // deleted before the copy: with none, nothing is deleted.
     Select(1, 1);
-    Press(Ui().mCopyToSBCButton);
-    EXPECT_EQ(Requests(), std::vector<std::string>{std::to_string(cShowManagerClient::M_FREE_SPACE)});
-    emit Client()->QueryShowSpaceResponseReceived(false);
-    QCoreApplication::processEvents();
+    CopyToDeskAnsweringRoom(false);
     EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyNoSpace});
     EXPECT_TRUE(Requests().empty());
     CloseAll();
     // With room: confirmation, delete, copy.
-    Press(Ui().mCopyToSBCButton);
-    EXPECT_EQ(Requests(), std::vector<std::string>{std::to_string(cShowManagerClient::M_FREE_SPACE)});
-    emit Client()->QueryShowSpaceResponseReceived(true);
-    QCoreApplication::processEvents();
+    CopyToDeskAnsweringRoom(true);
     EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyOverwriteConfirm});
     Yes(cShowManagerForm::ePopupCopyOverwriteConfirm);
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Tour", 1)});
@@ -645,10 +645,7 @@ TEST_F(ShowManagerFormTest, ADrivePulledWhileACopyOverwriteIsAskedKeepsTheDesksS
     PlugUSB(true);
     const auto askToOverwrite = [this] {
         Select(1, 0);
-        Press(Ui().mCopyToSBCButton);
-        EXPECT_EQ(Requests(), std::vector<std::string>{std::to_string(cShowManagerClient::M_FREE_SPACE)});
-        emit Client()->QueryShowSpaceResponseReceived(true);
-        QCoreApplication::processEvents();
+        CopyToDeskAnsweringRoom(true);
         EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyOverwriteConfirm});
     };
     askToOverwrite();
@@ -680,6 +677,13 @@ TEST_F(ShowManagerFormTest, ADrivePulledWhileACopyOverwriteIsAskedKeepsTheDesksS
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Tour", 1)});
     Reply(&cShowManagerClient::ShowDeleteResultRecieved, 0);
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_COPY, "Tour", 2)});
+    Reply(&cShowManagerClient::ShowCopyResultRecieved, 0);
+    // The desk's show, there all along, still goes over the drive's.
+    Select(0, 0);
+    Press(Ui().mCopyToUSBButton);
+    EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyOverwriteConfirm});
+    Yes(cShowManagerForm::ePopupCopyOverwriteConfirm);
+    EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Tour", 2)});
 }
 
 // An internal show is deleted before it is stored again: without room on the
