@@ -16,6 +16,10 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -377,6 +381,76 @@ TEST_F(StyledPanelTest, PolygonPanelTakesItsShape)
     EXPECT_GT(high.red(), low.red());
     EXPECT_LE(high.red(), 90);
     EXPECT_GE(low.red(), 37);
+}
+
+// A popup cut to a polygon that takes a narrower shape while it is shown (the
+// FX library's factory view giving way to its user view) must leave nothing
+// of its old outline over what lies under it: read back from the X server,
+// the window must equal one that showed the narrow shape from the start.
+TEST_F(StyledPanelTest, APolygonPanelThatNarrowsWhileShownLeavesNoOutlineBehind)
+{
+    struct sPolygonPanelWindow
+    {
+        QWidget mWindow;
+        QWidget* mUnder = nullptr;
+        cPolygonPanel* mPanel = nullptr;
+    };
+    const auto build = [](sPolygonPanelWindow& w, int at) {
+        w.mWindow.setGeometry(at, 40, 320, 220);
+        w.mUnder = new QWidget(&w.mWindow);
+        w.mUnder->setAutoFillBackground(true);
+        QPalette palette = w.mUnder->palette();
+        palette.setColor(QPalette::Window, QColor(40, 50, 70));
+        w.mUnder->setPalette(palette);
+        w.mUnder->setGeometry(0, 20, 320, 180);
+        w.mPanel = new cPolygonPanel(&w.mWindow);
+        w.mPanel->move(10, 10);
+    };
+    const auto outline = [](int width) {
+        return QPolygon({QPoint(0, 0), QPoint(width, 0), QPoint(width, 180), QPoint(60, 180), QPoint(60, 150),
+                         QPoint(0, 150), QPoint(0, 0)});
+    };
+    const auto show = [](QWidget& window) {
+        window.show();
+        QElapsedTimer clock;
+        clock.start();
+        while (!(window.windowHandle() && window.windowHandle()->isExposed()) && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(window.windowHandle() && window.windowHandle()->isExposed());
+    };
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto onScreen = [](QWidget& window) {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window.winId(), 0, 0, window.width(), window.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+
+    sPolygonPanelWindow changed;
+    build(changed, 20);
+    changed.mPanel->SetPolygon(outline(250));
+    show(changed.mWindow);
+    settle();
+    changed.mPanel->SetPolygon(outline(150));
+    settle();
+
+    sPolygonPanelWindow fresh;
+    build(fresh, 360);
+    fresh.mPanel->SetPolygon(outline(150));
+    show(fresh.mWindow);
+    settle();
+
+    const QImage before = onScreen(changed.mWindow);
+    const QImage after = onScreen(fresh.mWindow);
+    ASSERT_EQ(before.size(), after.size());
+    // Where the wide shape's right edge was, the widget under it shows again.
+    EXPECT_EQ(before.pixelColor(10 + 249, 100), QColor(40, 50, 70));
+    EXPECT_EQ(before, after);
 }
 
 TEST_F(StyledPanelTest, ComboBoxSaysWhenItsListIsOpen)

@@ -12,9 +12,12 @@ cPolygonPanel::cPolygonPanel(QWidget* parent) : QWidget(parent) {}
 void cPolygonPanel::SetPolygon(QPolygon polygon)
 {
     mPolygon = std::move(polygon);
-    setMask(QRegion(mPolygon, Qt::OddEvenFill));
+    // The size before the mask: Qt repaints what a shrinking widget uncovers
+    // from the mask it still has, so a narrower mask given first left the
+    // old outline's edge on the screen over whatever lay under it.
     const QRect bounds = mPolygon.boundingRect();
     setFixedSize(bounds.width(), bounds.height());
+    setMask(QRegion(mPolygon, Qt::OddEvenFill));
     mPixmapDirty = true;
     cDrawingUtility::Update(this);
 }
