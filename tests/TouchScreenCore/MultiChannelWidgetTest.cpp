@@ -3,11 +3,14 @@
 // bank and layer requests, Home, forced rebuilds, presses under highlights,
 // source texts, and the drawn page.
 #include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "KRX/TouchScreen/Forms/Processing/Overview/MultiChannelMixOutputStripBackEnd.h"
 #include "KRX/TouchScreen/Highlights/ListenHighlightBackEnd.h"
 #include "KRX/TouchScreen/Highlights/TargetHighlightBackEnd.h"
+#include "MultiChannelStripLinkProbe.h"
 #include "MultiChannelTestSupport.h"
 #include "QmlTextFitTestSupport.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/qml/PEQQmlBackEnd.h"
 
 #include <QCoreApplication>
@@ -39,6 +42,34 @@ protected:
             curves->InternalActionTick();
         for (QQuickItem* child : item->childItems())
             PollGatesAndCurves(child);
+    }
+    // The mix output strip showing `channel`, found through the visual tree.
+    static cMultiChannelMixOutputStripBackEnd* MixStripOf(QQuickItem* item, const cChannel* channel)
+    {
+        if (!item)
+            return nullptr;
+        for (auto* backEnd :
+             item->findChildren<cMultiChannelMixOutputStripBackEnd*>(QString(), Qt::FindDirectChildrenOnly))
+            if (backEnd->GetMixOutputChannel() == channel)
+                return backEnd;
+        for (QQuickItem* child : item->childItems())
+            if (cMultiChannelMixOutputStripBackEnd* found = MixStripOf(child, channel))
+                return found;
+        return nullptr;
+    }
+    static bool StoreMixer(const sMixerConfigurationSettings& mixer)
+    {
+        cQZNetMessage message = MixerConfigurationMessage(mixer);
+        return cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message);
+    }
+    void Settle(cMultiChannelWidget* widget)
+    {
+        widget->ReleaseUpdateThrottle();
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+        PollGatesAndCurves(widget->rootObject());
+        LinkAll();
+        Pump();
     }
 };
 
@@ -572,4 +603,57 @@ TEST_F(MultiChannelWidgetTest, ANameShortenedWithoutAFontIsLeftWholeWithAnError)
     for (QObject* metrics : {(QObject*)nullptr, &noFont})
         EXPECT_EQ(widget->shortenedText(metrics, "Ip Left Overhead", "Left Overhead", 1.0), "Ip Left Overhead");
     EXPECT_EQ(ErrorCount("Name shortened without a font"), 2);
+}
+
+// A show recalled with another mixer configuration hands the surface its strip
+// table before the channels take the configuration: the mains L and R become
+// one stereo main on the same buses. The strip that shows the main then links
+// the stereo main's trim, and the builder is left with nothing it cannot find.
+TEST_F(MultiChannelWidgetTest, AStripTableComingBeforeItsConfigurationLinksTheNewConfigurationsMain)
+{
+    // The fixture's configuration has the two mono mains.
+    const sMixerConfigurationSettings individual = WorkedExampleMixerConfiguration();
+    ASSERT_FALSE(individual.mMainLRStereo);
+    sMixerConfigurationSettings combined = individual;
+    combined.mMainLRStereo = true;
+    mHolder->NewMixerConfiguration(false);
+    Pump();
+    cChannel* left = Channel(eMainChannelStrip, 0);
+    cChannel* right = Channel(eMainChannelStrip, 1);
+    ASSERT_TRUE(left && right);
+    ASSERT_FALSE(left->IsStereo());
+    const auto probe = [this](const std::string& name, UWORD n) { return EngineProbe(name, n); };
+    StripEngineStandIns(right, probe);
+    // The bus's intermediates stay with the bus; the mono main's trim goes
+    // with the configuration the rack has left.
+    StripEngineStandIns(left, probe);
+    const std::string monoTrim = left->GetDigitalAttenuatorName().toStdString();
+    mEngine.erase(std::remove_if(mEngine.begin(), mEngine.end(),
+                                 [&](const std::unique_ptr<cProbeNetObject>& p) { return p->GetObjectName() == monoTrim; }),
+                  mEngine.end());
+    ASSERT_EQ(gRegistryRouter->FindObjectByName(monoTrim.c_str()), nullptr);
+    PanRotaryStandIns(mPeers->mSurface);
+    for (const char* limit : StripStandInLimits())
+        AllowError(limit);
+    FillMiddleBank({{eMainChannelStrip, 1}});
+    cMultiChannelWidget* widget = ShowMiddleBankPage();
+    Settle(widget);
+    ASSERT_NE(MixStripOf(widget->rootObject(), right), nullptr);
+
+    const std::string stereoTrim = "Digital Attenuator, Main Channel 01 Left";
+    EngineProbe(stereoTrim, 2)->SetParameter(4097, {1}, false);
+    ASSERT_TRUE(StoreMixer(combined));
+    FillMiddleBank({{eMainChannelStrip, 0}});
+    Settle(widget);
+    mHolder->NewMixerConfiguration(true);
+    Pump();
+    Settle(widget);
+
+    ASSERT_TRUE(left->IsStereo());
+    ASSERT_EQ(left->GetDigitalAttenuatorName().toStdString(), stereoTrim);
+    cMultiChannelMixOutputStripBackEnd* strip = MixStripOf(widget->rootObject(), left);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(strip->Get_polDriver(), nullptr);
+    EXPECT_TRUE(strip->Get_polDriver()->GetValue());
+    EXPECT_FALSE(gSystemBuilder->IsBusy()) << gSystemBuilder->DescribeCurrentLink();
 }

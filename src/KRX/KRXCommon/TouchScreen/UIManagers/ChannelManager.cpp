@@ -250,6 +250,7 @@ cChannel* cChannelManager::GetPreviousChannel(cChannel* channel) const
 
 void cChannelManager::NewMixerConfiguration(bool)
 {
+    mMixesConfiguration = ChannelManagerLocal::Mixer();
     // Every mix gives back its points before any claims again, so no point
     // is ever claimed by two channels.
     for (int i = 0; i < kNumberOfMixes; ++i)
@@ -258,6 +259,11 @@ void cChannelManager::NewMixerConfiguration(bool)
         mChannels[kFirstMix + i]->SyncState(false);
     for (int i = 0; i < kNumberOfMixes; ++i)
         mPointManager->PerformInitialReceivePointValidation(mChannels[kFirstMix + i]);
+}
+
+bool cChannelManager::MixesStandForTheMixerConfiguration() const
+{
+    return !mMixesConfiguration || *mMixesConfiguration == ChannelManagerLocal::Mixer();
 }
 
 void cChannelManager::NewInputConfiguration()

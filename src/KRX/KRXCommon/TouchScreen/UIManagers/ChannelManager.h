@@ -6,8 +6,11 @@
 // them, and passes configuration changes on. The set never changes after
 // construction, so lookups take no lock.
 #include "KRX/KRXCommon/Configuration/ChannelStripType.h"
+#include "KRX/KRXCommon/Configuration/MixerConfigurationSettings.h"
 
 #include <QList>
+
+#include <optional>
 
 class cAudioSendReceivePointManager;
 class cChannel;
@@ -61,6 +64,12 @@ public:
 
     void NewMixerConfiguration(bool);
     void NewInputConfiguration();
+    // False while the mix rack holds a mixer configuration that the mix
+    // channels do not stand for yet: a new one reaches the discovery object,
+    // and so the mixes GetChannel finds for keys, before NewMixerConfiguration
+    // makes the channels its mixes. A channel found then still carries the
+    // old configuration's mix, and its engine objects' names.
+    bool MixesStandForTheMixerConfiguration() const;
 
 private:
     cChannel* const* Inputs() const { return &mChannels[0]; }
@@ -73,4 +82,7 @@ private:
     cChannel* mIEMRight = nullptr;
     cChannel* mMIDIStrips[kNumberOfMIDIStrips] = {};
     cAudioSendReceivePointManager* mPointManager;
+    // The configuration the mix channels were last made to stand for; none
+    // before the first.
+    std::optional<sMixerConfigurationSettings> mMixesConfiguration;
 };

@@ -183,6 +183,13 @@ void cMultiChannelWidget::SyncBankAndLayer(eBank bank, UBYTE layer, bool force)
     cUIManagerHolder* holder = cUIManagerHolder::Instance();
     cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager();
     cChannelManager* channels = holder->GetChannelManager();
+    // A show recall's strip assignments may come before the channels take
+    // its mixer configuration: a strip would link the engine objects of the
+    // old configuration's mix, which the rack has already replaced, and keep
+    // those links, its channel object being the same afterwards. The
+    // holder's MixerConfigurationChanged follows and rebuilds, forced.
+    if (channels && !channels->MixesStandForTheMixerConfiguration())
+        return;
     if (mCurrentBank <= eBankRight && banks && channels)
         keys = banks->GetVisibleChannelStripKeys(mCurrentBank, mCurrentLayer);
     int strip = 0;
