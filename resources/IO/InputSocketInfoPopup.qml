@@ -17,9 +17,9 @@ SocketInfoPopup {
     readonly property int socketIndex: backend ? backend.SocketIndex : 0
     readonly property int pairFirst: socketIndex % 2 === 0 ? socketIndex + 1 : socketIndex
     readonly property int pairSecond: socketIndex % 2 === 0 ? socketIndex + 2 : socketIndex + 1
-    // Tall enough for the title, the message and the controls below it.
-    height: (56 + 70 + 20) * s + Math.max(micPreControls.height, aesInControls.height)
-            + (existenceWarningAlias.item ? existenceWarningAlias.item.height + 9 : 0)
+    // Its height is the popup's own, which grows to hold the content and no
+    // more: a second measure of it here won over that one whenever a part came
+    // or went, and kept the room of the part that had gone.
 
     // In the content area, as tall as the column beside it, so the popup,
     // which grows to hold its content, holds the column too.
@@ -29,7 +29,7 @@ SocketInfoPopup {
         height: micPreControls.height
     }
 
-    Loader {
+    SocketPartLoader {
         id: micPreControls
         objectName: "ioMicPreControls"
         active: !!inputPopup.backend && inputPopup.backend.HasPreamp && !!inputPopup.micPre
@@ -124,7 +124,7 @@ SocketInfoPopup {
         }
     }
 
-    Loader {
+    SocketPartLoader {
         id: aesInControls
         objectName: "ioAesInControls"
         active: !!inputPopup.backend && inputPopup.backend.HasSRCBypass && !!inputPopup.srcBypass

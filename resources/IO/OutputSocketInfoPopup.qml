@@ -14,9 +14,9 @@ SocketInfoPopup {
     readonly property int socketIndex: backend ? backend.SocketIndex : 0
     readonly property int partner: socketIndex % 2 === 1 ? socketIndex : socketIndex + 2
     readonly property bool routingPermitted: !!config && config.haveOutputInsertFXRoutingPermission
-    // Tall enough for the title, the message and the controls below it.
-    height: (56 + 70 + 20) * s + outputControls.height
-            + (existenceWarningAlias.item ? existenceWarningAlias.item.height + 9 : 0)
+    // Its height is the popup's own, which grows to hold the content and no
+    // more: a second measure of it here won over that one whenever a part came
+    // or went, and kept the room of the part that had gone.
 
     Row {
         id: outputControls
@@ -25,8 +25,11 @@ SocketInfoPopup {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 70 * outputPopup.s
         spacing: 16 * outputPopup.s
+        // As tall as the parts it holds now: with none left a row keeps the
+        // height of the last, which the warning would be put below.
+        height: childrenRect.height
 
-        Loader {
+        SocketPartLoader {
             objectName: "ioPolarityControls"
             active: !!outputPopup.backend && outputPopup.backend.HasPolarity
             sourceComponent: Column {
@@ -49,7 +52,7 @@ SocketInfoPopup {
                 }
             }
         }
-        Loader {
+        SocketPartLoader {
             objectName: "ioStereoLinkControls"
             active: !!outputPopup.backend && outputPopup.backend.Exists && outputPopup.backend.IsXqOutputSocket
             sourceComponent: Column {
@@ -80,7 +83,7 @@ SocketInfoPopup {
                 }
             }
         }
-        Loader {
+        SocketPartLoader {
             objectName: "ioSampleRateControls"
             active: !!outputPopup.backend && outputPopup.backend.HasSRC && !outputPopup.backend.IsSurfaceDigitalOut
             sourceComponent: Column {

@@ -48,7 +48,7 @@ PopupMessage {
     // the icon, a popup's own controls), so that the popup, which grows to
     // hold its content, holds the warning too: measured from the popup it
     // lay below the popup's bottom edge, over the grid.
-    Loader {
+    SocketPartLoader {
         id: existenceWarning
         objectName: "ioExistenceWarning"
         active: !!socketPopup.backend && !socketPopup.backend.Exists

@@ -97,6 +97,21 @@ protected:
     // A socket popup as a header cell opens it: made on the widget with the
     // socket as its backend, parented to the screen, then shown with its
     // title and message (not blocking, the close button shown).
+    static constexpr const char* kInputPopup = "qrc:/IO/InputSocketInfoPopup.qml";
+    static constexpr const char* kOutputPopup = "qrc:/IO/OutputSocketInfoPopup.qml";
+    // A part of a socket's popup, and the socket it opens for.
+    struct sPopupPart {
+        const char* mPopup;
+        const char* mPart;
+        cSocket* mSocket;
+    };
+    // The socket, present and of the type given.
+    static cSocket* Present(cSocket* socket, cSocket::eSocketType type)
+    {
+        socket->setExists(true);
+        socket->SetSocketType(type);
+        return socket;
+    }
     std::unique_ptr<QQuickItem> OpenSocketPopup(const char* url, cSocket* socket, const QString& title,
                                                 const QString& message)
     {
@@ -735,6 +750,72 @@ TEST_F(IOScreenTest, TheMissingSocketsWarningLiesInsideItsPopupBelowTheRest)
     }
 }
 
+// A popup left open while its card is taken out or its expander goes away
+// drops its controls: it is then drawn as one opened on the missing socket,
+// not at the height of the controls it no longer holds with the warning below
+// an empty space. Put back, it is as one opened on the present socket again.
+TEST_F(IOScreenTest, AnOpenPopupWhoseSocketGoesAndComesBackIsDrawnAsAFreshOne)
+{
+    MakeWidget();
+    const char* const inputs = kInputPopup;
+    const char* const outputs = kOutputPopup;
+    const sPopupPart cases[] = {
+        {inputs, "ioMicPreControls", Present(Input(cSocket::LOC_MIXRACK_CORVEX_34, 5), cSocket::SOCKET_XLR)},
+        {inputs, "ioAesInControls", Present(Input(cSocket::LOC_MIXRACK_IO_PORT_A, 3), cSocket::SOCKET_AES)},
+        {outputs, "ioSampleRateControls", Present(Output(cSocket::LOC_MIXRACK_IO_PORT_A, 2), cSocket::SOCKET_AES)},
+    };
+    auto settle = [] {
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+    };
+    // The popup's height and where its parts lie in it.
+    auto layout = [](QQuickItem* popup) {
+        QStringList shown{QString::number(popup->height(), 'f', 1)};
+        for (const char* name : {"popupMessage", "ioExistenceWarningText", "ioMicPreControls", "ioAesInControls",
+                                 "ioSampleRateControls"}) {
+            auto* item = popup->findChild<QQuickItem*>(name);
+            if (!item || !item->isVisible() || (item->inherits("QQuickLoader") && !item->property("item").value<QObject*>()))
+                continue;
+            const QRectF at = item->mapRectToItem(popup, QRectF(0, 0, item->width(), item->height()));
+            shown << QString("%1 %2,%3 %4x%5")
+                         .arg(name)
+                         .arg(at.x(), 0, 'f', 1)
+                         .arg(at.y(), 0, 'f', 1)
+                         .arg(at.width(), 0, 'f', 1)
+                         .arg(at.height(), 0, 'f', 1);
+        }
+        return shown.join(" | ").toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mPopup) + " " + c.mPart);
+        ASSERT_NE(c.mSocket, nullptr);
+        const QString title = c.mSocket->GetName() + " Information";
+        std::unique_ptr<QQuickItem> open = OpenSocketPopup(c.mPopup, c.mSocket, title, "Assignments:\nUnassigned");
+        ASSERT_NE(open, nullptr);
+        settle();
+        auto* part = open->findChild<QQuickItem*>(c.mPart);
+        ASSERT_NE(part, nullptr);
+        ASSERT_NE(part->property("item").value<QObject*>(), nullptr) << "the present socket opens no controls";
+        const std::string present = layout(open.get());
+
+        c.mSocket->setExists(false);
+        settle();
+        std::unique_ptr<QQuickItem> fresh = OpenSocketPopup(c.mPopup, c.mSocket, title, "Assignments:\nUnassigned");
+        ASSERT_NE(fresh, nullptr);
+        settle();
+        ASSERT_NE(fresh->findChild<QQuickItem*>("ioExistenceWarningText"), nullptr);
+        EXPECT_EQ(layout(open.get()), layout(fresh.get()));
+        fresh.reset();
+        QCoreApplication::processEvents();
+
+        c.mSocket->setExists(true);
+        settle();
+        EXPECT_EQ(layout(open.get()), present);
+        open.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(IOScreenTest, TheInputPopupLinksItsControlsWhileOpenAndNamesTheAESPair)
 {
     cPatchingMatrixWidget* widget = MakeWidget();
@@ -1154,28 +1235,19 @@ TEST_F(IOScreenTest, EverySocketPopupPartOpensForASocketThatHasIt)
 {
     cQmlMessageCatcher messages;
     MakeWidget();
-    auto existing = [](cSocket* socket, cSocket::eSocketType type) {
-        socket->setExists(true);
-        socket->SetSocketType(type);
-        return socket;
-    };
     auto missing = [](cSocket* socket) {
         socket->setExists(false);
         return socket;
     };
-    const char* const inputs = "qrc:/IO/InputSocketInfoPopup.qml";
-    const char* const outputs = "qrc:/IO/OutputSocketInfoPopup.qml";
-    const struct {
-        const char* mPopup;
-        const char* mPart;
-        cSocket* mSocket;
-    } states[] = {
+    const char* const inputs = kInputPopup;
+    const char* const outputs = kOutputPopup;
+    const sPopupPart states[] = {
         {inputs, "ioMicPreControls", Input(cSocket::LOC_MIXRACK_LOCAL, 0)},
-        {inputs, "ioAesInControls", existing(Input(cSocket::LOC_MIXRACK_IO_PORT_A, 2), cSocket::SOCKET_AES)},
+        {inputs, "ioAesInControls", Present(Input(cSocket::LOC_MIXRACK_IO_PORT_A, 2), cSocket::SOCKET_AES)},
         {inputs, "ioExistenceWarning", missing(Input(cSocket::LOC_MIXRACK_CORVEX_12, 0))},
         {outputs, "ioPolarityControls", Output(cSocket::LOC_MIXRACK_LOCAL, 0)},
-        {outputs, "ioStereoLinkControls", existing(Output(cSocket::LOC_MIXRACK_XQ, 0), cSocket::SOCKET_XLR)},
-        {outputs, "ioSampleRateControls", existing(Output(cSocket::LOC_MIXRACK_IO_PORT_A, 0), cSocket::SOCKET_AES)},
+        {outputs, "ioStereoLinkControls", Present(Output(cSocket::LOC_MIXRACK_XQ, 0), cSocket::SOCKET_XLR)},
+        {outputs, "ioSampleRateControls", Present(Output(cSocket::LOC_MIXRACK_IO_PORT_A, 0), cSocket::SOCKET_AES)},
         {outputs, "ioExistenceWarning", missing(Output(cSocket::LOC_MIXRACK_CORVEX_12, 0))},
     };
     // Per popup, its loaders and those that opened.
