@@ -185,6 +185,14 @@ Item {
                     touchScreenImage.state = "small";
             }
         }
+        // The touch area takes the left button only: right clicks and wheel
+        // turns went through to the strips of the bank row beneath and acted
+        // on them. These are taken here and do nothing.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons & ~Qt.LeftButton
+            onWheel: wheel.accepted = true
+        }
     }
     Rectangle {
         id: blockingLayerTop
@@ -204,6 +212,14 @@ Item {
                 if (touchPoints.length === 1)
                     touchScreenImage.state = "small";
             }
+        }
+        // The touch area takes the left button only: right clicks and wheel
+        // turns went through to the strips of the bank row beneath and acted
+        // on them. These are taken here and do nothing.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons & ~Qt.LeftButton
+            onWheel: wheel.accepted = true
         }
     }
 

@@ -993,6 +993,62 @@ TEST_F(SurfaceQmlViewsTest, MainWindowLeavesItsBackgroundToTheClearAndItsDimming
     FindItem(root, "touchScreenImage")->setState("small");
 }
 
+// While the touch screen is large the dimmed surface picture takes nothing
+// but the tap that makes the picture small: a turn of the wheel or a right
+// click over a dimmed strip changes neither its bank's layer nor its Mix key.
+TEST_F(SurfaceQmlViewsTest, DimmedSurfacePictureTakesNoWheelAndNoRightClick)
+{
+    QQuickItem* root = LoadMainWindow(QSize(1920, 1200));
+    ASSERT_NE(root, nullptr);
+    cSurfaceQmlBank* left = mBackEnd->GetBankList()->at(0);
+    left->GetLayerSwitchDrivers()->at(2)->SetValue(1);
+    cSurfaceQmlStrip* strip = Strip(0, 3);
+    QQuickItem* image = FindItem(root, "touchScreenImage");
+    ASSERT_NE(image, nullptr);
+    image->setState("large");
+    Settle();
+    ASSERT_TRUE(FindItem(root, "blockingLayer")->isVisible());
+    QQuickItem* touch = FindItem(root, "stripTouchArea", 3);
+    ASSERT_NE(touch, nullptr);
+    const QPointF centre = Centre(touch);
+
+    auto turnWheel = [&](int notch) {
+        QWheelEvent wheel(centre, mView->mapToGlobal(centre.toPoint()), QPoint(), QPoint(0, notch), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(mView.get(), &wheel);
+        Settle();
+    };
+    // The surface, absent here, would put out the layer key a change left:
+    // what matters is that no other layer key is pressed.
+    auto layersOn = [&] {
+        QList<int> on;
+        for (int layer = 0; layer < 6; ++layer)
+            if (left->GetLayerSwitchDrivers()->at(layer)->GetValue())
+                on << layer;
+        return on;
+    };
+    for (int notch : {120, -120}) {
+        turnWheel(notch);
+        EXPECT_EQ(layersOn(), QList<int>{2}) << notch;
+    }
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        Mouse(QEvent::MouseButtonPress, centre, button);
+        Mouse(QEvent::MouseButtonRelease, centre, button);
+        EXPECT_FALSE(strip->GetMixSwitchDriver()->GetValue()) << button;
+        EXPECT_EQ(image->state(), "large") << button;
+    }
+    EXPECT_FALSE(strip->GetSelSwitchDriver()->GetValue());
+    // The tap still makes the picture small, and the strip works again.
+    Drag(centre, centre);
+    EXPECT_EQ(image->state(), "small");
+    EXPECT_FALSE(strip->GetSelSwitchDriver()->GetValue());
+    Mouse(QEvent::MouseButtonPress, centre, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, centre, Qt::RightButton);
+    EXPECT_TRUE(strip->GetMixSwitchDriver()->GetValue());
+    turnWheel(-120);
+    EXPECT_EQ(layersOn(), QList<int>({2, 3}));
+}
+
 // The side panels and the touch-screen picture's frame stand on the window's
 // own clear, which is their colour: they draw their frames, titles and keys
 // but no fill over it, and the window shows what it showed with their fills
