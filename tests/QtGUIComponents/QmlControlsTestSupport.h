@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QQuickItem>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -63,17 +64,24 @@ protected:
         for (int pass = 0; pass < 10; ++pass)
             QCoreApplication::processEvents();
     }
-    void Mouse(QEvent::Type type, QPointF at)
+    void Mouse(QEvent::Type type, QPointF at, Qt::MouseButton pressed = Qt::LeftButton)
     {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : pressed;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(pressed);
         QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(mView.get(), &event);
     }
-    void Click(QPointF at)
+    void Click(QPointF at, Qt::MouseButton button = Qt::LeftButton)
     {
-        Mouse(QEvent::MouseButtonPress, at);
-        Mouse(QEvent::MouseButtonRelease, at);
+        Mouse(QEvent::MouseButtonPress, at, button);
+        Mouse(QEvent::MouseButtonRelease, at, button);
+    }
+    // Turns the wheel by that many notches, up for a positive count.
+    void Wheel(QPointF at, int notches)
+    {
+        QWheelEvent event(at, mView->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(mView.get(), &event);
     }
     void Drag(QPointF from, QPointF to, int steps)
     {

@@ -20,14 +20,20 @@ const char kListDriver[] =
     "    function requestToggleExternalControl() { toggles += 1; }\n"
     "    function requestDisconnectExternalControl() { disconnects += 1; } }\n";
 
+// A page with a list selection over it (its popup under the page) and the
+// driver; what the test puts beneath comes first.
+QByteArray ListSelectionPage(const QByteArray& beneath)
+{
+    return QByteArray("Item { id: page; width: 500; height: 300\n"
+                      "  property alias selection: widget\n") +
+           beneath +
+           "  ListSelectionWidget { id: widget; x: 10; y: 10; width: 77; driver: choice; popupParent: page }\n" +
+           kListDriver + "}\n";
+}
 
 TEST_F(QmlListsAndTabsTest, ListSelectionOpensChoosesAndCloses)
 {
-    QQuickItem* root = Load(QByteArray("Item { id: page; width: 500; height: 300\n"
-                                       "  property alias selection: widget\n"
-                                       "  ListSelectionWidget { id: widget; x: 10; y: 10; width: 77; driver: choice;"
-                                       " popupParent: page }\n") +
-                            kListDriver + "}\n");
+    QQuickItem* root = Load(ListSelectionPage(""));
     ASSERT_NE(root, nullptr);
     Settle();
     auto* widget = root->property("selection").value<QQuickItem*>();
@@ -91,6 +97,48 @@ TEST_F(QmlListsAndTabsTest, ListSelectionOpensChoosesAndCloses)
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(choice->property("toggles").toInt(), 3);
     EXPECT_EQ(choice->property("disconnects").toInt(), 3);
+}
+
+// The open list dims the page and keeps every button and the wheel from the
+// controls beneath it: a right-button drag turned a send rotary under it and
+// the wheel scrolled the list of sends.
+TEST_F(QmlListsAndTabsTest, OpenListSelectionKeepsOtherButtonsAndTheWheelFromThePage)
+{
+    QQuickItem* root = Load(ListSelectionPage("  property int otherClicks: 0\n"
+                                     "  property int wheels: 0\n"
+                                     "  MouseArea { anchors.fill: parent; acceptedButtons: Qt.RightButton | Qt.MiddleButton\n"
+                                     "    onClicked: page.otherClicks += 1; onWheel: page.wheels += 1 }\n"));
+    ASSERT_NE(root, nullptr);
+    Settle();
+    auto* widget = root->property("selection").value<QQuickItem*>();
+    auto* popup = widget->property("popup").value<QQuickItem*>();
+    ASSERT_NE(popup, nullptr);
+    const QPointF dimmed(495, 295);
+    // Closed, the page beneath takes them.
+    Click(dimmed, Qt::RightButton);
+    Wheel(dimmed, -1);
+    Settle();
+    ASSERT_EQ(root->property("otherClicks").toInt(), 1);
+    ASSERT_EQ(root->property("wheels").toInt(), 1);
+
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        Click(QPointF(20, 25));
+        Settle();
+        ASSERT_TRUE(popup->isVisible());
+        // A click on the dimmed layer with any button closes the list.
+        Click(dimmed, button);
+        Settle();
+        EXPECT_FALSE(popup->isVisible()) << button;
+        EXPECT_EQ(root->property("otherClicks").toInt(), 1) << button;
+    }
+    Click(QPointF(20, 25));
+    Settle();
+    ASSERT_TRUE(popup->isVisible());
+    Wheel(dimmed, -1);
+    Wheel(dimmed, 1);
+    Settle();
+    EXPECT_EQ(root->property("wheels").toInt(), 1);
+    EXPECT_TRUE(popup->isVisible());
 }
 
 TEST_F(QmlListsAndTabsTest, ListSelectionWithoutPopupParentOpensNothingAndMakesOnePopup)

@@ -25,10 +25,14 @@ Rectangle {
             driver.requestDisconnectExternalControl();
     }
 
+    // Every button and the wheel end here: a right-button drag turned a
+    // rotary of the page beneath and the wheel scrolled its lists.
     MouseArea {
         objectName: "blockingLayer"
         anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
         onClicked: popup.visible = false
+        onWheel: wheel.accepted = true
     }
 
     Panel {
