@@ -12,11 +12,12 @@ Rectangle {
         anchors.fill: parent
         onReleased: layer.closeRequest()
     }
-    // Takes the wheel only, so a scroll never moves the page below; presses
-    // still reach the touch area.
+    // Takes the wheel and every button but the left, which the touch area
+    // has: a scroll never moves the page below, and a right-button drag no
+    // longer panned or turned what lies under the layer.
     MouseArea {
         anchors.fill: parent
-        acceptedButtons: Qt.NoButton
+        acceptedButtons: Qt.AllButtons & ~Qt.LeftButton
         onWheel: {}
     }
 }

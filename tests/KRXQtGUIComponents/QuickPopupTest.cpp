@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -53,13 +54,21 @@ protected:
         for (int pass = 0; pass < 10; ++pass)
             QCoreApplication::processEvents();
     }
-    void Click(QPointF at)
+    void Click(QPointF at, Qt::MouseButton button = Qt::LeftButton)
     {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QMouseEvent event(type, at, at, mView->mapToGlobal(at.toPoint()), button,
+                              type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton,
+                              Qt::NoModifier);
             QCoreApplication::sendEvent(mView.get(), &event);
         }
+        Settle();
+    }
+    void Wheel(QPointF at, int notches)
+    {
+        QWheelEvent event(at, mView->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(mView.get(), &event);
         Settle();
     }
     QPointF CentreOf(QQuickItem* item) const
@@ -182,6 +191,44 @@ TEST_F(QuickPopupTest, MessagePopupAnswersHidesAndRestoresItsDefaults)
     EXPECT_FALSE(Find("popupCloseButton")->isVisible());
     Click(CentreOf(Find("popupOkButton")));
     EXPECT_EQ(root->property("yes").toInt(), 1);
+    EXPECT_FALSE(popup->isVisible());
+}
+
+// The blocking layer keeps every button and the wheel from the page beneath:
+// a right-button drag on it panned the I/O matrix under a socket popup. Only
+// the tap closes the popup.
+TEST_F(QuickPopupTest, BlockingLayerKeepsOtherButtonsAndTheWheelFromThePage)
+{
+    QQuickItem* root = Load("Item { id: page; width: 800; height: 600\n"
+                            "  property int otherClicks: 0\n  property int wheels: 0\n"
+                            "  property alias popup: popup\n"
+                            "  MouseArea { anchors.fill: parent; acceptedButtons: Qt.RightButton | Qt.MiddleButton\n"
+                            "    onClicked: page.otherClicks += 1; onWheel: page.wheels += 1 }\n"
+                            "  PopupMessage { id: popup }\n}\n");
+    ASSERT_NE(root, nullptr);
+    QQuickItem* popup = root->property("popup").value<QQuickItem*>();
+    ASSERT_NE(popup, nullptr);
+    const QPointF beside(5, 5);
+    Click(beside, Qt::RightButton);
+    Wheel(beside, -1);
+    ASSERT_EQ(root->property("otherClicks").toInt(), 1);
+    ASSERT_EQ(root->property("wheels").toInt(), 1);
+
+    QQmlExpression(mView->GetOwnContext(), root,
+                   "popup.showMessage(\"T\", \"m\", \"WARNING\", false, function() {}, function() {},"
+                   " \"OK\", \"Cancel\", true)")
+        .evaluate();
+    Settle();
+    ASSERT_TRUE(popup->isVisible());
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        Click(beside, button);
+        EXPECT_TRUE(popup->isVisible()) << button;
+    }
+    Wheel(beside, -1);
+    Wheel(beside, 1);
+    EXPECT_EQ(root->property("otherClicks").toInt(), 1);
+    EXPECT_EQ(root->property("wheels").toInt(), 1);
+    Click(beside);
     EXPECT_FALSE(popup->isVisible());
 }
 
