@@ -64,8 +64,11 @@ TEST_F(QmlControlsTest, BlockedTouchExplainsOnThePopupOrLogsWithoutParent)
     EXPECT_TRUE(cControlMessages::Messages().first().contains("popupParent is undefined!"));
     EXPECT_EQ(root->findChild<QObject*>("popupTitle"), nullptr);
 
-    Drag(QPointF(45, 45), QPointF(145, 45), 10);
-    EXPECT_FLOAT_EQ(Find<cQtSignalSlotContinuousControllerDriver>("gain")->GetValue(), 0.0f) << "blocked";
+    // Neither button turns it: the rotary takes the right one too.
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        Drag(QPointF(45, 45), QPointF(145, 45), 10, button);
+        EXPECT_FLOAT_EQ(Find<cQtSignalSlotContinuousControllerDriver>("gain")->GetValue(), 0.0f) << button;
+    }
     Click(QPointF(45, 45));
     Settle();
     auto* title = root->findChild<QObject*>("popupTitle");

@@ -83,12 +83,12 @@ protected:
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(mView.get(), &event);
     }
-    void Drag(QPointF from, QPointF to, int steps)
+    void Drag(QPointF from, QPointF to, int steps, Qt::MouseButton button = Qt::LeftButton)
     {
-        Mouse(QEvent::MouseButtonPress, from);
+        Mouse(QEvent::MouseButtonPress, from, button);
         for (int i = 1; i <= steps; ++i)
-            Mouse(QEvent::MouseMove, from + (to - from) * i / steps);
-        Mouse(QEvent::MouseButtonRelease, to);
+            Mouse(QEvent::MouseMove, from + (to - from) * i / steps, button);
+        Mouse(QEvent::MouseButtonRelease, to, button);
         Settle();
     }
     // Items a repeater makes are only visual children: search those.

@@ -8,6 +8,9 @@ MouseArea {
     property var popup: null
     anchors.fill: parent
     z: 100
+    // Every button: a rotary takes the right one too, and a right-button
+    // drag through the blocker turned it without the right.
+    acceptedButtons: Qt.AllButtons
 
     function hidePopup() {
         if (popup)
