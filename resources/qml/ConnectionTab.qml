@@ -22,6 +22,11 @@ Rectangle {
     readonly property bool connectionProblemShown: connectionProblemState.active
     // The typed address while it is a valid one, else empty.
     property string ipAddressText: ""
+    // A question, a failure or the problem notice over the page.
+    readonly property bool overlayShown: pushWarningOverlay.visible || reconfigureOverlay.visible
+                                         || passwordOverlay.visible || failedOverlay.visible
+                                         || connectionFailureOverlay.visible || surfaceFailureOverlay.visible
+                                         || connectionProblemOverlay.visible
 
     signal requestConnectionTabOnly(bool connectionTabOnly, bool restoreOriginalTab)
     signal connected()
@@ -430,14 +435,20 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 600 * connectionTab.wRatio
                         height: parent.height * 0.7
-                        color: ipAddressInput.enabled ? "white" : "lightgrey"
+                        readonly property bool editable: unitRow.isCustom && unitRow.unit !== null && unitRow.unit.selected
+                        color: editable ? "white" : "lightgrey"
                         TextInput {
                             id: ipAddressInput
                             objectName: "ipAddressField"
                             anchors.fill: parent
                             anchors.leftMargin: 10 * connectionTab.wRatio
                             verticalAlignment: TextInput.AlignVCenter
-                            enabled: unitRow.isCustom && unitRow.unit !== null && unitRow.unit.selected
+                            // Off while an overlay dims the page, which lets
+                            // go of the keyboard until it has gone: the keys
+                            // typed went into the address beneath, and "Yes"
+                            // to the push warning pushed to another unit than
+                            // the one confirmed.
+                            enabled: parent.editable && !connectionTab.overlayShown
                             font.family: "Arial"
                             font.pixelSize: connectionTab.fontSize
                             clip: true

@@ -338,6 +338,52 @@ TEST_F(ConnectionTabTest, AFailedAttemptShowsTheReasonUntilAcknowledged)
     EXPECT_EQ(Message("failedOverlay"), "Failed to connect to\nCustom 10.1.1.2\n");
 }
 
+// Keys typed on the page while a question or a failure dims it: they went
+// into the address field beneath, so "Yes" to the push warning pushed to
+// another address than the one the user had typed and confirmed.
+TEST_F(ConnectionTabTest, KeysTypedWhileAnOverlayShowsLeaveTheAddressBeneath)
+{
+    MakeBackEnd();
+    LoadTab();
+    // Keys to the view's scene go to the item with its focus, as the
+    // computer's keys do.
+    const auto typeOnThePage = [&](const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(mView->quickWindow(), &press);
+            QCoreApplication::sendEvent(mView->quickWindow(), &release);
+        }
+        Settle();
+    };
+    // The view's window active, so that its scene has an item with the focus.
+    mView->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mView.get(), 2000));
+    QQuickItem* field = Item("ipAddressField");
+    ClickUnitRow(0);
+    typeOnThePage("10.0.0.5");
+    ASSERT_EQ(field->property("text").toString(), "10.0.0.5");
+
+    ASSERT_TRUE(Click("pushButton"));
+    QSignalSpy starts(mManager.get(), &tRCM::StartConnectToUnitSignal);
+    ASSERT_TRUE(Click("connectButton"));
+    ASSERT_EQ(ShownOverlays(), QStringList{"pushWarningOverlay"});
+    typeOnThePage("9");
+    EXPECT_EQ(field->property("text").toString(), "10.0.0.5");
+    ASSERT_TRUE(Click("yesButton", Overlay("pushWarningOverlay")));
+    EXPECT_EQ(starts.count(), 1);
+    EXPECT_EQ(mManager->GetSurfaceHostName(), "10.0.0.5");
+
+    Emit(&tRCM::ConnectionAttemptFailedSignal);
+    ASSERT_EQ(ShownOverlays(), QStringList{"failedOverlay"});
+    typeOnThePage("7");
+    EXPECT_EQ(field->property("text").toString(), "10.0.0.5");
+    ASSERT_TRUE(Click("okButton", Overlay("failedOverlay")));
+    // The dialog gone, the field types again.
+    typeOnThePage("1");
+    EXPECT_EQ(field->property("text").toString(), "10.0.0.51");
+}
+
 TEST_F(ConnectionTabTest, LossesAndWarningsWhileConnected)
 {
     MakeBackEnd();
