@@ -345,7 +345,8 @@ Rectangle {
         color: Qt.rgba(0, 0, 0, 0.7)
         visible: false
         z: 10
-        MouseArea { anchors.fill: parent; hoverEnabled: true; preventStealing: true }
+        // The wheel too: it scrolled the list of found units beneath.
+        MouseArea { anchors.fill: parent; hoverEnabled: true; preventStealing: true; onWheel: wheel.accepted = true }
         Rectangle {
             id: panelBox
             anchors.centerIn: parent

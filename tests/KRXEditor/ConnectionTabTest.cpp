@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -382,6 +383,50 @@ TEST_F(ConnectionTabTest, KeysTypedWhileAnOverlayShowsLeaveTheAddressBeneath)
     // The dialog gone, the field types again.
     typeOnThePage("1");
     EXPECT_EQ(field->property("text").toString(), "10.0.0.51");
+}
+
+// The wheel over an overlay scrolled the list of found units beneath it.
+TEST_F(ConnectionTabTest, AnOverlayKeepsTheWheelFromThePage)
+{
+    for (int unit = 1; unit <= 30; ++unit)
+        mFinder->SingleUnitFound(sUnit{QHostAddress(QString("10.0.1.%1").arg(unit)), QString("Rack %1").arg(unit),
+                                       "KRX Find"});
+    MakeBackEnd();
+    LoadTab();
+    QQuickItem* list = Item("unitList");
+    ASSERT_NE(list, nullptr);
+    const QPointF overList = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+    const auto wheel = [&](int notches) {
+        QWheelEvent event(overList, mView->mapToGlobal(overList.toPoint()), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(mView.get(), &event);
+        Settle();
+    };
+    // A wheel turn flicks the list: it is moving at once, and on from there.
+    const auto moved = [&] {
+        return list->property("moving").toBool() || list->property("contentY").toReal() != 0;
+    };
+    const auto stop = [&] {
+        QMetaObject::invokeMethod(list, "cancelFlick");
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        Settle();
+        ASSERT_FALSE(moved());
+    };
+    // Without an overlay the wheel moves the list.
+    wheel(-3);
+    ASSERT_TRUE(moved());
+    stop();
+
+    ClickUnitRow(1);
+    ASSERT_TRUE(Click("pushButton"));
+    ASSERT_TRUE(Click("connectButton"));
+    ASSERT_EQ(ShownOverlays(), QStringList{"pushWarningOverlay"});
+    wheel(-3);
+    EXPECT_FALSE(moved());
+    stop();
+    EXPECT_EQ(ShownOverlays(), QStringList{"pushWarningOverlay"});
+    ASSERT_TRUE(Click("noButton", Overlay("pushWarningOverlay")));
+    EXPECT_EQ(Item("unitRow", nullptr, 1)->property("color").value<QColor>(), QColor(3, 172, 238));
 }
 
 TEST_F(ConnectionTabTest, LossesAndWarningsWhileConnected)
