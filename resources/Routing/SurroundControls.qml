@@ -33,9 +33,13 @@ Item {
         objectName: "surroundBlockingLayer"
         anchors.fill: parent
         color: typeof _blockingLayerColour !== "undefined" ? _blockingLayerColour : "#80000000"
+        // Every button and the wheel end here: a right-button drag turned a
+        // send rotary of the screen beneath and the wheel scrolled its sends.
         MouseArea {
             anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
             onClicked: popup.visible = false
+            onWheel: wheel.accepted = true
         }
     }
 
@@ -49,9 +53,12 @@ Item {
         width: controls.width + 32 * popup.s
         height: controls.height + 57 * popup.s
 
-        // Takes every press on the panel, so that only one beside it closes the popup.
+        // Takes every press and the wheel on the panel, so that only a touch
+        // beside it closes the popup and nothing reaches the screen beneath.
         MouseArea {
             anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel.accepted = true
         }
 
         SendNames {

@@ -43,6 +43,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
+#include <QMouseEvent>
 
 #include <cmath>
 #include <functional>
@@ -1169,6 +1171,88 @@ TEST_F(RoutingScreenSurroundTest, SurroundControlsClampThePadShowDivergenceInLCR
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 700));
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(mWidget->GetHelpSubTag(), screenTag);
+    popup.reset();
+}
+
+namespace {
+// Stands for the routing screen beneath a popup: it takes every button and
+// the wheel, and counts what reaches it.
+class cSurroundPopupPageBeneath : public QQuickItem
+{
+public:
+    cSurroundPopupPageBeneath() { setAcceptedMouseButtons(Qt::AllButtons); }
+    int mPresses = 0;
+    int mWheels = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++mPresses;
+        event->accept();
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        ++mWheels;
+        event->accept();
+    }
+};
+} // namespace
+
+// The 5.1 popup's dimmed layer and panel keep every button and the wheel
+// from the screen beneath, not only the left button: a right-button drag
+// there turned a send rotary under it and the wheel scrolled the send list.
+TEST_F(RoutingScreenSurroundTest, TheSurroundPopupKeepsEveryButtonAndTheWheelFromTheScreenBeneath)
+{
+    MakeWidget();
+    auto* send = static_cast<cRoutingSendData5P1*>(
+        MakeSend("Beneath", Channel(eMainChannelStrip, 0), cRoutingQuickWidget::Input, true));
+    Settle();
+    send->Link(Channel(eInputChannelStrip, 3), 0);
+    Settle();
+
+    QQuickWindow window;
+    window.resize(1024, 768);
+    cSurroundPopupPageBeneath beneath;
+    beneath.setSize(QSizeF(1024, 768));
+    beneath.setParentItem(window.contentItem());
+    std::unique_ptr<QQuickItem> popup = RoutingMakeItem("qrc:/Routing/SurroundControls.qml", send, "backend");
+    ASSERT_NE(popup, nullptr);
+    popup->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 2000));
+    QQuickItem* panel = RoutingChild(popup.get(), "surroundPanel");
+    ASSERT_NE(panel, nullptr);
+    const QPoint beside(5, 700);
+    // The panel's title bar, where no control of its own stands.
+    const QPoint onPanel = panel->mapToScene(QPointF(panel->width() - 12, 12)).toPoint();
+    const auto wheel = [&](QPoint at) {
+        QWheelEvent event(at, window.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    const auto drag = [&](QPoint from, Qt::MouseButton button) {
+        QTest::mousePress(&window, button, Qt::NoModifier, from);
+        QTest::mouseMove(&window, from + QPoint(0, -30));
+        QTest::mouseRelease(&window, button, Qt::NoModifier, from + QPoint(0, -30));
+    };
+    // Hidden, the screen takes them.
+    drag(beside, Qt::RightButton);
+    wheel(beside);
+    ASSERT_EQ(beneath.mPresses, 1);
+    ASSERT_EQ(beneath.mWheels, 1);
+
+    for (QPoint at : {onPanel, beside}) {
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            popup->setVisible(true);
+            wheel(at);
+            EXPECT_TRUE(popup->isVisible()) << at.x() << "," << at.y();
+            drag(at, button);
+            EXPECT_EQ(beneath.mPresses, 1) << at.x() << "," << at.y() << " " << button;
+            EXPECT_EQ(beneath.mWheels, 1) << at.x() << "," << at.y();
+            // Only a touch beside the panel closes it, with any button.
+            EXPECT_EQ(popup->isVisible(), at == onPanel) << at.x() << "," << at.y() << " " << button;
+        }
+    }
     popup.reset();
 }
 
