@@ -453,14 +453,25 @@ TEST_F(EditorProgramTest, TheWindowComesBackWhereItWasLeftWithAndWithoutAWindowM
         }
         QSettings(mSandbox->SettingsFile(), QSettings::IniFormat).remove("MainWindowGeometry");
         // Placed on the first start; moved and made smaller by the user.
+        const int passes = mSandbox->ReadLog().count("SurfaceActionStateChange SurfaceIdentification 3");
         QProcess* first = mSandbox->Start(VORDA_EDITOR_PROGRAM);
         QString window = mSandbox->WaitForWindowNamed(kWindowName, kStartLimitMs);
         ASSERT_FALSE(window.isEmpty());
-        mSandbox->X("xdotool", {"windowsize", "--sync", window, "1200", "800"});
-        mSandbox->X("xdotool", {"windowmove", "--sync", window, "0", "0"});
+        // The program makes its window full screen as the first pass builds,
+        // which on a loaded machine reaches the server after the window is
+        // named and undid a size the user had given before it: the user moves
+        // it once the pass has run, and again should the program's size still
+        // come after.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return mSandbox->ReadLog().count("SurfaceActionStateChange SurfaceIdentification 3") > passes;
+            },
+            kStartLimitMs));
         QRect left;
         ASSERT_TRUE(WaitFor(
             [&] {
+                mSandbox->X("xdotool", {"windowsize", "--sync", window, "1200", "800"});
+                mSandbox->X("xdotool", {"windowmove", "--sync", window, "0", "0"});
                 left = WindowPlace(*mSandbox, window);
                 return left.size() == QSize(1200, 800);
             },
