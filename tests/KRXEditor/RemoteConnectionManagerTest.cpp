@@ -640,6 +640,32 @@ TEST_F(RemoteConnectionManagerTest, CleanUpWaitsForTheBuilderInSteps)
     EXPECT_EQ(mAllDisconnected, 1);
 }
 
+// A link whose object never comes holds the clean-up for a bounded time
+// only; then its links go and the manager is unconnected, and the next
+// clean-up waits its whole time again.
+TEST_F(RemoteConnectionManagerTest, CleanUpGivesUpWaitingForTheBuilderAfterItsLimit)
+{
+    ExpectError("System builder still busy after 30000 ms (clean-up); its links are dropped");
+    AllowError("Can't find = Missing");
+    AllowError("mSourcePath = Missing");
+    AllowError("SourceParam");
+    for (int round = 0; round < 2; ++round) {
+        Connect(tRCM::StageBoxOnly);
+        gSystemBuilder->AddLinkCommandToList(CreateLinkingCommand("Missing", 0x1000, "Missing Too", 0x1000, false, 0, 1),
+                                             false);
+        ASSERT_TRUE(gSystemBuilder->IsBusy());
+        emit mManager->UserCancelledConnectionAttemptSignal();
+        Settle();
+        for (int step = 0; step < tRCM::kCleanupBuilderWaitLimitMs / tRCM::kRetryPeriodMs; ++step) {
+            ASSERT_EQ(mManager->GetActiveStateNames(), QStringList{"Cleanup"}) << "round " << round << " step " << step;
+            FireNext(200);
+        }
+        EXPECT_FALSE(gSystemBuilder->IsBusy());
+        ExpectUnconnected();
+    }
+    EXPECT_EQ(ErrorCount("System builder still busy after 30000 ms (clean-up)"), 2);
+}
+
 TEST_F(RemoteConnectionManagerTest, LocalLinksComeBackOnlyOnceTheBuilderIsIdle)
 {
     int reEnabled = 0;

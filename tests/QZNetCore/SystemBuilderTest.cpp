@@ -319,6 +319,68 @@ TEST_F(SystemBuilderTest, ALostConnectionFollowsTheBehaviour)
     EXPECT_EQ(builder->GetState(), cSystemBuilder::eIdle);
 }
 
+// The unit going takes only the commands that name a unit: the local ones
+// queued beside them (strips a show recall rebuilt while the unit answered)
+// are made still, whether the current command was local or the unit's.
+TEST_F(SystemBuilderTest, ALostUnitTakesTheCommandsNamingAUnitAndTheLocalOnesAreStillMade)
+{
+    AllowError("Can't find = Late Object");
+    AllowError("mSourcePath");
+    AllowError("SourceParam");
+    cFakeNetworkLayer network;
+    network.mHosts["Rack"] = 7;
+    delegate.mBehaviour = cConnectionTerminatedBehaviourDelegate::eAbortAllLinks;
+
+    // The current command is the unit's, searching there.
+    CreateAssignmentsUtility("Object A", 0x1000, "Rack/Remote", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility("Object B", 0x1000, "Object C", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility("Rack/Other", 0x1000, "Object A", 0x1001, false, 0, 0);
+    CreateAssignmentsUtility("Object C", 0x1001, "Object A", 0x1002, false, 0, 0);
+    Pump();
+    ASSERT_EQ(builder->GetState(), cSystemBuilder::eFindingDestination);
+    ASSERT_EQ(network.mFindRequests.size(), 1u);
+    gRegistryRouter->ConnectionTerminated(7);
+    Pump();
+    EXPECT_FALSE(builder->IsBusy());
+    EXPECT_EQ(builder->GetQueuedCount(), 0u);
+    EXPECT_EQ(builder->GetNotAbortedCount(), 2u);
+    EXPECT_EQ(b->GetNumberOfInformListItems(0x1000), 1);
+    EXPECT_EQ(c->GetNumberOfInformListItems(0x1001), 1);
+    EXPECT_EQ(a->GetNumberOfInformListItems(0x1000), 0);
+    EXPECT_EQ(network.mFindRequests.size(), 1u); // nothing more asked of the unit
+    EXPECT_EQ(builder->mExits, 1);
+
+    // The current command is local and waits for its object: it keeps its
+    // place, the unit's commands behind it go, and the rest follow it.
+    CreateAssignmentsUtility("Late Object", 0x1000, "Object B", 0x1001, false, 0, 0);
+    CreateAssignmentsUtility("Object A", 0x1001, "Rack/Remote", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility("Object B", 0x1002, "Object A", 0x1003, false, 0, 0);
+    CreateAssignmentsUtility("Rack/Other", 0x1000, "Object C", 0x1000, false, 0, 0);
+    Pump(1000);
+    Tick(2);
+    ASSERT_TRUE(builder->IsBusy());
+    gRegistryRouter->ConnectionTerminated(7);
+    EXPECT_TRUE(builder->IsBusy());
+    EXPECT_EQ(builder->GetQueuedCount(), 2u);
+    late = std::make_unique<cProbeNetObject>("Late Object", 4);
+    LinkAll();
+    EXPECT_FALSE(builder->IsBusy());
+    EXPECT_EQ(late->GetNumberOfInformListItems(0x1000), 1);
+    EXPECT_EQ(b->GetNumberOfInformListItems(0x1002), 1);
+    EXPECT_EQ(a->GetNumberOfInformListItems(0x1001), 0);
+    EXPECT_EQ(network.mFindRequests.size(), 1u);
+
+    // With only the unit's commands queued, nothing is left and the builder is idle at once.
+    CreateAssignmentsUtility("Object A", 0x1000, "Rack/Remote", 0x1000, false, 0, 0);
+    CreateAssignmentsUtility("Rack/Other", 0x1000, "Object A", 0x1001, false, 0, 0);
+    Pump();
+    ASSERT_TRUE(builder->IsBusy());
+    gRegistryRouter->ConnectionTerminated(7);
+    EXPECT_FALSE(builder->IsBusy());
+    EXPECT_EQ(builder->GetState(), cSystemBuilder::eIdle);
+    EXPECT_EQ(builder->GetQueuedCount(), 0u);
+}
+
 TEST_F(SystemBuilderTest, MisuseIsRefused)
 {
     ExpectError("SystemBuilder allready set!");

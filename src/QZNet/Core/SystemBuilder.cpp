@@ -407,7 +407,7 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId)
             behaviour = mDelegate->GetConnectionTerminatedBehaviour(connectionId);
     }
     if (behaviour == cConnectionTerminatedBehaviourDelegate::eAbortAllLinks) {
-        AbortAllLinksAndExitbusy();
+        AbortLinksToOtherUnits();
         return;
     }
     if (behaviour != cConnectionTerminatedBehaviourDelegate::eSearchAgain)
@@ -435,6 +435,62 @@ void cSystemBuilder::ConnectionTerminated(UWORD connectionId)
         mSeekPending = false;
         ObjectNotFound(path, connectionId, 0xFFFF);
     }
+}
+
+namespace {
+
+bool NamesAnotherUnit(const sParameterLinkingCommand& command)
+{
+    for (const char* path : {command.mSourcePath, command.mDestinationPath})
+        if (memchr(path, '/', strnlen(path, sParameterLinkingCommand::kPathSize)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void cSystemBuilder::AbortLinksToOtherUnits()
+{
+    std::lock_guard<std::recursive_mutex> guard(mBuilderLock);
+    // The local system lives on without the unit: links a change of its own
+    // queued in the meantime (the strips of a new mixer configuration a show
+    // recall brought) are made still, for nothing would queue them again.
+    auto countDropped = [this] {
+        if (mNotAborted.load() > 0)
+            mNotAborted.fetch_sub(1);
+        if (mQueued.load() > 0)
+            mQueued.fetch_sub(1);
+    };
+    if (!mQueueHead) {
+        AbortAllLinksAndExitbusy();
+        return;
+    }
+    sParameterLinkingCommand* kept = mQueueHead;
+    while (sParameterLinkingCommand* next = kept->mNext) {
+        if (NamesAnotherUnit(*next)) {
+            kept->mNext = next->mNext;
+            delete next;
+            countDropped();
+        } else {
+            kept = next;
+        }
+    }
+    mQueueTail = kept;
+    // The current command carries on where it was unless it names the unit:
+    // its search there will never be answered.
+    if (!NamesAnotherUnit(*mQueueHead))
+        return;
+    if (!mQueueHead->mNext) {
+        AbortAllLinksAndExitbusy();
+        return;
+    }
+    countDropped();
+    mState.store(eIdle);
+    mSourceConnectionId = mSourceHandle = 0xFFFF;
+    mDestinationConnectionId = mDestinationHandle = 0xFFFF;
+    mSeekPending = false;
+    ClearObjectCache();
+    NextLinkingCommand();
 }
 
 void cSystemBuilder::AbortAllLinksAndExitbusy()

@@ -76,6 +76,9 @@ private:
     bool NamesADepartedObject(const sParameterLinkingCommand& command) const;
     // Drops such commands at the head, without a search.
     void SkipDepartedCommands();
+    // The unit a connection reached is gone: the commands naming any other
+    // unit go, the local ones are kept and the builder goes on with them.
+    void AbortLinksToOtherUnits();
     void SendLinkRequest(UWORD method, UWORD toConnection, UWORD toHandle, UWORD subscriberConnection,
                          UWORD subscriberHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE datagram,
                          UBYTE sendNow);

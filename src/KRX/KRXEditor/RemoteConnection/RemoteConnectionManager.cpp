@@ -615,13 +615,20 @@ void cRemoteConnectionManager::UnitLowTTLWarning(UWORD ConnectionId, bool Low)
 void cRemoteConnectionManager::CleanupStateEntered()
 {
     if (IsBuilderBusy()) {
-        const int attempt = mAttempt;
-        Later(kRetryPeriodMs, [this, attempt] {
-            if (attempt == mAttempt)
-                CleanupStateEntered();
-        });
-        return;
+        if (mCleanupWaitedMs < kCleanupBuilderWaitLimitMs) {
+            mCleanupWaitedMs += kRetryPeriodMs;
+            const int attempt = mAttempt;
+            Later(kRetryPeriodMs, [this, attempt] {
+                if (attempt == mAttempt)
+                    CleanupStateEntered();
+            });
+            return;
+        }
+        QZ_ERROR("System builder still busy after %d ms (clean-up); its links are dropped", mCleanupWaitedMs);
+        gSystemBuilder->ReportCurrentLinkAsAnError();
+        gSystemBuilder->AbortAllLinksAndExitbusy();
     }
+    mCleanupWaitedMs = 0;
     // Every retry of the attempt that ended is void from here on.
     ++mAttempt;
     ClearupConnectionObjects();

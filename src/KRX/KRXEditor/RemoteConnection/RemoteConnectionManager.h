@@ -65,6 +65,10 @@ public:
     static constexpr int kSceneProgressPeriodMs = 25;
     // 35 s without a new link.
     static constexpr int kLinkNoProgressLimit = 175;
+    // The clean-up waits for the builder to let go of the unit's objects, in
+    // steps of the retry period, up to this long; a local link whose object
+    // never comes would otherwise hold it, and the connection page, for ever.
+    static constexpr int kCleanupBuilderWaitLimitMs = 30000;
     static constexpr const char* kSurfaceDiscoveryName = "Remote Surface Discovery Object";
     static constexpr const char* kStageBoxDiscoveryName = "Remote Stagebox Discovery Object";
     // The internal show that carries the local settings over a reconfiguration restart.
@@ -343,6 +347,8 @@ private:
     // Bumped by each attempt and each clean-up, so a pending retry of an
     // attempt that has ended does nothing.
     int mAttempt = 0;
+    // How long the clean-up of the attempt that ended has waited for the builder.
+    int mCleanupWaitedMs = 0;
     std::atomic<int> mConnectionPhase{0};
     mutable std::mutex mReasonLock;
     QString mConnectionFailureReason;
