@@ -209,6 +209,45 @@ TEST_F(ScenePlaylistFormTest, DropsInsertByTheNearestRowBoundarySelectAndSendThe
     EXPECT_EQ(Shown(), (std::vector<UWORD>{7, 12, 7, 30}));
 }
 
+// A full list of 500 cues takes a drop above its end, losing its last cue; a
+// drop below its last row is refused, and the list stays where the user had
+// scrolled it, with the last cue selected, drawn as it was before the drop.
+TEST_F(ScenePlaylistFormTest, AFullListTakesNoCueAfterItsEndAndStaysScrolledThere)
+{
+    Make();
+    std::vector<UWORD> full(500);
+    for (size_t i = 0; i < full.size(); ++i)
+        full[i] = UWORD((i * 7) % 500);
+    ReportCues(full);
+    cDragAndDropListboxWidget* list = Ui().mCurrentPlaylistListbox;
+    ASSERT_EQ(list->GetItemCount(), 500);
+    list->SetSelectedIndex(499);
+    Settle();
+    ASSERT_EQ(mPage->GetSelectedIndex(), 499);
+    const QImage atTheEnd = list->grab().toImage();
+    ASSERT_GT(list->GetPixelsOffset(), 0);
+    const int offset = list->GetPixelsOffset();
+
+    Intermediary()->ClearReceived();
+    AllowError("Insert Index 500 out of bounds");
+    Drop(3, list->height() - 3);
+    EXPECT_EQ(Shown(), full);
+    EXPECT_EQ(list->GetPixelsOffset(), offset);
+    EXPECT_EQ(list->GetSelectedIndex(), 499);
+    EXPECT_EQ(mPage->GetSelectedIndex(), 499);
+    EXPECT_TRUE(list->grab().toImage() == atTheEnd) << "the list moved away from its end";
+    for (const std::vector<UWORD>& sent : SentLists())
+        EXPECT_EQ(sent, full);
+
+    // Before the last row the cue goes in and the old last cue goes.
+    Drop(3, list->height() - Row() + 3);
+    std::vector<UWORD> expected = full;
+    expected[499] = 3;
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(mPage->GetSelectedIndex(), 499);
+    EXPECT_EQ(list->GetPixelsOffset(), offset);
+}
+
 TEST_F(ScenePlaylistFormTest, DeletesKeepTheSelectionOnItsCueAndMovesSwapNeighbours)
 {
     Make();

@@ -386,9 +386,13 @@ void cScenePlaylistForm::ItemDropped(cDragAndDropListboxWidget* list, QDropEvent
         list->AddItemLater(mCueListWidgetManager.GetSceneListWidget(i));
     list->UpdateList();
     UpdateDropHelp();
-    if (index < list->GetItemCount()) {
-        list->SetSelectedIndex(index, offset);
-        mSelectedIndex = index;
+    // A drop after the last row of a full list is refused; the list was
+    // emptied and refilled all the same, so its scroll position and selection
+    // are put back there too, on its last cue, or it would jump to its top.
+    const int selected = std::min(index, list->GetItemCount() - 1);
+    if (selected >= 0) {
+        list->SetSelectedIndex(selected, offset);
+        mSelectedIndex = selected;
     }
     UpdateMoveButtons();
     FlushCueListToManager();
