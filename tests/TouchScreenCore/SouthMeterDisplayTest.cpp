@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -34,6 +35,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <set>
@@ -379,6 +381,59 @@ TEST_F(SouthMeterDisplayTest, StripKeysKeepGapsAndARebuildTakesNewNames)
     EXPECT_FALSE(view->GetStripModel()->at(1)->hidden());
     EXPECT_EQ(Strips(view)[2], mChannels->GetChannel(eInputChannelStrip, 6));
     EXPECT_EQ(view->GetStripModel()->at(2)->leftMeterBackend()->GetNetObjectName(), "meter_view_12_meter_2");
+}
+
+// A hidden view makes its strips in slices in the background. A show recall
+// remakes the south area's views: a view that goes while its strips are still
+// loading takes their context away at once, and each strip would go on loading
+// in a context that is gone and be given up with a message.
+TEST_F(SouthMeterDisplayTest, AViewThatGoesWhileItsStripsAreHalfLoadedLeavesNoMessage)
+{
+    const cSouthMeterDisplay::tStripKeys keys = {
+        {sChannelStripKey(eInputChannelStrip, 6), sChannelStripKey(eInputChannelStrip, 14),
+         sChannelStripKey(eInputChannelStrip, 19)},
+    };
+    cSouthMeterDisplay* view = Make(cSouthMeterConfigData::eUser3, 21);
+    LinkStrips();
+    view->resize(1024, 166);
+    Pump();
+    QQmlIncubationController* incubation = view->engine()->incubationController();
+    ASSERT_NE(incubation, nullptr);
+    view->RebuildChannelObjectList(keys);
+    ASSERT_EQ(incubation->incubatingObjectCount(), 3);
+    // A slice that is over at once: the first strip has begun and waits for more.
+    std::atomic<bool> more{false};
+    incubation->incubateWhile(&more);
+    ASSERT_EQ(incubation->incubatingObjectCount(), 3);
+
+    // Qt reports a strip given up half way as information, which the
+    // fixture's catcher lets pass: every message is caught here.
+    static QStringList sEveryMessage;
+    sEveryMessage.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { sEveryMessage.append(message); });
+    mViews.clear();
+    LinkStrips();
+    FlushDeletes();
+    Pump();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(incubation->incubatingObjectCount(), 0);
+    EXPECT_TRUE(sEveryMessage.isEmpty()) << sEveryMessage.join("\n").toStdString();
+
+    // The view made in its place shows the same strips.
+    cSouthMeterDisplay* again = Make(cSouthMeterConfigData::eUser3, 31);
+    again->RebuildChannelObjectList(keys);
+    LinkStrips();
+    again->resize(1024, 166);
+    again->show();
+    Pump();
+    QQuickItem* row = again->rootObject()->findChild<QQuickItem*>("southMeterRow");
+    ASSERT_NE(row, nullptr);
+    int strips = 0;
+    for (QQuickItem* loader : row->childItems())
+        for (QQuickItem* strip : loader->childItems())
+            strips += strip->objectName() == "southChannelStrip" ? 1 : 0;
+    EXPECT_EQ(strips, 3);
 }
 
 TEST_F(SouthMeterDisplayTest, ARightHandSideIsMeteredThroughItsPair)

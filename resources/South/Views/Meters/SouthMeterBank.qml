@@ -112,6 +112,11 @@ Item {
                              && x + root.scaleWidth <= root.sightTo
                     asynchronous: !visible
                     sourceComponent: (unwrapped && unwrapped.IsValid) ? stripComponent : gapComponent
+                    // A view that goes takes its rows' context away at once
+                    // and deletes their items later: a strip still loading in
+                    // slices would go on in a context that is gone, and be
+                    // given up with a message.
+                    Component.onDestruction: active = false
                 }
             }
         }
