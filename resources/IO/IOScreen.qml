@@ -127,7 +127,7 @@ Item {
             anchors.bottom: assignBar.top
             anchors.margins: 9 * ioRoot.s
 
-            Loader {
+            IncubatingLoader {
                 id: outputPage
                 objectName: "ioOutputPage"
                 anchors.fill: parent
@@ -137,7 +137,7 @@ Item {
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return !!ioRoot.config && ioRoot.pagesWanted; })
                 sourceComponent: Component { OutputPatchingMatrix { popupParent: ioRoot } }
             }
-            Loader {
+            IncubatingLoader {
                 id: inputPage
                 objectName: "ioInputPage"
                 anchors.fill: parent
@@ -147,7 +147,7 @@ Item {
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return !!ioRoot.config && ioRoot.pagesWanted; })
                 sourceComponent: Component { InputPatchingMatrix { popupParent: ioRoot } }
             }
-            Loader {
+            IncubatingLoader {
                 id: tieLinePage
                 objectName: "ioTieLinePage"
                 anchors.fill: parent

@@ -106,7 +106,7 @@ Item {
             // shown while that view is selected.
             Repeater {
                 model: root.owner ? root.owner.viewModes : null
-                delegate: Loader {
+                delegate: IncubatingLoader {
                     id: loader
                     objectName: "settingsLoader"
                     readonly property var config: model.qtObject

@@ -37,12 +37,8 @@ Item {
     }
     onEnableMouseControlChanged: if (enableMouseControl) glowWanted = true
     Component.onCompleted: if (tftConnectable || enableMouseControl) glowWanted = true
-    // A list that makes its rows again takes the old rows' context away at
-    // once and deletes their items later: a glow still loading in slices
-    // would go on in a context that is gone, and be given up with a message.
-    Component.onDestruction: glowLoader.active = false
 
-    Loader {
+    IncubatingLoader {
         id: glowLoader
         objectName: "panGlowLoader"
         anchors.fill: parent

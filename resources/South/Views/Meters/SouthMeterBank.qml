@@ -103,7 +103,7 @@ Item {
                 // Every row's strip is made: at once while it is in sight
                 // and the view is shown, in the background otherwise, so a
                 // strip flicked into sight is already there.
-                delegate: Loader {
+                delegate: IncubatingLoader {
                     id: loader
                     readonly property var strip: model.qtObject
                     readonly property var unwrapped: strip ? strip.unwrap : null
@@ -112,11 +112,6 @@ Item {
                              && x + root.scaleWidth <= root.sightTo
                     asynchronous: !visible
                     sourceComponent: (unwrapped && unwrapped.IsValid) ? stripComponent : gapComponent
-                    // A view that goes takes its rows' context away at once
-                    // and deletes their items later: a strip still loading in
-                    // slices would go on in a context that is gone, and be
-                    // given up with a message.
-                    Component.onDestruction: active = false
                 }
             }
         }
