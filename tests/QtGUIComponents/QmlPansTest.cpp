@@ -2,6 +2,7 @@
 // drag, the surround pan's dot dragged on two drivers of its own.
 #include "QmlControlsTestSupport.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "support/QmlMessageCatcher.h"
 
 #include <QImage>
 #include <QQmlEngine>
@@ -10,6 +11,7 @@
 #include <atomic>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -186,15 +188,13 @@ TEST_F(QmlPansTest, RowsMadeAgainWhileAPanGlowIsHalfLoadedLeaveNoMessage)
 
     // Qt reports a glow given up half way as information, which the
     // fixture's catcher lets pass: every message is caught here.
-    static QStringList sEveryMessage;
-    sEveryMessage.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& message) { sEveryMessage.append(message); });
+    auto catcher = std::make_unique<cEveryMessageCatcher>();
     sends->setProperty("model", 1);
     Settle();
-    qInstallMessageHandler(previous);
+    const QStringList messages = catcher->Take();
+    catcher.reset();
     EXPECT_EQ(incubation->incubatingObjectCount(), 0);
-    EXPECT_TRUE(sEveryMessage.isEmpty()) << sEveryMessage.join("\n").toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
     // The row made again has its glow.
     QQuickItem* pan = nullptr;
     ASSERT_TRUE(QMetaObject::invokeMethod(sends, "itemAt", Q_RETURN_ARG(QQuickItem*, pan), Q_ARG(int, 0)));

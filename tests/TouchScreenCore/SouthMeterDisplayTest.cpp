@@ -408,17 +408,15 @@ TEST_F(SouthMeterDisplayTest, AViewThatGoesWhileItsStripsAreHalfLoadedLeavesNoMe
 
     // Qt reports a strip given up half way as information, which the
     // fixture's catcher lets pass: every message is caught here.
-    static QStringList sEveryMessage;
-    sEveryMessage.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& message) { sEveryMessage.append(message); });
+    auto catcher = std::make_unique<cEveryMessageCatcher>();
     mViews.clear();
     LinkStrips();
     FlushDeletes();
     Pump();
-    qInstallMessageHandler(previous);
+    const QStringList messages = catcher->Take();
+    catcher.reset();
     EXPECT_EQ(incubation->incubatingObjectCount(), 0);
-    EXPECT_TRUE(sEveryMessage.isEmpty()) << sEveryMessage.join("\n").toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 
     // The view made in its place shows the same strips.
     cSouthMeterDisplay* again = Make(cSouthMeterConfigData::eUser3, 31);

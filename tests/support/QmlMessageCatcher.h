@@ -36,3 +36,30 @@ private:
     static inline std::mutex sMutex;
     static inline QStringList sMessages;
 };
+
+// Every message of the process, information and debug lines too, caught
+// while one catcher lives and kept from the handler before it: Qt reports
+// some faults (an incubation given up half way) only as information.
+class cEveryMessageCatcher
+{
+public:
+    cEveryMessageCatcher() { sPrevious = qInstallMessageHandler(&cEveryMessageCatcher::Handle); }
+    ~cEveryMessageCatcher() { qInstallMessageHandler(sPrevious); }
+    static QStringList Take()
+    {
+        std::lock_guard<std::mutex> lock(sMutex);
+        QStringList messages = sMessages;
+        sMessages.clear();
+        return messages;
+    }
+
+private:
+    static void Handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        std::lock_guard<std::mutex> lock(sMutex);
+        sMessages.append(message);
+    }
+    static inline QtMessageHandler sPrevious = nullptr;
+    static inline std::mutex sMutex;
+    static inline QStringList sMessages;
+};
