@@ -207,6 +207,31 @@ TEST_F(cSurfaceRootTest, RecallFilterReachesTheOptionCardOfItsSlot)
     EXPECT_FALSE(SurfaceRootTestFile::Registered("MADI Set-up Option Card, 05"));
 }
 
+// A surface scene holds the settings of the cards in the surface's slots:
+// the objects of the fitted cards, slot by slot, are what a store queues.
+TEST_F(cSurfaceRootTest, SceneHostNamesTheObjectsOfTheFittedCards)
+{
+    struct sCase
+    {
+        QStringList mCards;
+        std::vector<std::string> mNames;
+    };
+    const sCase cases[] = {
+        {{"3", "4"}, {"Vek Option Card Status. Option Card, 04", "MADI Set-up Option Card, 05"}},
+        {{"0", "4"}, {"MADI Set-up Option Card, 05"}},
+        {{"4", "0"}, {"MADI Set-up Option Card, 04"}},
+        {{"0", "0"}, {}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.mCards.join(",").toStdString());
+        QSettings().setValue(SETTING_SURFACE_OPTION_CARDS, c.mCards);
+        Start();
+        EXPECT_EQ(c.mNames, mSurface->GetOptionCardObjectNames());
+        Stop();
+    }
+    QSettings().remove(SETTING_SURFACE_OPTION_CARDS);
+}
+
 // The discovery responder exists only when asked for, answers the surface's
 // own find string with the identification's unit name, and goes at teardown.
 TEST_F(cSurfaceRootTest, FindMeAnswersWithTheUnitName)

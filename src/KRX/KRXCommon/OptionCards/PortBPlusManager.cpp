@@ -3,10 +3,12 @@
 #include "Common/Qt/DebugTrace.h"
 #include "KRX/KRXCommon/Hardware/USBManager.h"
 #include "KRX/KRXCommon/OptionCards/OptionCardDiscoveryNetObject.h"
+#include "KRX/KRXCommon/OptionCards/OptionCardDriverBase.h"
 #include "KRX/KRXCommon/OptionCards/PortBAdapter.h"
 #include "KRX/KRXCommon/OptionCards/PortBPlusGigaVek.h"
 #include "KRX/KRXCommon/OptionCards/PortBPlusWaves3.h"
 #include "KRX/KRXCommon/SettingsKeys.h"
+#include "QZNet/Core/NetObject.h"
 
 #include <algorithm>
 #include <vector>
@@ -103,6 +105,17 @@ void cPortBPlusManager::SetRecallFilter(UBYTE slot, bool filtered)
 {
     if (slot < mSlots && mDrivers[slot])
         mDrivers[slot]->SetRecallFilter(filtered);
+}
+
+std::vector<std::string> cPortBPlusManager::GetNetObjectNames() const
+{
+    std::vector<std::string> names;
+    for (UBYTE slot = 0; slot < mSlots; ++slot) {
+        const cNetObject* object = mDrivers[slot] ? mDrivers[slot]->GetNetObject() : nullptr;
+        if (object)
+            names.emplace_back(object->GetObjectName());
+    }
+    return names;
 }
 
 bool cPortBPlusManager::USBSetup()

@@ -6,6 +6,8 @@
 #include "KRX/KRXCommon/Hardware/USBDriverBase.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class cNonVolatileStorageManager;
 class cOptionCardDiscoveryNetObject;
@@ -28,6 +30,8 @@ public:
     void EnableOE(UBYTE slot);
     void CreateNetObjects(cNonVolatileStorageManager& storage);
     void SetRecallFilter(UBYTE slot, bool filtered);
+    // The net objects of the fitted cards that scenes hold, in slot order.
+    std::vector<std::string> GetNetObjectNames() const;
 
     UBYTE GetNumberOfSlots() const { return mSlots; }
     UBYTE GetFirstSlot() const { return mFirstSlot; }

@@ -126,14 +126,5 @@ void cStageBoxRackIO::LoadOfflineCorvexDevice(UBYTE port)
 
 std::vector<std::string> cStageBoxRackIO::GetOptionCardObjectNames() const
 {
-    std::vector<std::string> names;
-    if (!mOptionCards)
-        return names;
-    for (UBYTE slot = 0; slot < mOptionCards->GetNumberOfSlots(); ++slot) {
-        const cOptionCardDriverBase* driver = mOptionCards->GetDriver(slot);
-        const cNetObject* object = driver ? driver->GetNetObject() : nullptr;
-        if (object)
-            names.emplace_back(object->GetObjectName());
-    }
-    return names;
+    return mOptionCards ? mOptionCards->GetNetObjectNames() : std::vector<std::string>();
 }

@@ -784,6 +784,11 @@ void cSurface::UserChanged()
         mChannelSelector->NewUserPermissions();
 }
 
+std::vector<std::string> cSurface::GetOptionCardObjectNames() const
+{
+    return mOptionCardManager ? mOptionCardManager->GetNetObjectNames() : std::vector<std::string>();
+}
+
 void cSurface::SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& sceneFilter)
 {
     cSurfaceSceneSafesOrRecallFilter filter;

@@ -135,7 +135,7 @@ public:
     void NewInputPreAmpOption(UBYTE input) override;
     void UserChanged() override;
     void SetRecallFilters(cSurfaceSceneSafesOrRecallFilter& filter) override;
-    std::vector<std::string> GetOptionCardObjectNames() const override { return {}; }
+    std::vector<std::string> GetOptionCardObjectNames() const override;
     void SetSurfaceLock(bool locked) override;
     // A simulated expander device on the surface's own link, read from the settings.
     void LoadOfflineCorvexDevice(UBYTE device) override;
