@@ -9,11 +9,15 @@
 
 #include <mutex>
 
-class cQmlMessageCatcher
+// `Every`: every message, information and debug lines too, kept from the
+// handler before it (Qt reports some faults, an incubation given up half
+// way, only as information); otherwise warnings and errors, passed on.
+template <bool Every>
+class tMessageCatcher
 {
 public:
-    cQmlMessageCatcher() { sPrevious = qInstallMessageHandler(&cQmlMessageCatcher::Handle); }
-    ~cQmlMessageCatcher() { qInstallMessageHandler(sPrevious); }
+    tMessageCatcher() { sPrevious = qInstallMessageHandler(&tMessageCatcher::Handle); }
+    ~tMessageCatcher() { qInstallMessageHandler(sPrevious); }
     static QStringList Take()
     {
         std::lock_guard<std::mutex> lock(sMutex);
@@ -25,11 +29,11 @@ public:
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (type != QtDebugMsg && type != QtInfoMsg) {
+        if (Every || (type != QtDebugMsg && type != QtInfoMsg)) {
             std::lock_guard<std::mutex> lock(sMutex);
             sMessages.append(message);
         }
-        if (sPrevious)
+        if (!Every && sPrevious)
             sPrevious(type, context, message);
     }
     static inline QtMessageHandler sPrevious = nullptr;
@@ -37,29 +41,6 @@ private:
     static inline QStringList sMessages;
 };
 
-// Every message of the process, information and debug lines too, caught
-// while one catcher lives and kept from the handler before it: Qt reports
-// some faults (an incubation given up half way) only as information.
-class cEveryMessageCatcher
-{
-public:
-    cEveryMessageCatcher() { sPrevious = qInstallMessageHandler(&cEveryMessageCatcher::Handle); }
-    ~cEveryMessageCatcher() { qInstallMessageHandler(sPrevious); }
-    static QStringList Take()
-    {
-        std::lock_guard<std::mutex> lock(sMutex);
-        QStringList messages = sMessages;
-        sMessages.clear();
-        return messages;
-    }
-
-private:
-    static void Handle(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        std::lock_guard<std::mutex> lock(sMutex);
-        sMessages.append(message);
-    }
-    static inline QtMessageHandler sPrevious = nullptr;
-    static inline std::mutex sMutex;
-    static inline QStringList sMessages;
-};
+using cQmlMessageCatcher = tMessageCatcher<false>;
+// Every message of the process while one lives.
+using cEveryMessageCatcher = tMessageCatcher<true>;
