@@ -12,12 +12,7 @@ Rectangle {
         anchors.fill: parent
         onReleased: layer.closeRequest()
     }
-    // Takes the wheel and every button but the left, which the touch area
-    // has: a scroll never moves the page below, and a right-button drag no
-    // longer panned or turned what lies under the layer.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons & ~Qt.LeftButton
-        onWheel: {}
-    }
+    // The rest: a scroll never moves the page below, nor a right-button drag
+    // pans or turns what lies under the layer.
+    OtherButtonsArea {}
 }

@@ -185,14 +185,9 @@ Item {
                     touchScreenImage.state = "small";
             }
         }
-        // The touch area takes the left button only: right clicks and wheel
-        // turns went through to the strips of the bank row beneath and acted
-        // on them. These are taken here and do nothing.
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons & ~Qt.LeftButton
-            onWheel: wheel.accepted = true
-        }
+        // Right clicks and wheel turns went through to the strips of the
+        // bank row beneath and acted on them.
+        OtherButtonsArea {}
     }
     Rectangle {
         id: blockingLayerTop
@@ -213,14 +208,9 @@ Item {
                     touchScreenImage.state = "small";
             }
         }
-        // The touch area takes the left button only: right clicks and wheel
-        // turns went through to the strips of the bank row beneath and acted
-        // on them. These are taken here and do nothing.
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons & ~Qt.LeftButton
-            onWheel: wheel.accepted = true
-        }
+        // Right clicks and wheel turns went through to the strips of the
+        // bank row beneath and acted on them.
+        OtherButtonsArea {}
     }
 
     Rectangle {

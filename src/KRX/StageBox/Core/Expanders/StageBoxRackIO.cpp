@@ -2,7 +2,6 @@
 
 #include "KRX/KRXCommon/Expanders/CorvexDriver.h"
 #include "KRX/KRXCommon/Expanders/CorvexNetObject.h"
-#include "KRX/KRXCommon/OptionCards/OptionCardDriverBase.h"
 #include "KRX/KRXCommon/OptionCards/PortBPlusManager.h"
 #include "KRX/StageBox/Core/AudioCore/AudioCoreSeld.h"
 #include "KRX/StageBox/Core/Expanders/StageBoxCorvexAnalogueInputDriver.h"
@@ -10,7 +9,6 @@
 #include "KRX/StageBox/Core/Expanders/StageBoxCorvexDigitalDrivers.h"
 #include "KRX/StageBox/Core/Expanders/StageBoxMacAddressManager.h"
 #include "KRX/StageBox/Core/Expanders/StageBoxMicPreDriver.h"
-#include "QZNet/Core/NetObject.h"
 
 cStageBoxRackIO::cStageBoxRackIO(const cStageBoxMacAddressManager* macAddresses) : mMacAddresses(macAddresses) {}
 
