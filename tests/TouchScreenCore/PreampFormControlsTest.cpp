@@ -10,6 +10,7 @@
 #include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/PreampModelImages.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "KRX/KRXQtGUIComponents/FormHolder.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "KRX/KRXQtGUIComponents/BlockingWidget.h"
@@ -17,12 +18,14 @@
 #include "KRX/KRXQtGUIComponents/PreampModelTypeWatcher.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "support/ProbeNetObject.h"
 
 #include <cmath>
 
@@ -372,6 +375,16 @@ TEST_F(PreampFormControlsTest, AMixPageAsksNothingAndGuardsItsExternalInput)
     EXPECT_EQ(Page()->GetHelpTag(), "ExtIn");
     EXPECT_FALSE(Shown(Ui().mPreampModelHint));
     EXPECT_FALSE(Page()->IsContextMenuEnabled());
+    // Nor does the Setup key offer the page's options for it.
+    {
+        cProbeNetObject surfaceKeys(cUISetupSwitchManager::kSurfaceSwitchManagerName, 1);
+        cUISetupSwitchManager setup(cUISetupSwitchManager::kObjectName);
+        Settle();
+        Page()->GetContextMenu()->ConnectSetupSwitch(true);
+        setup.SwitchState(true);
+        EXPECT_TRUE(Page()->GetContextMenu()->GetSetupIndicator()->isHidden());
+        setup.SwitchState(false);
+    }
     const bool aux = mix->GetChannelStripKey().mType == eMonoAuxChannelStrip ||
                      mix->GetChannelStripKey().mType == eStereoAuxChannelStrip;
     const bool group = mix->GetChannelStripKey().mType == eMonoGroupChannelStrip ||

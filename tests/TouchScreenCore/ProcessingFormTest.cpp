@@ -1,6 +1,7 @@
 // The processing screen: the tab group of each kind of channel, pages made on
 // first show and shared between tabs, tab requests, and the PEQ/compressor
 // order of one input or of all of them.
+#include "KRX/KRXCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "KRX/KRXQtGUIComponents/FormContextMenu.h"
 #include "KRX/KRXQtGUIComponents/PopupMessage.h"
 #include "KRX/KRXQtGUIComponents/Tab.h"
@@ -16,6 +17,7 @@
 #include "ProcessingTestSupport.h"
 #include "QmlTextFitTestSupport.h"
 #include "TextFitTestSupport.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "support/ProbeNetObject.h"
@@ -409,6 +411,43 @@ TEST_F(ProcessingFormTest, UnknownScreenStatesAreLoggedAndSelectingAnotherKindCl
     ASSERT_TRUE(mForm->GetContextMenu()->IsOpen());
     Select(Channel(eDCAChannelStrip, 0));
     EXPECT_FALSE(mForm->GetContextMenu()->IsOpen());
+}
+
+// The Setup key offers the channel options over inputs only. A matrix, an
+// aux, an FX return or a DCA shows no indicator for them, also once the screen
+// has been hidden and shown again with that channel selected (as another mode
+// key and back does), and the next input offers them again.
+TEST_F(ProcessingFormTest, TheSetupKeyOffersTheChannelOptionsOverInputsOnly)
+{
+    Build();
+    cUISetupSwitchManager* setup = mHolder->GetUISetupSwitchManager();
+    ASSERT_NE(setup, nullptr);
+    const QWidget* indicator = mForm->GetContextMenu()->GetSetupIndicator();
+    auto offered = [&] {
+        setup->SwitchState(true);
+        const bool shown = !indicator->isHidden();
+        setup->SwitchState(false);
+        return shown;
+    };
+    Select(Channel(eInputChannelStrip, 2));
+    EXPECT_TRUE(offered());
+
+    const std::pair<eChannelStripType, UBYTE> others[] = {
+        {eMonoMatrixChannelStrip, 0}, {eMonoAuxChannelStrip, 1}, {eFXReturnChannelStrip, 1}, {eDCAChannelStrip, 0}};
+    for (const auto& [type, number] : others) {
+        SCOPED_TRACE(int(type));
+        cChannel* channel = Channel(type, number);
+        ASSERT_NE(channel, nullptr);
+        Select(channel);
+        EXPECT_FALSE(offered());
+        mForm->AboutToHideForm();
+        mForm->AboutToShowForm();
+        EXPECT_FALSE(mForm->IsContextMenuEnabled());
+        EXPECT_FALSE(offered());
+    }
+    Select(Channel(eInputChannelStrip, 4));
+    EXPECT_TRUE(mForm->IsContextMenuEnabled());
+    EXPECT_TRUE(offered());
 }
 
 } // namespace

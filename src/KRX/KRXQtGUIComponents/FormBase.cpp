@@ -275,6 +275,14 @@ QPoint cFormBase::GetFormHolderOffset() const
     return mapToGlobal(QPoint(0, 0)) - mFormHolder->mapToGlobal(QPoint(0, 0));
 }
 
+void cFormBase::EnableContextMenu(bool enabled)
+{
+    if (!mContextMenu)
+        return;
+    mContextMenu->setEnabled(enabled);
+    SetContextMenuEnabled(enabled);
+}
+
 void cFormBase::SetContextMenuEnabled(bool enabled)
 {
     if (!mContextMenu || enabled == mContextMenuEnabled)

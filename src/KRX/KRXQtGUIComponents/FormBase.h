@@ -89,6 +89,10 @@ protected:
     void SetContextMenu(cFormContextMenu* menu);
     // Marks the menu as waiting to reopen and closes it now, if it is open.
     void ForceCloseContextMenuForLater();
+    // Offers the menu or takes it away, now and for later: the Setup key's
+    // indicator and every later show of the form read the menu widget's own
+    // enabled state, so it is set there as well as the form's availability.
+    void EnableContextMenu(bool enabled);
 
     cFormContextMenu* mContextMenu = nullptr;
     bool mIsShowing = false;

@@ -332,7 +332,7 @@ void cProcessingForm::ChangeChannel(cChannel* Channel)
     }
     mChannel = Channel;
 
-    SetContextMenuEnabled(isInput);
+    EnableContextMenu(isInput);
     if (mContextMenu && mContextMenu->IsOpen()) {
         if (isInput)
             UpdateChannelTitle();

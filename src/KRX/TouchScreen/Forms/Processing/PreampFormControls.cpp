@@ -734,7 +734,7 @@ void cPreampForm::UpdateFormContextMenu()
 {
     const bool enabled = mChannel && mChannel->IsInputKind() &&
                          cUIManagerHolder::Instance()->GetCurrentUserPermission(eUP_ControlSetup);
-    SetContextMenuEnabled(enabled);
+    EnableContextMenu(enabled);
 }
 
 void cPreampForm::PermissionChanged(bool, eUserPermissions Permission)

@@ -1098,7 +1098,7 @@ void cScenesForm::PermissionChanged(bool HasPermission, eUserPermissions Permiss
         return;
     if (!HasPermission && !InitialChange && mRecallFilterShowing)
         RecallSafesClosing(true);
-    SetContextMenuEnabled(HasPermission);
+    EnableContextMenu(HasPermission);
 }
 
 void cScenesForm::AboutToShowForm()
