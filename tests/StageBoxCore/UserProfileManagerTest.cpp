@@ -253,6 +253,40 @@ TEST_F(UserProfileManagerTest, DamagedFilesAndBadMessages)
     EXPECT_EQ(mManager->GetUserProfile(10), cUserProfile());
 }
 
+TEST_F(UserProfileManagerTest, AProfileFileWithoutAReadableSceneLineGetsNoLoginScene)
+{
+    Make();
+    const QString hash = QString::number(BLANK_PASSWORD_HASH);
+    struct
+    {
+        const char* mWhat;
+        QStringList mLines;
+    } cases[] = {
+        {"cut after the active line", {"1", "User 4", hash, "0"}},
+        {"cut inside the description", {"1", "User 4", hash, "0", "desc"}},
+        {"a scene line of letters", UserProfileDefaultLines("User 4", hash, "0")},
+        {"a scene past 16 bits", UserProfileDefaultLines("User 4", hash, "0")},
+    };
+    cases[2].mLines[5] = "x5";
+    cases[3].mLines[5] = "95535";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mWhat);
+        UserProfileWriteLines(cUserProfileManager::GetUserProfileFilePath(3), c.mLines);
+        ExpectError("holds no login scene");
+        Make();
+        VerifyAndClearErrors();
+        // The default's "none", not Scene 1 or a wrapped number.
+        EXPECT_EQ(mManager->GetUserProfile(3).GetSceneToRecall(), 65535);
+        EXPECT_STREQ(mManager->GetUserProfile(3).GetName(), "User 4");
+    }
+    // A readable scene is still taken.
+    QStringList good = UserProfileDefaultLines("User 4", hash, "0");
+    good[5] = "0";
+    UserProfileWriteLines(cUserProfileManager::GetUserProfileFilePath(3), good);
+    mManager->ReadAndStoreUserProfile(3);
+    EXPECT_EQ(mManager->GetUserProfile(3).GetSceneToRecall(), 0);
+}
+
 TEST_F(UserProfileManagerTest, ANameOfOtherLettersIsKeptInWholeLetters)
 {
     Make();

@@ -163,7 +163,16 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
     read.SetActive(stream.readLine().trimmed().toInt() != 0);
     read.SetDescription(
         UserProfileManagerCutLine(stream.readLine(), cUserProfile::kDescriptionLength, "description", path).constData());
-    read.SetSceneToRecall(static_cast<UWORD>(stream.readLine().trimmed().toUInt()));
+    // A scene line that is missing (a file cut short) or no 16-bit number
+    // keeps the profile's scene: read as 0 it made Scene 1 the user's login
+    // scene, recalled over the mix at the next login.
+    const QString sceneLine = stream.readLine().trimmed();
+    bool sceneRead = false;
+    const uint scene = sceneLine.toUInt(&sceneRead);
+    if (sceneRead && scene <= 0xFFFF)
+        read.SetSceneToRecall(static_cast<UWORD>(scene));
+    else
+        QZ_ERROR("User profile file %s holds no login scene: the scene is left as it was", qPrintable(path));
     for (int i = 0; i < eUP_NumberOfPermissions; ++i) {
         const QString line = stream.readLine().trimmed();
         read.SetPermission(line.isEmpty() || line.toInt() != 0, static_cast<eUserPermissions>(i));
