@@ -253,7 +253,7 @@ TEST_F(UserProfileManagerTest, DamagedFilesAndBadMessages)
     EXPECT_EQ(mManager->GetUserProfile(10), cUserProfile());
 }
 
-TEST_F(UserProfileManagerTest, AProfileFileWithoutAReadableSceneLineGetsNoLoginScene)
+TEST_F(UserProfileManagerTest, ANumberLineMissingOrUnreadableKeepsThePasswordAndTheLoginScene)
 {
     Make();
     const QString hash = QString::number(BLANK_PASSWORD_HASH);
@@ -261,29 +261,50 @@ TEST_F(UserProfileManagerTest, AProfileFileWithoutAReadableSceneLineGetsNoLoginS
     {
         const char* mWhat;
         QStringList mLines;
+        int mLine; // the line given `mText`, or -1
+        const char* mText;
+        bool mPasswordLost;
     } cases[] = {
-        {"cut after the active line", {"1", "User 4", hash, "0"}},
-        {"cut inside the description", {"1", "User 4", hash, "0", "desc"}},
-        {"a scene line of letters", UserProfileDefaultLines("User 4", hash, "0")},
-        {"a scene past 16 bits", UserProfileDefaultLines("User 4", hash, "0")},
+        {"cut after the name", {"1", "User 4"}, -1, "", true},
+        {"cut after the active line", {"1", "User 4", hash, "0"}, -1, "", false},
+        {"cut inside the description", {"1", "User 4", hash, "0", "desc"}, -1, "", false},
+        {"a password code of letters", UserProfileDefaultLines("User 4", hash, "0"), 2, "x9", true},
+        {"a password code past 32 bits", UserProfileDefaultLines("User 4", hash, "0"), 2, "99999999999", true},
+        {"a scene line of letters", UserProfileDefaultLines("User 4", hash, "0"), 5, "x5", false},
+        {"a scene past 16 bits", UserProfileDefaultLines("User 4", hash, "0"), 5, "95535", false},
     };
-    cases[2].mLines[5] = "x5";
-    cases[3].mLines[5] = "95535";
-    for (const auto& c : cases) {
+    for (auto& c : cases) {
         SCOPED_TRACE(c.mWhat);
+        if (c.mLine >= 0)
+            c.mLines[c.mLine] = c.mText;
         UserProfileWriteLines(cUserProfileManager::GetUserProfileFilePath(3), c.mLines);
-        ExpectError("holds no login scene");
+        if (c.mPasswordLost)
+            ExpectError("holds no password code");
+        if (c.mLines.size() < 6 || c.mLine == 5)
+            ExpectError("holds no login scene");
         Make();
         VerifyAndClearErrors();
-        // The default's "none", not Scene 1 or a wrapped number.
-        EXPECT_EQ(mManager->GetUserProfile(3).GetSceneToRecall(), 65535);
-        EXPECT_STREQ(mManager->GetUserProfile(3).GetName(), "User 4");
+        // The default's blank password and "none", not 0, Scene 1 or a wrapped number.
+        const cUserProfile read = mManager->GetUserProfile(3);
+        EXPECT_EQ(read.GetPasswordHash(), BLANK_PASSWORD_HASH);
+        EXPECT_EQ(read.GetSceneToRecall(), 65535);
+        EXPECT_STREQ(read.GetName(), "User 4");
     }
-    // A readable scene is still taken.
-    QStringList good = UserProfileDefaultLines("User 4", hash, "0");
+    // An Admin file cut after its name still opens with the blank password.
+    UserProfileWriteLines(cUserProfileManager::GetUserProfileFilePath(0), {"1", "Admin"});
+    ExpectError("holds no password code");
+    ExpectError("holds no login scene");
+    ExpectError("The Admin's name, active flag and permissions cannot be changed");
+    Make();
+    VerifyAndClearErrors();
+    EXPECT_EQ(mManager->GetUserProfile(0).GetPasswordHash(), BLANK_PASSWORD_HASH);
+
+    // Readable numbers are still taken.
+    QStringList good = UserProfileDefaultLines("User 4", "4294967295", "0");
     good[5] = "0";
     UserProfileWriteLines(cUserProfileManager::GetUserProfileFilePath(3), good);
     mManager->ReadAndStoreUserProfile(3);
+    EXPECT_EQ(mManager->GetUserProfile(3).GetPasswordHash(), 4294967295u);
     EXPECT_EQ(mManager->GetUserProfile(3).GetSceneToRecall(), 0);
 }
 

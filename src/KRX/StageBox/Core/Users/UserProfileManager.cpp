@@ -27,6 +27,22 @@ QByteArray UserProfileManagerCutLine(const QString& line, int limit, const char*
         QZ_ERROR("User profile %s longer than %d characters in %s: cut", what, limit, qPrintable(path));
     return StoredNameRules::StripControlCharacters(line.left(limit)).toUtf8();
 }
+
+// A number line of at most `max`; false for a line that is missing (a file
+// cut short) or holds no such number, which leaves the field as it was: read
+// as 0, a cut file gave its user a password nobody knows (the desk locked at
+// the next start for the Admin) or Scene 1 as the login scene, recalled over
+// the mix at the next login.
+bool UserProfileManagerNumberLine(QTextStream& stream, qulonglong max, const char* what, const QString& path,
+                                  qulonglong& value)
+{
+    bool read = false;
+    value = stream.readLine().trimmed().toULongLong(&read);
+    if (read && value <= max)
+        return true;
+    QZ_ERROR("User profile file %s holds no %s: it is left as it was", qPrintable(path), what);
+    return false;
+}
 } // namespace
 
 cUserProfileManager::cUserProfileManager(bool adminReset) : cNetObject(kObjectName, kNumberOfProfiles, false, false)
@@ -159,20 +175,14 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
     }
     cUserProfile read = profile;
     read.SetName(UserProfileManagerCutLine(stream.readLine(), cUserProfile::kNameLength, "name", path).constData());
-    read.SetPasswordHash(stream.readLine().trimmed().toULong());
+    qulonglong number = 0;
+    if (UserProfileManagerNumberLine(stream, 0xFFFFFFFFu, "password code", path, number))
+        read.SetPasswordHash(static_cast<ULONG>(number));
     read.SetActive(stream.readLine().trimmed().toInt() != 0);
     read.SetDescription(
         UserProfileManagerCutLine(stream.readLine(), cUserProfile::kDescriptionLength, "description", path).constData());
-    // A scene line that is missing (a file cut short) or no 16-bit number
-    // keeps the profile's scene: read as 0 it made Scene 1 the user's login
-    // scene, recalled over the mix at the next login.
-    const QString sceneLine = stream.readLine().trimmed();
-    bool sceneRead = false;
-    const uint scene = sceneLine.toUInt(&sceneRead);
-    if (sceneRead && scene <= 0xFFFF)
-        read.SetSceneToRecall(static_cast<UWORD>(scene));
-    else
-        QZ_ERROR("User profile file %s holds no login scene: the scene is left as it was", qPrintable(path));
+    if (UserProfileManagerNumberLine(stream, 0xFFFF, "login scene", path, number))
+        read.SetSceneToRecall(static_cast<UWORD>(number));
     for (int i = 0; i < eUP_NumberOfPermissions; ++i) {
         const QString line = stream.readLine().trimmed();
         read.SetPermission(line.isEmpty() || line.toInt() != 0, static_cast<eUserPermissions>(i));
