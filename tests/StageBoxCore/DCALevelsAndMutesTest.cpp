@@ -1,6 +1,7 @@
 // "DCA Levels and Mutes" with the input mixer: gains, forcing, PAFL
 // arbitration, the status block and its cross-fades.
 #include "MixerTestSupport.h"
+#include <algorithm>
 
 namespace {
 
@@ -306,4 +307,44 @@ TEST_F(DCALevelsAndMutesTest, GainOrBlockOneByteShortIsRefusedAndChangesNothing)
     EXPECT_EQ(mDCA->GetDCA(2).mMute, 0);
     EXPECT_EQ(mDCA->GetDCA(6).mGain.mCurrent, -512);
     EXPECT_EQ(mMixer->GetRawGain(4, 12), -512 - 1024);
+}
+
+// A recall that makes a stereo pair a member of a DCA already listened to (or
+// takes the last member away) changes what the PAFL bus carries: the
+// indication and the monitor's PFL trim follow, as they do for a member
+// assigned by hand.
+TEST_F(DCALevelsAndMutesTest, RecalledMembershipOfAListenedDCARefreshesTheIndication)
+{
+    MakeStereo(2); // inputs 4 and 5
+    Build();
+    mDCA->SetMonitorMixer(&mMonitor);
+    mDCA->TellMixersOfSettings();
+    mMixer->SetDCAGroupAssign(6, 4, true);
+    mDesk->ClearReceived();
+    Send(mDesk, mMixer, M_ALL_GET_CURRENT_STORE, {});
+    const auto replies = mDesk->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    const tBytes withMember = cProbeNetObject::Bytes(replies[0]);
+    mMixer->SetDCAGroupAssign(6, 4, false);
+    mDesk->ClearReceived();
+    Send(mDesk, mMixer, M_ALL_GET_CURRENT_STORE, {});
+    const tBytes withoutMember = cProbeNetObject::Bytes(mDesk->ReceivedWithMethod(M_REPLY_OK).at(0));
+
+    SendDCA(D::M_DCA_PAFL + 10 * 6, {1});
+    ASSERT_FALSE(mDCA->IsChannelPAFLActive(0));
+    Listen("DCA Levels and Mutes", mScreen, D::M_DCA_PAFL_ACTIVE, 1);
+
+    ExpectPAFLIndicationFollowsRecalledMembership(
+        mScreen, withMember, withoutMember,
+        [this](const tBytes& block) {
+            mMonitor.mTrims.clear();
+            Send(mDesk, mMixer, M_ALL_SET_CURRENT_STORE, block);
+        },
+        [this](bool active) {
+            EXPECT_EQ(mMixer->GetGlobalPAFLActive(0), active);
+            EXPECT_EQ(mMixer->GetRawGain(4, 14), active ? 0 : MINUS_INFINITY);
+            EXPECT_EQ(mMixer->GetRawGain(5, 15), active ? 0 : MINUS_INFINITY);
+            EXPECT_EQ(mDCA->IsChannelPAFLActive(0), active);
+            EXPECT_NE(std::find(mMonitor.mTrims.begin(), mMonitor.mTrims.end(), 0), mMonitor.mTrims.end());
+        });
 }

@@ -327,3 +327,27 @@ TEST_F(FXSendMixerTest, TheRecordsSurviveARestart)
     EXPECT_EQ(mFX->GetSend(15).mGain.mCurrent, -300);
     EXPECT_TRUE(mFX->GetSend(15).mIEM);
 }
+
+// A recall that brings a send into a DCA already listened to, or takes it out
+// again, changes what the PAFL bus carries: the mix indication follows, as it
+// does for a member assigned by hand.
+TEST_F(FXSendMixerTest, RecalledSendInAListenedDCARefreshesTheMixIndication)
+{
+    Param(UWORD(0x10C0 + 16 * 2 + 6), {1});
+    const tBytes withMember = Status();
+    Param(UWORD(0x10C0 + 16 * 2 + 6), {0});
+    const tBytes withoutMember = Status();
+    ASSERT_FALSE(withMember.empty());
+    ASSERT_FALSE(withoutMember.empty());
+
+    DCAParam(UWORD(cDCALevelsAndMutes::M_DCA_PAFL + 10 * 2), {1});
+    ASSERT_FALSE(mDCA->IsMixPAFLActive(0));
+    Listen("DCA Levels and Mutes", mScreen, cDCALevelsAndMutes::M_DCA_PAFL_ACTIVE, 1);
+
+    ExpectPAFLIndicationFollowsRecalledMembership(
+        mScreen, withMember, withoutMember, [this](const tBytes& block) { Param(M_ALL_SET_CURRENT_STORE, block); },
+        [this](bool active) {
+            EXPECT_EQ(mFX->IsPAFLActive(6, 0), active);
+            EXPECT_EQ(mDCA->IsMixPAFLActive(0), active);
+        });
+}

@@ -793,3 +793,31 @@ TEST_F(MixMixerTest, DCAListenSetsMixSelectionsAsideAndBringsThemBack)
     EXPECT_FALSE(mMixMixer->IsPAFLActive(kMA, 0));
     EXPECT_EQ(mMixMixer->GetRawGain(kML, kPL), 0);
 }
+
+// A recall that brings the stereo aux into a DCA already listened to, or
+// takes it out again, changes what the PAFL bus carries: the mix indication
+// follows, as it does for a member assigned by hand.
+TEST_F(MixMixerTest, RecalledStereoAuxInAListenedDCARefreshesTheMixIndication)
+{
+    cProbeNetObject* scene = Probe("Scene", 0);
+    cProbeNetObject* screen = Probe("Screen", 0);
+    mMixMixer->SetDCAGroupAssign(4, kSA, true);
+    const tBytes withMember = MixStatus(scene);
+    mMixMixer->SetDCAGroupAssign(4, kSA, false);
+    const tBytes withoutMember = MixStatus(scene);
+    ASSERT_FALSE(withMember.empty());
+    ASSERT_FALSE(withoutMember.empty());
+
+    Send(scene, mDCA.get(), cDCALevelsAndMutes::M_DCA_PAFL + 10 * 4, {1});
+    ASSERT_FALSE(mDCA->IsMixPAFLActive(0));
+    Listen("DCA Levels and Mutes", screen, cDCALevelsAndMutes::M_DCA_PAFL_ACTIVE, 1);
+
+    ExpectPAFLIndicationFollowsRecalledMembership(
+        screen, withMember, withoutMember,
+        [&](const tBytes& block) { Send(scene, mMixMixer, M_ALL_SET_CURRENT_STORE, block); },
+        [&](bool active) {
+            EXPECT_EQ(mMixMixer->IsPAFLActive(kSA, 0), active);
+            EXPECT_EQ(mMixMixer->IsPAFLActive(kSA + 1, 0), active);
+            EXPECT_EQ(mDCA->IsMixPAFLActive(0), active);
+        });
+}

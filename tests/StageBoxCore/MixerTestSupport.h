@@ -18,6 +18,7 @@
 #include "AudioObjectTestSupport.h"
 #include "support/MixerConfigurations.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -207,6 +208,28 @@ protected:
     cStageBoxSceneSafesOrRecallFilter mUpdate;
     cTestGanging mGanging;
     cTestMIDIReporter mMIDI;
+    // Recalls a block that makes a channel a member of a DCA listened to on
+    // PAFL bus 0, then one that takes it out again; after each the engine's
+    // own answer (checked by expectEngine) and the PAFL active indication
+    // the listener heard must agree.
+    static void ExpectPAFLIndicationFollowsRecalledMembership(cProbeNetObject* listener, const tBytes& withMember,
+                                                              const tBytes& withoutMember,
+                                                              const std::function<void(const tBytes&)>& recall,
+                                                              const std::function<void(bool)>& expectEngine)
+    {
+        const std::pair<const tBytes*, bool> recalls[] = {{&withMember, true}, {&withoutMember, false}};
+        for (const auto& entry : recalls) {
+            const bool active = entry.second;
+            SCOPED_TRACE(active ? "member recalled in" : "member recalled out");
+            listener->ClearReceived();
+            recall(*entry.first);
+            expectEngine(active);
+            const auto indication = listener->ReceivedWithMethod(cDCALevelsAndMutes::M_DCA_PAFL_ACTIVE);
+            ASSERT_FALSE(indication.empty());
+            EXPECT_EQ(indication.back().GetDataBufferUBYTE(0), active ? 1 : 0);
+        }
+    }
+
     std::unique_ptr<cFPGAMixer> mFPGAMixer;
     std::unique_ptr<cDCALevelsAndMutes> mDCA;
     std::unique_ptr<cInputMixerDriver> mDriver;

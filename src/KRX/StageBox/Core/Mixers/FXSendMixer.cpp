@@ -518,6 +518,7 @@ bool cFXSendMixer::SetStatus(sFXSendAttributes* records, const cQZNetMessage& me
     if (update)
         gCrossFadeTimeInFrames = 0;
     const bool inform = !update;
+    bool membershipChanged = false;
     for (UBYTE s = 0; s < kSends; ++s) {
         sFXSendAttributes& r = records[s];
         const UBYTE* safe = filter.FXSendRecord(s);
@@ -560,6 +561,7 @@ bool cFXSendMixer::SetStatus(sFXSendAttributes* records, const cQZNetMessage& me
             const UBYTE value = message.GetDataBufferUBYTE(at + 5 + d) ? 1 : 0;
             if (value == (r.mDCAAssign[d] ? 1 : 0))
                 continue;
+            membershipChanged = true;
             r.mDCAAssign[d] = value;
             if (inform) {
                 InformParameterUBYTE(UWORD(M_FXSEND_DCA + kSends * d + s), value);
@@ -572,6 +574,10 @@ bool cFXSendMixer::SetStatus(sFXSendAttributes* records, const cQZNetMessage& me
             SetPAFLLevel(s, 1);
         }
     }
+    // A DCA listened to gains or loses what its PAFL bus carries with its
+    // members, as when a member is assigned by hand.
+    if (inform && membershipChanged && mDCA)
+        mDCA->SetPAFLActiveLEDS();
     return true;
 }
 

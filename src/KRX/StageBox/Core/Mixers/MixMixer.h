@@ -217,7 +217,8 @@ private:
     // Status helpers.
     int StatusLength(const sStatusCounts& counts) const;
     bool ValidateStatus(const cQZNetMessage& message, const sStatusCounts& counts) const;
-    void StoreStrip(sMixAttributes* records, UBYTE bus, bool stereo, const sStatusValues& values, bool update,
+    // Returns whether the strip's DCA memberships changed.
+    bool StoreStrip(sMixAttributes* records, UBYTE bus, bool stereo, const sStatusValues& values, bool update,
                     bool force);
     void StoreSend(sMixAttributes* records, UBYTE source, bool stereoSource, UBYTE destination, bool stereoDestination,
                    bool matrix, const sSendValues& values, bool update, bool force);

@@ -347,6 +347,7 @@ bool cMixMixer::SetStatus(sMixAttributes* records, const cQZNetMessage& message,
         gCrossFadeTimeInFrames = 0;
 
     int at = c.HeaderLength();
+    bool membershipChanged = false;
     for (int u = 0; u < c.N(); ++u) {
         int bus = -1;
         bool stereo = false, alsoNext = false;
@@ -408,9 +409,9 @@ bool cMixMixer::SetStatus(sMixAttributes* records, const cQZNetMessage& message,
         at += c.StripLength();
         if (bus < 0)
             continue;
-        StoreStrip(records, UBYTE(bus), stereo, v, update, force);
+        membershipChanged |= StoreStrip(records, UBYTE(bus), stereo, v, update, force);
         if (alsoNext && bus + 1 < kBuses)
-            StoreStrip(records, UBYTE(bus + 1), false, v, update, force);
+            membershipChanged |= StoreStrip(records, UBYTE(bus + 1), false, v, update, force);
     }
     if (!update) {
         for (UBYTE bus = 0; bus < kBuses; ++bus)
@@ -418,11 +419,15 @@ bool cMixMixer::SetStatus(sMixAttributes* records, const cQZNetMessage& message,
         for (UBYTE bus = 0; bus < kBuses; ++bus)
             if (mMixAttributes[bus].mMixType != eMixPAFLLeft && mMixAttributes[bus].mMixType != eMixPAFLRight)
                 SetMixGain(bus);
+        // A DCA listened to gains or loses what its PAFL bus carries with its
+        // members, as when a member is assigned by hand.
+        if (membershipChanged && mDCALevelsAndMutes)
+            mDCALevelsAndMutes->SetPAFLActiveLEDS();
     }
     return true;
 }
 
-void cMixMixer::StoreStrip(sMixAttributes* records, UBYTE bus, bool stereo, const sStatusValues& v, bool update,
+bool cMixMixer::StoreStrip(sMixAttributes* records, UBYTE bus, bool stereo, const sStatusValues& v, bool update,
                            bool force)
 {
     using tFlag = cStageBoxSceneSafesOrRecallFilter;
@@ -529,11 +534,13 @@ void cMixMixer::StoreStrip(sMixAttributes* records, UBYTE bus, bool stereo, cons
         if (!update)
             InformParameterUBYTE(UWORD(M_IEM + bus), v.mIEM);
     }
+    bool membershipChanged = false;
     for (UBYTE d = 0; d < kDCAs; ++d) {
         const bool safe = !force && IsSafe(flags[tFlag::eMixDCAAssignment] != 0,
                                            filter.DCARecord(d)[tFlag::eDCAAssignment] != 0, update);
         if (safe || a.mDCAAssign[d] == v.mDCA[d])
             continue;
+        membershipChanged = true;
         a.mDCAAssign[d] = v.mDCA[d];
         if (right)
             right->mDCAAssign[d] = v.mDCA[d];
@@ -542,6 +549,7 @@ void cMixMixer::StoreStrip(sMixAttributes* records, UBYTE bus, bool stereo, cons
             InformParameterUBYTE(UWORD(M_MUTED_BY_DCA + bus), BoolToUBYTE(IsChannelMutedByDCA(bus)));
         }
     }
+    return membershipChanged;
 }
 
 void cMixMixer::StoreSend(sMixAttributes* records, UBYTE source, bool stereoSource, UBYTE destination,

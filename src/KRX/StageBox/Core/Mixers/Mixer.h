@@ -263,7 +263,8 @@ protected:
     UBYTE mFirstPAFLBus;
 
 private:
-    void ApplyStatusInput(sInputAttributes* records, const cQZNetMessage& message, int& offset, UBYTE input,
+    // Returns whether the input's DCA memberships changed.
+    bool ApplyStatusInput(sInputAttributes* records, const cQZNetMessage& message, int& offset, UBYTE input,
                           const UBYTE blockCounts[6], bool update, bool ignoreFilters,
                           const cStageBoxSceneSafesOrRecallFilter& filter);
     bool ValidateStatus(const cQZNetMessage& message, const UBYTE blockCounts[6]) const;

@@ -186,12 +186,17 @@ bool cMixer::SetStatus(sInputAttributes* records, const cQZNetMessage& message, 
         return false;
 
     int offset = kStatusHeaderLength;
+    bool membershipChanged = false;
     for (UBYTE input = 0; input < mNumberOfInputs; ++input)
-        ApplyStatusInput(records, message, offset, input, blockCounts, update, ignoreFilters, filter);
+        membershipChanged |= ApplyStatusInput(records, message, offset, input, blockCounts, update, ignoreFilters, filter);
+    // A DCA listened to gains or loses what its PAFL bus carries with its
+    // members, as when a member is assigned by hand.
+    if (membershipChanged && !update && records == mInputAttributes && mDCALevelsAndMutes)
+        mDCALevelsAndMutes->SetPAFLActiveLEDS();
     return true;
 }
 
-void cMixer::ApplyStatusInput(sInputAttributes* records, const cQZNetMessage& message, int& offset, UBYTE input,
+bool cMixer::ApplyStatusInput(sInputAttributes* records, const cQZNetMessage& message, int& offset, UBYTE input,
                               const UBYTE blockCounts[6], bool update, bool ignoreFilters,
                               const cStageBoxSceneSafesOrRecallFilter& filter)
 {
@@ -201,7 +206,7 @@ void cMixer::ApplyStatusInput(sInputAttributes* records, const cQZNetMessage& me
     sInputAttributes& a = records[input];
     // The right side of a pair follows its left side.
     if (a.IsRightOfPair())
-        return;
+        return false;
     sInputAttributes* pair = PairOf(records, input);
     const bool stereoInput = pair != nullptr;
     const bool filtersOn = !ignoreFilters;
@@ -399,11 +404,13 @@ void cMixer::ApplyStatusInput(sInputAttributes* records, const cQZNetMessage& me
     }
 
     const UBYTE* dcaFlags = nullptr;
+    bool membershipChanged = false;
     for (UBYTE dca = 0; dca < kDCAs; ++dca) {
         const UBYTE assigned = message.GetDataBufferUBYTE(c + eDCAAssign + dca);
         dcaFlags = filter.DCARecord(dca);
         if (safe(tFlag::eInputDCAAssignment, dcaFlags[tFlag::eDCAAssignment] != 0) || a.mDCAAssign[dca] == assigned)
             continue;
+        membershipChanged = true;
         a.mDCAAssign[dca] = assigned;
         if (pair)
             pair->mDCAAssign[dca] = assigned;
@@ -417,6 +424,7 @@ void cMixer::ApplyStatusInput(sInputAttributes* records, const cQZNetMessage& me
 
     if (!update && records == mInputAttributes)
         SetThisInputsGains(input);
+    return membershipChanged;
 }
 
 void cMixer::UpdateStatus(const cQZNetMessage& message)
