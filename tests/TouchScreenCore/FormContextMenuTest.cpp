@@ -145,6 +145,29 @@ TEST_F(FormContextMenuTest, SetupKeyShowsIndicatorAndOpenMenuHoldsTheKeyUntilClo
     EXPECT_TRUE(menu->GetSetupIndicator()->isVisible());
 }
 
+// The routing screen detaches its menu when a channel without options is
+// selected; with the key already on, the indicator left showing opened the
+// menu over that channel.
+TEST_F(FormContextMenuTest, AMenuDetachedWhileTheKeyIsOnHidesItsIndicatorUntilAttachedAndPressedAgain)
+{
+    cFormContextMenu* menu = mForm->MakeMenu();
+    SetupKey(1);
+    ASSERT_TRUE(menu->GetSetupIndicator()->isVisible());
+
+    menu->ConnectSetupSwitch(false);
+    EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
+    SetupKey(0);
+    SetupKey(1);
+    EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
+    EXPECT_TRUE(menu->IsClosed());
+
+    menu->ConnectSetupSwitch(true);
+    SetupKey(0);
+    EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
+    SetupKey(1);
+    EXPECT_TRUE(menu->GetSetupIndicator()->isVisible());
+}
+
 TEST_F(FormContextMenuTest, MenuOpensEvenWhenAnotherModeHoldsTheKey)
 {
     cFormContextMenu* menu = mForm->MakeMenu();

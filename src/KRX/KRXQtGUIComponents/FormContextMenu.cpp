@@ -149,11 +149,16 @@ void cFormContextMenu::ConnectSetupSwitch(bool connectSwitch)
     cSetupSwitchAccess* access = cSetupSwitchAccess::Instance();
     if (!access)
         return;
-    if (connectSwitch)
+    if (connectSwitch) {
         connect(access, &cSetupSwitchAccess::SetupSwitchState, this, &cFormContextMenu::SetupSwitchState,
                 Qt::UniqueConnection);
-    else
+    } else {
         disconnect(access, &cSetupSwitchAccess::SetupSwitchState, this, &cFormContextMenu::SetupSwitchState);
+        // Shown from an earlier press, the indicator would still open the menu
+        // that its form has just taken away.
+        if (mSetupIndicator)
+            mSetupIndicator->hide();
+    }
 }
 
 void cFormContextMenu::AddToLayer()
