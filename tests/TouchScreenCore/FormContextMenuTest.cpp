@@ -146,9 +146,9 @@ TEST_F(FormContextMenuTest, SetupKeyShowsIndicatorAndOpenMenuHoldsTheKeyUntilClo
 }
 
 // The routing screen detaches its menu when a channel without options is
-// selected; with the key already on, the indicator left showing opened the
-// menu over that channel.
-TEST_F(FormContextMenuTest, AMenuDetachedWhileTheKeyIsOnHidesItsIndicatorUntilAttachedAndPressedAgain)
+// selected and attaches it again for one with options, with the key held on
+// all along: the indicator left showing opened the menu over the wrong channel.
+TEST_F(FormContextMenuTest, ADetachedMenuHidesItsIndicatorAndAnAttachedOneShowsTheKeyAsItIsNow)
 {
     cFormContextMenu* menu = mForm->MakeMenu();
     SetupKey(1);
@@ -161,11 +161,14 @@ TEST_F(FormContextMenuTest, AMenuDetachedWhileTheKeyIsOnHidesItsIndicatorUntilAt
     EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
     EXPECT_TRUE(menu->IsClosed());
 
+    // Attached again with the key on, off, then on while detached.
     menu->ConnectSetupSwitch(true);
+    EXPECT_TRUE(menu->GetSetupIndicator()->isVisible());
     SetupKey(0);
     EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
-    SetupKey(1);
-    EXPECT_TRUE(menu->GetSetupIndicator()->isVisible());
+    menu->ConnectSetupSwitch(false);
+    menu->ConnectSetupSwitch(true);
+    EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
 }
 
 TEST_F(FormContextMenuTest, MenuOpensEvenWhenAnotherModeHoldsTheKey)

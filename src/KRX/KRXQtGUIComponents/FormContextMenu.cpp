@@ -36,6 +36,10 @@ cFormContextMenu::cFormContextMenu(const QSize& size, cFormBase* form, const QSt
     hide();
     if (mForm)
         connect(this, &QObject::destroyed, mForm, &cFormBase::FormContextMenuDeleted);
+    // The key is followed even while the menu is detached from it, so that a
+    // menu attached again with the key on is offered at once.
+    if (cSetupSwitchAccess* access = cSetupSwitchAccess::Instance())
+        connect(access, &cSetupSwitchAccess::SetupSwitchState, this, [this](bool Active) { mSetupKeyOn = Active; });
     ConnectSetupSwitch(true);
 }
 
@@ -149,16 +153,14 @@ void cFormContextMenu::ConnectSetupSwitch(bool connectSwitch)
     cSetupSwitchAccess* access = cSetupSwitchAccess::Instance();
     if (!access)
         return;
-    if (connectSwitch) {
+    if (connectSwitch)
         connect(access, &cSetupSwitchAccess::SetupSwitchState, this, &cFormContextMenu::SetupSwitchState,
                 Qt::UniqueConnection);
-    } else {
+    else
         disconnect(access, &cSetupSwitchAccess::SetupSwitchState, this, &cFormContextMenu::SetupSwitchState);
-        // Shown from an earlier press, the indicator would still open the menu
-        // that its form has just taken away.
-        if (mSetupIndicator)
-            mSetupIndicator->hide();
-    }
+    // Left as it was, a detached menu's indicator would still open the menu that
+    // its form has just taken away, and an attached one would wait for the next press.
+    SetupSwitchState(connectSwitch && mSetupKeyOn);
 }
 
 void cFormContextMenu::AddToLayer()

@@ -97,6 +97,7 @@ private:
     Qt::Orientation mOrientation;
     bool mFullScreen;
     bool mOpen = false;
+    bool mSetupKeyOn = false;
     int mTitleBarHeight = 0;
     // A child of the form, which may delete it before the menu.
     QPointer<cColouredWidget> mSetupIndicator;
