@@ -171,6 +171,26 @@ TEST_F(FormContextMenuTest, ADetachedMenuHidesItsIndicatorAndAnAttachedOneShowsT
     EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
 }
 
+// A form takes its menu away by disabling it (another kind of channel selected
+// with the key held): the indicator goes with it, and comes back as the key is
+// then once the menu is enabled again.
+TEST_F(FormContextMenuTest, ADisabledMenuHidesItsIndicatorAndAnEnabledOneShowsTheKeyAsItIsNow)
+{
+    cFormContextMenu* menu = mForm->MakeMenu();
+    SetupKey(1);
+    ASSERT_TRUE(menu->GetSetupIndicator()->isVisible());
+
+    menu->setEnabled(false);
+    EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
+    menu->setEnabled(true);
+    EXPECT_TRUE(menu->GetSetupIndicator()->isVisible());
+
+    menu->setEnabled(false);
+    SetupKey(0);
+    menu->setEnabled(true);
+    EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
+}
+
 TEST_F(FormContextMenuTest, MenuOpensEvenWhenAnotherModeHoldsTheKey)
 {
     cFormContextMenu* menu = mForm->MakeMenu();

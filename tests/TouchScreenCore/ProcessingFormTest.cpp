@@ -448,6 +448,17 @@ TEST_F(ProcessingFormTest, TheSetupKeyOffersTheChannelOptionsOverInputsOnly)
     Select(Channel(eInputChannelStrip, 4));
     EXPECT_TRUE(mForm->IsContextMenuEnabled());
     EXPECT_TRUE(offered());
+
+    // With the key held across the selections, the input's indicator goes with
+    // another kind (touched, it opened that kind's menu) and comes back with the
+    // next input.
+    setup->SwitchState(true);
+    ASSERT_FALSE(indicator->isHidden());
+    Select(Channel(eMonoAuxChannelStrip, 1));
+    EXPECT_TRUE(indicator->isHidden());
+    Select(Channel(eInputChannelStrip, 6));
+    EXPECT_FALSE(indicator->isHidden());
+    setup->SwitchState(false);
 }
 
 } // namespace

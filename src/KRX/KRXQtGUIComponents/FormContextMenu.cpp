@@ -158,9 +158,16 @@ void cFormContextMenu::ConnectSetupSwitch(bool connectSwitch)
                 Qt::UniqueConnection);
     else
         disconnect(access, &cSetupSwitchAccess::SetupSwitchState, this, &cFormContextMenu::SetupSwitchState);
+    mFollowsSetupKey = connectSwitch;
     // Left as it was, a detached menu's indicator would still open the menu that
     // its form has just taken away, and an attached one would wait for the next press.
-    SetupSwitchState(connectSwitch && mSetupKeyOn);
+    ShowIndicatorAsTheKeyIsNow();
+}
+
+void cFormContextMenu::ShowIndicatorAsTheKeyIsNow()
+{
+    if (mSetupIndicator)
+        mSetupIndicator->setVisible(mFollowsSetupKey && mSetupKeyOn && isEnabled());
 }
 
 void cFormContextMenu::AddToLayer()
@@ -250,6 +257,12 @@ bool cFormContextMenu::eventFilter(QObject* watched, QEvent* event)
 void cFormContextMenu::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && mForm && mForm->IsShowing())
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    // A disabled menu ignores the key, so the indicator is settled here: one
+    // left showing when its form took the menu away (another kind of channel
+    // selected with the key held) would open it all the same.
+    ShowIndicatorAsTheKeyIsNow();
+    if (mForm && mForm->IsShowing())
         mForm->SetContextMenuEnabled(isEnabled());
 }

@@ -91,6 +91,9 @@ private:
     // The panel's place centred on the screen or on the given area size.
     QPoint CentredPanelPosition(const QSize& area) const;
     QSize ScaledScreenSize() const;
+    // The indicator shows while the menu follows the key, the key is on and the
+    // menu is enabled.
+    void ShowIndicatorAsTheKeyIsNow();
 
     cFormBase* mForm;
     QString mTitle;
@@ -98,6 +101,7 @@ private:
     bool mFullScreen;
     bool mOpen = false;
     bool mSetupKeyOn = false;
+    bool mFollowsSetupKey = true;
     int mTitleBarHeight = 0;
     // A child of the form, which may delete it before the menu.
     QPointer<cColouredWidget> mSetupIndicator;
