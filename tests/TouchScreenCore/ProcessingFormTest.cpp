@@ -456,6 +456,12 @@ TEST_F(ProcessingFormTest, TheSetupKeyOffersTheChannelOptionsOverInputsOnly)
     ASSERT_FALSE(indicator->isHidden());
     Select(Channel(eMonoAuxChannelStrip, 1));
     EXPECT_TRUE(indicator->isHidden());
+    // Where the indicator was, the aux's screen is drawn as it is without the key.
+    const QRect place = indicator->geometry();
+    const QImage held = mForm->grab(place).toImage();
+    setup->SwitchState(false);
+    EXPECT_EQ(mForm->grab(place).toImage(), held);
+    setup->SwitchState(true);
     Select(Channel(eInputChannelStrip, 6));
     EXPECT_FALSE(indicator->isHidden());
     setup->SwitchState(false);

@@ -36,10 +36,6 @@ cFormContextMenu::cFormContextMenu(const QSize& size, cFormBase* form, const QSt
     hide();
     if (mForm)
         connect(this, &QObject::destroyed, mForm, &cFormBase::FormContextMenuDeleted);
-    // The key is followed even while the menu is detached from it, so that a
-    // menu attached again with the key on is offered at once.
-    if (cSetupSwitchAccess* access = cSetupSwitchAccess::Instance())
-        connect(access, &cSetupSwitchAccess::SetupSwitchState, this, [this](bool Active) { mSetupKeyOn = Active; });
     ConnectSetupSwitch(true);
 }
 
@@ -150,14 +146,12 @@ void cFormContextMenu::SetMenuPanelTitle(QString title)
 
 void cFormContextMenu::ConnectSetupSwitch(bool connectSwitch)
 {
+    // The key stays followed while the menu is detached from it, so that a menu
+    // attached again with the key on is offered at once.
     cSetupSwitchAccess* access = cSetupSwitchAccess::Instance();
-    if (!access)
-        return;
-    if (connectSwitch)
+    if (connectSwitch && access)
         connect(access, &cSetupSwitchAccess::SetupSwitchState, this, &cFormContextMenu::SetupSwitchState,
                 Qt::UniqueConnection);
-    else
-        disconnect(access, &cSetupSwitchAccess::SetupSwitchState, this, &cFormContextMenu::SetupSwitchState);
     mFollowsSetupKey = connectSwitch;
     // Left as it was, a detached menu's indicator would still open the menu that
     // its form has just taken away, and an attached one would wait for the next press.
@@ -238,9 +232,8 @@ void cFormContextMenu::SetupRequested() { Open(); }
 
 void cFormContextMenu::SetupSwitchState(bool Active)
 {
-    if (!isEnabled() || !mSetupIndicator)
-        return;
-    mSetupIndicator->setVisible(Active);
+    mSetupKeyOn = Active;
+    ShowIndicatorAsTheKeyIsNow();
 }
 
 bool cFormContextMenu::eventFilter(QObject* watched, QEvent* event)
