@@ -70,6 +70,13 @@ std::ostream& operator<<(std::ostream& os, const sLink& l)
 class SouthMeterDisplayTest : public cFrontEndPageTest
 {
 protected:
+    void SetUp() override
+    {
+        cFrontEndPageTest::SetUp();
+        // The meters' pictures are painted on QML's loading thread: one still
+        // loading when the test before ended finds the factory gone.
+        AllowError("No graphics factory installed");
+    }
     void TearDown() override
     {
         // The views go while the fonts and picture factories they use remain.
