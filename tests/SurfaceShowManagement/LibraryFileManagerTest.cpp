@@ -577,6 +577,50 @@ TEST_F(LibraryFileManagerTest, AChangeTheDriveCannotTakeIsTakenBackEverywhere)
     EXPECT_GE(ErrorCount("Could not write file") + ErrorCount("Could not open file"), 2);
 }
 
+// The drive's file cannot be read for a while (a folder in its place, or the
+// drive gone before the poll missed it): a refused change keeps the drive's
+// other libraries listed, and once the file is back the next change is
+// written beside them instead of in place of them.
+TEST_F(LibraryFileManagerTest, AChangeRefusedWhileTheDrivesFileIsUnreadableKeepsItsOtherLibraries)
+{
+    const QByteArray onStick = "2\n" + LibraryTestRecord("On Stick") + LibraryTestRecord("Also On Stick");
+    WriteFile(DriveFile(), onStick);
+    Make();
+    LinkClient();
+    PlugUSB(true);
+    ASSERT_EQ(Names(eLibraryLocationUSB), (QStringList{"On Stick", "Also On Stick"}));
+    AllowError("Could not open file");
+    AllowError("Could not write file");
+
+    struct sCase {
+        const char* what;
+        UWORD method;
+        std::vector<UBYTE> data;
+    } const cases[] = {
+        {"copy to the drive", 0x1007, LibraryTestLibrary("Refused", eLibraryLocationUSB, {3})},
+        {"rename on the drive", 0x1008,
+         LibraryTestUpdate("On Stick", eLibraryLocationUSB, "Refused", eLibraryLocationUSB)},
+        {"delete on the drive", 0x1006, LibraryTestKey("Also On Stick", eLibraryLocationUSB, eLibraryTypeComp)},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::rename(DriveFile(), DriveFile() + ".aside"));
+        ASSERT_TRUE(QDir().mkpath(DriveFile()));
+        mClient->ClearReceived();
+        mClient->Send(0, mManager->GetHandle(), c.method, c.data);
+        Pump();
+        EXPECT_EQ(Names(eLibraryLocationUSB), (QStringList{"On Stick", "Also On Stick"}));
+        EXPECT_EQ(mClient->DataReceivedWithMethod(0x1007).size(), 2u) << "the requester is sent them anew";
+
+        ASSERT_TRUE(QDir().rmdir(DriveFile()));
+        ASSERT_TRUE(QFile::rename(DriveFile() + ".aside", DriveFile()));
+        EXPECT_EQ(ReadFile(DriveFile()), onStick);
+    }
+
+    Send(0x1007, LibraryTestLibrary("Next", eLibraryLocationUSB, {4}));
+    EXPECT_EQ(ReadFile(DriveFile()), onStick + LibraryTestRecord("Next", "4,"));
+}
+
 TEST_F(LibraryFileManagerTest, AShowsLibraryFileReplacesTheUserLibrariesUnlessItCannotBeRead)
 {
     WriteFile(UserFile(), "2\n" + LibraryTestRecord("Before"));

@@ -180,6 +180,20 @@ void cLibraryFileManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLoca
     }
 }
 
+QByteArray cLibraryFileManager::FileText(eLibraryLocation location)
+{
+    using namespace LibraryFileManagerLocal;
+    QByteArray text = QByteArray::number(kFileVersion) + '\n';
+    for (sLibraryEntry& entry : mLibraries[location]) {
+        if (entry.mRecord.isEmpty()) {
+            QTextStream stream(&entry.mRecord, QIODevice::WriteOnly);
+            stream << kRecordLine << '\n' << *entry << '\n';
+        }
+        text += entry.mRecord;
+    }
+    return text;
+}
+
 bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
 {
     using namespace LibraryFileManagerLocal;
@@ -194,14 +208,7 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
     if (!QDir().mkpath(folder))
         QZ_ERROR("Could not create directory %s", qPrintable(folder));
 
-    QByteArray text = QByteArray::number(kFileVersion) + '\n';
-    for (sLibraryEntry& entry : mLibraries[location]) {
-        if (entry.mRecord.isEmpty()) {
-            QTextStream stream(&entry.mRecord, QIODevice::WriteOnly);
-            stream << kRecordLine << '\n' << *entry << '\n';
-        }
-        text += entry.mRecord;
-    }
+    const QByteArray text = FileText(location);
     // Written aside and renamed over the old file: a crash or a pulled drive
     // mid-write leaves the old file whole.
     QSaveFile file(path);
@@ -217,11 +224,11 @@ bool cLibraryFileManager::UpdateLibraryFile(eLibraryLocation location)
     return true;
 }
 
-bool cLibraryFileManager::FileChanged(eLibraryLocation location)
+bool cLibraryFileManager::FileChanged(eLibraryLocation location, const QByteArray& before)
 {
     const bool written = UpdateLibraryFile(location);
     if (!written)
-        TakeBack(location);
+        TakeBack(location, before);
     if (location == eLibraryLocationUSB)
         SyncFS();
     return written;
@@ -230,11 +237,23 @@ bool cLibraryFileManager::FileChanged(eLibraryLocation location)
 // A change the file could not take (a read-only or full drive, one pulled
 // mid-write) would otherwise stay in memory and in every linked list: a copy,
 // rename or delete shown as done that the drive does not hold.
-void cLibraryFileManager::TakeBack(eLibraryLocation location)
+//
+// The file is read again when it can be; one that cannot be read (made a
+// folder, gone with a drive the watcher has not yet missed) would otherwise
+// leave the list empty, and the next change written to a drive that is
+// readable again would then hold that change alone: every other library on
+// it lost. The list as it was before the change is restored instead.
+void cLibraryFileManager::TakeBack(eLibraryLocation location, QByteArray before)
 {
     RemoveLibrariesByLocation(location);
-    if (QFile::exists(GetLibraryFilePath(location)))
-        ValidateVersionString(location);
+    QFile file(GetLibraryFilePath(location));
+    if (file.exists() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream stream(&file);
+        LoadFromTextStreamByVersionString(stream, location);
+    } else {
+        QTextStream stream(&before, QIODevice::ReadOnly);
+        LoadFromTextStreamByVersionString(stream, location);
+    }
     if (location == eLibraryLocationUser || location == eLibraryLocationUSB)
         ReSync(location);
 }
@@ -463,8 +482,9 @@ bool cLibraryFileManager::DeleteLibrary(const cQZNetMessage& message)
     tLibraryList& list = mLibraries[key.mLocation];
     for (auto it = list.begin(); it != list.end(); ++it) {
         if ((*it)->GetKey() == key) {
+            const QByteArray before = FileText(key.mLocation);
             list.erase(it);
-            return FileChanged(key.mLocation);
+            return FileChanged(key.mLocation, before);
         }
     }
     return true;
@@ -504,6 +524,7 @@ bool cLibraryFileManager::AddLibrary(const cQZNetMessage& message)
         QZ_ERROR("Unexpected data sizes, %d != %d", count, objects);
         return false;
     }
+    const QByteArray before = FileText(key.mLocation);
     if (sLibraryEntry* existing = FindEntry(key)) {
         (*existing)->AddAllLibraryData(entries);
         existing->mRecord.clear();
@@ -515,7 +536,7 @@ bool cLibraryFileManager::AddLibrary(const cQZNetMessage& message)
             return false;
         }
     }
-    return FileChanged(key.mLocation);
+    return FileChanged(key.mLocation, before);
 }
 
 bool cLibraryFileManager::UpdateLibrary(const cQZNetMessage& message)
@@ -545,6 +566,8 @@ bool cLibraryFileManager::UpdateLibrary(const cQZNetMessage& message)
         LogNotUnique(newKey);
         return true;
     }
+    const QByteArray fromBefore = FileText(oldKey.mLocation);
+    const QByteArray toBefore = FileText(newKey.mLocation);
     sLibraryEntry entry = std::move(*it);
     from.erase(it);
     entry->UpdateKey(newKey.mName, newKey.mLocation);
@@ -554,14 +577,14 @@ bool cLibraryFileManager::UpdateLibrary(const cQZNetMessage& message)
     // it was, read back from the source's file, which is not yet rewritten.
     bool written = UpdateLibraryFile(newKey.mLocation);
     if (!written) {
-        TakeBack(newKey.mLocation);
+        TakeBack(newKey.mLocation, toBefore);
         if (newKey.mLocation != oldKey.mLocation)
-            TakeBack(oldKey.mLocation);
+            TakeBack(oldKey.mLocation, fromBefore);
     } else if (newKey.mLocation != oldKey.mLocation && !UpdateLibraryFile(oldKey.mLocation)) {
         // Kept in both places rather than in neither, and every list told
         // both places as their files hold them.
-        TakeBack(oldKey.mLocation);
-        TakeBack(newKey.mLocation);
+        TakeBack(oldKey.mLocation, fromBefore);
+        TakeBack(newKey.mLocation, FileText(newKey.mLocation));
         written = false;
     }
     if (oldKey.mLocation == eLibraryLocationUSB || newKey.mLocation == eLibraryLocationUSB)

@@ -111,10 +111,14 @@ private:
     void SendClear(UWORD connectionId, UWORD handle, UWORD method);
     // Writes the location's file after a change; false when it could not be
     // written, the change then taken back (TakeBack).
-    bool FileChanged(eLibraryLocation location);
+    // `before` is the location's file text from before the change.
+    bool FileChanged(eLibraryLocation location, const QByteArray& before);
     // The location's list read again from its file, which a failed write
-    // leaves as it was, and sent anew to every linked object.
-    void TakeBack(eLibraryLocation location);
+    // leaves as it was (or from `before` when the file cannot be read), and
+    // sent anew to every linked object.
+    void TakeBack(eLibraryLocation location, QByteArray before);
+    // The file text of a location's list, as UpdateLibraryFile writes it.
+    QByteArray FileText(eLibraryLocation location);
 
     bool DeleteLibrary(const cQZNetMessage& message);
     bool AddLibrary(const cQZNetMessage& message);
