@@ -152,6 +152,44 @@ TEST_F(IPCtlrManagerConnectionTest, DamagedBlocksComeBackWithTheDefaults)
     EXPECT_EQ(mended.GetNumberOfLayers(), 1);
 }
 
+// A stored default mix is kept when it is a mix, whatever the configuration
+// (that is checked when it changes); a byte that makes it no mix puts it back
+// to none at the start, logged, so no stray type reaches the controller.
+TEST_F(IPCtlrManagerConnectionTest, AStoredDefaultMixOfNoMixTypeComesBackAsNone)
+{
+    struct sCase {
+        UBYTE mType, mNumber;
+        bool mKept;
+    };
+    const sCase cases[] = {
+        {eMonoAuxChannelStrip, 3, true},
+        {eStereoFXSendChannelStrip, 1, true},
+        {eMainChannelStrip, 0, true},
+        {eStereoMatrixChannelStrip, 2, true},
+        {0xEE, 0x5A, false},
+        {eInputChannelStrip, 4, false},
+        {eDCAChannelStrip, 0, false},
+        {eNoChannelStrip, 7, false},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << int(c.mType) << " number " << int(c.mNumber));
+        OpenStorage(false);
+        Make(eIPControllerLumo6, "Lumo-1");
+        mManager.reset();
+        UBYTE* start = mStorage->GetStartAddress();
+        start[3] = c.mType;
+        start[4] = c.mNumber;
+        OpenStorage(false);
+        if (!c.mKept)
+            ExpectError("is no mix, set to none");
+        cTestManager& again = Make(eIPControllerLumo6);
+        EXPECT_EQ(again.GetDefaultMixChannelType(), c.mKept ? c.mType : 0);
+        EXPECT_EQ(again.GetDefaultMixChannelNumber(), c.mKept ? c.mNumber : 0);
+        EXPECT_STREQ(again.GetTargetHostName(), "Lumo-1");
+        mManager.reset();
+    }
+}
+
 TEST_F(IPCtlrManagerConnectionTest, ParameterLayoutAndPrefixPerModel)
 {
     struct sCase {

@@ -6,6 +6,7 @@
 
 #include "Common/Qt/DebugTrace.h"
 #include "Common/Qt/EventLogger.h"
+#include "KRX/KRXCommon/Configuration/ChannelStripType.h"
 #include "KRX/KRXCommon/Diagnostics/TestDottedIPAddress.h"
 #include "KRX/KRXCommon/FileLocations.h"
 #include "KRX/KRXCommon/IPController/IPCtlrLCDScreenManager.h"
@@ -47,6 +48,13 @@ void FormatPath(char* path, const char* host, const char* objectFormat, int numb
     if (std::snprintf(object, sizeof object, objectFormat, number) >= int(sizeof object) ||
         std::snprintf(path, kPathSize, "%s/%s", host, object) >= kPathSize)
         QZ_ERROR("Path of %s cut: %s", objectFormat, path);
+}
+
+// The strip types a controller's default mix can have: the mixes a
+// configuration can hold (groups, auxes, FX sends, mains, matrices).
+bool IsMixStripType(int type)
+{
+    return IsProcessedMixChannelStrip(type) || type == eMonoFXSendChannelStrip || type == eStereoFXSendChannelStrip;
 }
 
 // Deletes every object of an owned array and the array itself.
@@ -249,6 +257,16 @@ void cIPCtlrManagerBase::LoadFromNonVolatileStorage(cNonVolatileStorageManager& 
     if (*mNVNumberOfLayers < 1 || *mNVNumberOfLayers > kMaxLayers) {
         QZ_ERROR("%s: stored number of layers %d out of range, set to 1", mObjectName, *mNVNumberOfLayers);
         *mNVNumberOfLayers = 1;
+    }
+    // A default mix of no mix type would be handed to the controller and into
+    // shows as it is, and refused with an error at the next configuration
+    // change; it is none from the start.
+    const bool none = *mNVDefaultMixChannelType == eNoChannelStrip && *mNVDefaultMixChannelNumber == 0;
+    if (!none && !IPCtlrManagerBaseLocal::IsMixStripType(*mNVDefaultMixChannelType)) {
+        QZ_ERROR("%s: stored default mix %d %d is no mix, set to none", mObjectName, *mNVDefaultMixChannelType,
+                 *mNVDefaultMixChannelNumber);
+        *mNVDefaultMixChannelType = eNoChannelStrip;
+        *mNVDefaultMixChannelNumber = 0;
     }
 }
 
