@@ -343,6 +343,34 @@ TEST_F(SwitchWidgetTest, LabelFollowsPressAndTakesTheDisabledStyle)
     EXPECT_EQ(yellowInk(), 0);
 }
 
+// Pages often set their Apply and Cancel keys' enabled state before styling
+// them: a key disabled before its fonts arrive is drawn as one disabled after,
+// and takes its own style when enabled.
+TEST_F(SwitchWidgetTest, AKeyDisabledBeforeItsFontsDrawsTheDisabledLabel)
+{
+    auto makeKey = [&](bool disableFirst) {
+        cSwitchWidget* key = Placed();
+        key->SetStyle("LATCHING_GREY_GREEN", true);
+        if (disableFirst)
+            key->setEnabled(false);
+        key->SetFonts(mFonts->mStyleWhite12, mFonts->mStyleWhite12, mFonts->mStyleYellow12);
+        key->SetLabelText("Apply");
+        if (!disableFirst)
+            key->setEnabled(false);
+        return key;
+    };
+    cSwitchWidget* early = makeKey(true);
+    cSwitchWidget* late = makeKey(false);
+    ASSERT_NE(early->GetLabel(), nullptr);
+    EXPECT_EQ(RenderWidget(*early->GetLabel()), RenderWidget(*late->GetLabel()));
+
+    early->setEnabled(true);
+    late->setEnabled(true);
+    EXPECT_EQ(RenderWidget(*early->GetLabel()), RenderWidget(*late->GetLabel()));
+    early->setEnabled(false);
+    EXPECT_NE(RenderWidget(*early->GetLabel()), RenderWidget(*late->GetLabel())) << "the two styles differ";
+}
+
 TEST_F(SwitchWidgetTest, StatesOutOfRangeAreRefused)
 {
     cSwitchWidget* key = Placed();

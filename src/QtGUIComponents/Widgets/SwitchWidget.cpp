@@ -210,11 +210,14 @@ void cSwitchWidget::SetFonts(const sFontStyle& off, const sFontStyle& on, const 
     mOnStyle = on;
     mDisabledStyle = disabled;
     const bool onShown = GetDisplayState() != 0;
+    const sFontStyle& style = !isEnabled() ? mDisabledStyle : (onShown ? mOnStyle : mOffStyle);
     if (mLabel) {
-        mLabel->SetFontStyle(!isEnabled() ? mDisabledStyle : (onShown ? mOnStyle : mOffStyle));
+        mLabel->SetFontStyle(style);
         return;
     }
-    mLabel = new cTextDisplay(onShown ? mOnText : mOffText, onShown ? mOnStyle : mOffStyle, this);
+    // A switch disabled before its fonts came gets no enabled-state change
+    // later to put its label right: the label starts in the disabled style.
+    mLabel = new cTextDisplay(onShown ? mOnText : mOffText, style, this);
     ApplyLabelGeometry();
 }
 
