@@ -191,6 +191,26 @@ TEST_F(FormContextMenuTest, ADisabledMenuHidesItsIndicatorAndAnEnabledOneShowsTh
     EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
 }
 
+// A page is built the first time its screen or tab is shown, which may be with
+// the key already on: its menu must be offered at once, not at the next press.
+// While another mode holds the key the forms see it off, and so does a new menu.
+TEST_F(FormContextMenuTest, AMenuMadeWhileTheKeyIsOnShowsItsIndicatorAtOnce)
+{
+    SetupKey(1);
+    cFormContextMenu* menu = mForm->MakeMenu();
+    EXPECT_TRUE(menu->GetSetupIndicator()->isVisible());
+    SetupKey(0);
+    EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
+
+    SetupKey(1);
+    ASSERT_TRUE(mManager->RequestSetupAccess(SETUP_MODE_EAST_SETUP_FORM));
+    Pump();
+    MenuForm other;
+    cFormContextMenu* held = other.MakeMenu();
+    EXPECT_TRUE(held->GetSetupIndicator()->isHidden());
+    mManager->CancelSetupAccess(SETUP_MODE_EAST_SETUP_FORM);
+}
+
 TEST_F(FormContextMenuTest, MenuOpensEvenWhenAnotherModeHoldsTheKey)
 {
     cFormContextMenu* menu = mForm->MakeMenu();

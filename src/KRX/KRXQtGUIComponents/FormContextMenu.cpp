@@ -36,6 +36,9 @@ cFormContextMenu::cFormContextMenu(const QSize& size, cFormBase* form, const QSt
     hide();
     if (mForm)
         connect(this, &QObject::destroyed, mForm, &cFormBase::FormContextMenuDeleted);
+    // A menu made with the key already on is offered at once.
+    if (cSetupSwitchAccess* access = cSetupSwitchAccess::Instance())
+        mSetupKeyOn = access->IsSetupSwitchActive();
     ConnectSetupSwitch(true);
 }
 

@@ -5,6 +5,8 @@
 // registers itself here; GUI thread only.
 #include <QObject>
 
+#include <atomic>
+
 // Who holds the Setup key; 0 when nobody does.
 enum eSetupMode : int {
     SETUP_MODE_NONE = 0,
@@ -28,7 +30,24 @@ public:
     static cSetupSwitchAccess* Instance();
     static void SetInstance(cSetupSwitchAccess* access);
 
+    // The key as last handed to the forms. A form built while the key is on
+    // (a page made the first time its screen is shown) starts from it, since
+    // the next SetupSwitchState may be a long way off.
+    bool IsSetupSwitchActive() const { return mAnnouncedActive.load(); }
+
 signals:
     // The Setup key as the forms should see it.
     void SetupSwitchState(bool Active);
+
+protected:
+    // Keeps the state for IsSetupSwitchActive and hands it to the forms.
+    void AnnounceSetupSwitchState(bool active)
+    {
+        mAnnouncedActive.store(active);
+        emit SetupSwitchState(active);
+    }
+
+private:
+    // Announced on the message thread, read on the GUI thread.
+    std::atomic<bool> mAnnouncedActive{false};
 };

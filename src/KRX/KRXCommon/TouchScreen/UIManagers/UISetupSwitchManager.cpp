@@ -29,7 +29,7 @@ bool cUISetupSwitchManager::RequestSetupAccess(eSetupMode mode)
     if (!mSetupMode.compare_exchange_strong(free, mode))
         return false;
     SendToSetupSwitch(false);
-    emit SetupSwitchState(false);
+    AnnounceSetupSwitchState(false);
     return true;
 }
 
@@ -46,7 +46,7 @@ void cUISetupSwitchManager::SwitchState(bool state)
         SendToSetupSwitch(false);
         return;
     }
-    emit SetupSwitchState(state);
+    AnnounceSetupSwitchState(state);
 }
 
 void cUISetupSwitchManager::SendToSetupSwitch(bool state)
