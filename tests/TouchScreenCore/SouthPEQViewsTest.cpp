@@ -40,6 +40,7 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "ScreenFactorTestSupport.h"
 #include "TextFitTestSupport.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
 
@@ -54,6 +55,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -547,6 +549,30 @@ TEST_F(SouthPEQViewsTest, HighlightsCoverTheWholeViewForBothPEQTargetsAndListen)
             EXPECT_EQ(highlight->geometry(), area);
         }
         EXPECT_TRUE(dynamic_cast<cSouthConfigurable*>(view)->ShowsChannelProcessing());
+    }
+}
+
+// On a screen of another factor than 1 (the editor's enlarged touch screen)
+// the stack makes every view the south area's scaled width: the overlays of
+// the values view must reach that far as the graphs' do, or a strip at the
+// right of the HF band is neither listen nor copy target and its control
+// takes the touch.
+TEST_F(SouthPEQViewsTest, HighlightsSpanTheScaledSouthAreaOnEveryViewAtAnotherFactor)
+{
+    cScalingFactorScope restore;
+    cScalingFactorScope::Use(1.5);
+    const int scaledWidth = int(1024 * 1.5);
+    const cSouthPEQBand::sHighlights& values = MakeValues(5)->GetHighlights();
+    const cSouthPEQBand::sHighlights& separate = MakeSeparate(9)->GetHighlights();
+    const cSouthPEQBand::sHighlights& unified = MakeUnified(13)->GetHighlights();
+    ASSERT_NE(separate.mListen, nullptr);
+    EXPECT_EQ(separate.mListen->width(), scaledWidth);
+    EXPECT_EQ(unified.mListen->geometry(), separate.mListen->geometry());
+    const std::initializer_list<std::pair<QWidget*, QWidget*>> pairs{
+        {values.mListen, separate.mListen}, {values.mPEQ, separate.mPEQ}, {values.mFXPEQ, separate.mFXPEQ}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.first->metaObject()->className());
+        EXPECT_EQ(pair.first->geometry(), pair.second->geometry());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthValueView.h"
 
+#include "KRX/KRXCommon/TouchScreen/ScreenScaling.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/Channel.h"
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
@@ -16,6 +17,9 @@ cSouthValueView::cSouthValueView(int viewId, const cSouthConfigDataBase* config,
         row[band] = mPanels[band] = new cSouthValuePanel(this);
     mSouthPanel = cSouthPEQBand::LayOutBandRow(this, "SouthValueView", row, "mPanel");
     CreateUI();
+    // As the graph views: the overlays are placed in base units and, left
+    // unscaled, stopped short of the HF band on a screen of another factor.
+    cScreenScaling::ScaleWidgetUIChildren(this);
 }
 
 cSouthValueView::~cSouthValueView() = default;
