@@ -474,6 +474,39 @@ TEST_F(SetupHubsTest, ConnectingTheBrightnessControlFirstMakesTheDimmerPageThatI
     EXPECT_EQ(tabs->GetNumberOfPages(), 2);
 }
 
+TEST_F(SetupHubsTest, AnErrorPickedWhileTheUtilityHubIsHiddenStaysSelectedWhenItShows)
+{
+    // The home page's error line sets the screen state first; the screen key's
+    // switch that shows the hub comes after, queued.
+    auto eventLog = std::make_unique<cEventLogForm>(nullptr);
+    cEventLogForm* given = eventLog.get();
+    auto* hub = new cUtilitySetupForm(given, nullptr);
+    mHolderWidget = std::make_unique<cFormHolder>(eTouchScreenUnified, hub, QSize(790, 600));
+    ASSERT_FALSE(hub->isVisible());
+    auto event = [](int second, const char* text, EventLogger::eEventLogLevel level) {
+        sTraceEvent e;
+        e.mTime = QDateTime(QDate(2026, 3, 1), QTime(12, 0)).addSecs(second);
+        e.SetText(text);
+        e.mLevel = level;
+        return e;
+    };
+    given->RecentEventsSlot({event(1, "older fault", EventLogger::eError), event(2, "newest fault", EventLogger::eError),
+                             event(3, "Admin logged in", EventLogger::eEvent)},
+                            true, EVENT_LOG_SOURCE_SURFACE, "Surface");
+    hub->SetScreenState(SCREEN_STATE_EVENT_LOG_SURFACE_ERROR);
+    EXPECT_EQ(given->GetList()->GetSelectedItemDescription(), "Surface - newest fault");
+    // As the dialog shows a screen: told first, then shown.
+    mHolderWidget->AboutToShowForm();
+    mHolderWidget->show();
+    Settle();
+    EXPECT_EQ(Active(hub->GetTabs()), "Utility/Diagnostics");
+    EXPECT_EQ(hub->GetActiveChildForm(), given);
+    EXPECT_TRUE(given->isVisible());
+    EXPECT_EQ(given->GetList()->GetSelectedItemDescription(), "Surface - newest fault");
+    given->setParent(nullptr);
+    mHolderWidget.reset();
+}
+
 TEST_F(SetupHubsTest, TheUtilityHubHostsTheEventLogPageAndMakesTheShowManagerAtOnce)
 {
     auto eventLog = std::make_unique<cEventLogForm>(nullptr);

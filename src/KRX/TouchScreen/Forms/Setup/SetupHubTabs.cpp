@@ -102,6 +102,14 @@ void cSetupHubTabs::TabChanged()
         return;
     auto* page = static_cast<cFormBase*>(tab->GetUserData());
     if (page && !entry->mPage.mPage) {
+        // This tab's page is ready, so nothing awaits the show any more (a
+        // tab left while the hub was hidden asked for it): made active again
+        // there, the page would be hidden and shown once more and lose what
+        // was just set on it, such as the event log's selected error.
+        if (mPageAwaitsShow) {
+            mPageAwaitsShow = false;
+            mHub->removeEventFilter(this);
+        }
         mHub->UpdateActiveChildAndInform(page);
         return;
     }
