@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -55,6 +56,38 @@ public:
     std::function<void()> mOnUpdate;
     int mSendUpdates = 0;
     int mReceiveUpdates = 0;
+};
+
+// The channel owner of input 6 follows the input's source onto its insert
+// return A whenever it validates.
+class PointManagerInsertFollowerTest : public PointManagerTest
+{
+protected:
+    void FollowInput6()
+    {
+        mChannel->ClaimChildTarget(TARGET_INPUT_CHANNEL_SOURCE, 6, mPoints, true);
+        mChannel->mOnValidate = [this] {
+            const sAudioSource s = mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, 6)->GetSendPoint()->GetAudioSource();
+            mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 6, s.meType, s.mNumber);
+        };
+    }
+    // The engine's input sources, with input 6 fed from I/O port 3 input 40.
+    void EngineSendsInput6()
+    {
+        Probe("Patch Sender", 1)->Send(0, mMapper->GetHandle(), 4096, Table(cChannelMapper::eTableInputSources,
+                                                                          {{6, {SOURCE_MIXRACK_IO_PORT_3_INPUT, 40}}}));
+        Pump();
+    }
+
+    // The owner goes before the manager whose points it claimed.
+    void DestroyObjects() override
+    {
+        mChannel.reset();
+        PointManagerTest::DestroyObjects();
+    }
+
+    std::vector<std::string> mLog;
+    std::unique_ptr<cRecordingPointOwner> mChannel = std::make_unique<cRecordingPointOwner>(PARENT_CHANNEL, &mLog, "channel");
 };
 
 class PointManagerBeforeLinksTest : public PointManagerTest
@@ -246,7 +279,7 @@ TEST_F(PointManagerTest, AnIncomingPatchIsAppliedAndNotEchoed)
     EXPECT_TRUE(listener->Received().empty());
 }
 
-TEST_F(PointManagerTest, AnOwnersCorrectionToAnIncomingPatchIsSentAlone)
+TEST_F(PointManagerInsertFollowerTest, AnOwnersCorrectionToAnIncomingPatchIsSentAlone)
 {
     cProbeNetObject* inputs = Listen(4096);
     cProbeNetObject* returns = Probe("Return Listener", 1);
@@ -254,18 +287,8 @@ TEST_F(PointManagerTest, AnOwnersCorrectionToAnIncomingPatchIsSentAlone)
     LinkAll();
     inputs->ClearReceived();
     returns->ClearReceived();
-    std::vector<std::string> log;
-    cRecordingPointOwner channel(PARENT_CHANNEL, &log, "channel");
-    channel.ClaimChildTarget(TARGET_INPUT_CHANNEL_SOURCE, 6, mPoints, true);
-    // The owner follows its source onto its insert return.
-    channel.mOnValidate = [&] {
-        const sAudioSource s = mPoints->GetReceivePoint(TARGET_INPUT_CHANNEL_SOURCE, 6)->GetSendPoint()->GetAudioSource();
-        mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_A, 6, s.meType, s.mNumber);
-    };
-    cProbeNetObject* sender = Probe("Patch Sender", 1);
-    sender->Send(0, mMapper->GetHandle(), 4096, Table(cChannelMapper::eTableInputSources,
-                                                      {{6, {SOURCE_MIXRACK_IO_PORT_3_INPUT, 40}}}));
-    Pump();
+    FollowInput6();
+    EngineSendsInput6();
     inputs->ClearReceived();
     Tick();
     EXPECT_TRUE(inputs->Received().empty()) << "the incoming type is not sent back";
@@ -273,6 +296,27 @@ TEST_F(PointManagerTest, AnOwnersCorrectionToAnIncomingPatchIsSentAlone)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::vector<UBYTE>(sent[0].begin() + 18, sent[0].begin() + 21), (std::vector<UBYTE>{4, 0, 40}));
     EXPECT_EQ(mMapper->GetPatchEntry(cChannelMapper::eTableInsertReturnA, 6), sAudioSource(SOURCE_MIXRACK_IO_PORT_3_INPUT, 40));
+}
+
+// A scene recall sends the engine's tables one after another. An owner's
+// correction to the first one may touch a type whose own table is still on its
+// way; once that table has come, the correction made from the older points
+// must not go out on the tick and overwrite what the engine recalled.
+TEST_F(PointManagerInsertFollowerTest, AnEnginePatchSupersedesACorrectionNotYetSentOfItsType)
+{
+    LinkAll();
+    FollowInput6();
+    EngineSendsInput6();
+    // Before the tick, the engine's insert returns come with another source on 6.
+    Probe("Recall Sender", 1)->Send(0, mMapper->GetHandle(), 4098, Table(cChannelMapper::eTableInsertReturnA,
+                                                      {{6, {SOURCE_MIXRACK_IO_PORT_1_INPUT, 5}}}));
+    Pump();
+    Tick(2);
+    const sAudioSource recalled(SOURCE_MIXRACK_IO_PORT_1_INPUT, 5);
+    EXPECT_EQ(mMapper->GetPatchEntry(cChannelMapper::eTableInsertReturnA, 6), recalled);
+    EXPECT_EQ(SourceOf(mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_A, 6)), recalled);
+    // The input sources the engine sent stay as they were.
+    EXPECT_EQ(mMapper->GetPatchEntry(cChannelMapper::eTableInputSources, 6), sAudioSource(SOURCE_MIXRACK_IO_PORT_3_INPUT, 40));
 }
 
 // Whatever moved the points (an incoming patch, tasks, a source unassigned

@@ -596,6 +596,16 @@ void cAudioSendReceivePointManager::NewAudioPatch(cQZNetMessage& message, eAudio
                                   message.GetDataBufferUWORD(3 * i + 1));
         Update(sAudioTarget(type, UWORD(i)), source);
     }
+    {
+        // A correction of this type still waiting for the tick was made from
+        // the points as they stood before the engine's own patch came (a
+        // recall sends its tables one by one): sent now it would overwrite
+        // what the engine holds. The owners check the new patch in this batch
+        // and hand over whatever they still change.
+        QMutexLocker lock(&mNetworkMutex);
+        mTargetTypeChanged[size_t(type)] = false;
+        mPendingPatch[size_t(type)].clear();
+    }
     InformOtherObjects(message);
     mTrackReceivePointsForNetwork = true;
     mHandingOverIncomingPatch = true;
