@@ -251,4 +251,36 @@ TEST_F(NameAndColourFormTest, SelectAllTakesTheWholeTypeAndAOneChannelTypeHidesT
     EXPECT_TRUE(mPage->IsListening());
 }
 
+TEST_F(NameAndColourFormTest, AnotherTypeKeepsTheChannelsItAlsoHas)
+{
+    struct
+    {
+        UWORD mInput;
+        int mTypePosition;
+        UWORD mExpected;
+    } const cases[] = {
+        {11, 11, 11}, // Input 12 -> DCA 12
+        {39, 3, 39},  // Input 40 -> Mono Aux 40
+        {39, 11, 0},  // Input 40 -> DCA 1: the 24 DCAs have no 40th
+    };
+    mNames->SetName({eDCAChannelStrip, 11}, "Vox");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 -> %2").arg(c.mInput).arg(c.mTypePosition).toStdString());
+        ChooseType(0);
+        Select(c.mInput, c.mInput);
+        ASSERT_EQ(mPage->GetStartChannel(), c.mInput);
+        ChooseType(c.mTypePosition);
+        EXPECT_EQ(mPage->GetStartChannel(), c.mExpected);
+        EXPECT_EQ(mPage->GetEndChannel(), c.mExpected);
+        EXPECT_EQ(mPage->GetStartRepresenter()->GetSelectedData(), c.mExpected);
+        EXPECT_EQ(mPage->GetEndRepresenter()->GetSelectedData(), c.mExpected);
+    }
+    // The channel kept is the one shown and named.
+    ChooseType(0);
+    Select(11, 11);
+    ChooseType(11);
+    EXPECT_EQ(Ui().mNameEditButton->GetLabelText().toStdString(), "Vox");
+    EXPECT_TRUE(mPage->IsListening());
+}
+
 } // namespace

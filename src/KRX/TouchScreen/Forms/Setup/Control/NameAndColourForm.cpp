@@ -218,8 +218,9 @@ void cNameAndColourForm::ChannelTypeChanged(int ChannelType)
     mChannelType = kTypes[ChannelType].mType;
     sRepresentedData* data = cProjectUIUtility::GetRepresentedData(mChannelType);
     if (data) {
-        mEndRepresenter->SetDataSet(data);
-        mStartRepresenter->SetDataSet(data);
+        // A channel the new type also has stays picked; otherwise its first.
+        mEndRepresenter->SetDataSet(data, mEndChannel);
+        mStartRepresenter->SetDataSet(data, mStartChannel);
     }
     mStartChannel = mStartRepresenter->GetSelectedData();
     mEndChannel = mEndRepresenter->GetSelectedData();
