@@ -562,7 +562,8 @@ TEST_F(SouthPEQViewsTest, HighlightsSpanTheScaledSouthAreaOnEveryViewAtAnotherFa
     cScalingFactorScope restore;
     cScalingFactorScope::Use(1.5);
     const int scaledWidth = int(1024 * 1.5);
-    const cSouthPEQBand::sHighlights& values = MakeValues(5)->GetHighlights();
+    cSouthValueView* valuesView = MakeValues(5);
+    const cSouthPEQBand::sHighlights& values = valuesView->GetHighlights();
     const cSouthPEQBand::sHighlights& separate = MakeSeparate(9)->GetHighlights();
     const cSouthPEQBand::sHighlights& unified = MakeUnified(13)->GetHighlights();
     ASSERT_NE(separate.mListen, nullptr);
@@ -574,6 +575,10 @@ TEST_F(SouthPEQViewsTest, HighlightsSpanTheScaledSouthAreaOnEveryViewAtAnotherFa
         SCOPED_TRACE(pair.first->metaObject()->className());
         EXPECT_EQ(pair.first->geometry(), pair.second->geometry());
     }
+    // The value panels scale themselves once: the overlays' scaling must not
+    // scale them again.
+    for (int band = 0; band < cSouthPEQBand::kBands; ++band)
+        EXPECT_EQ(valuesView->GetPanel(band)->GetBandTypeSwitch()->minimumWidth(), std::lround(26 * 1.5)) << band;
 }
 
 TEST_F(SouthPEQViewsTest, BandPanelsTakeTheirBandsStyleTitleAndName)

@@ -5,9 +5,13 @@
 #include "KRX/KRXCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
 #include "KRX/TouchScreen/Forms/South/Views/PEQ/SouthValuePanel.h"
+#include "KRX/TouchScreen/Highlights/CPRHighlightWidget.h"
+#include "KRX/TouchScreen/Highlights/ListenHighlightWidget.h"
 #include "QtGUIComponents/Widgets/StyledPanel.h"
 
 #include <QCoreApplication>
+
+#include <initializer_list>
 
 cSouthValueView::cSouthValueView(int viewId, const cSouthConfigDataBase* config, QWidget* parent)
     : QWidget(parent), cSouthConfigurable(config), mViewId(viewId)
@@ -17,9 +21,15 @@ cSouthValueView::cSouthValueView(int viewId, const cSouthConfigDataBase* config,
         row[band] = mPanels[band] = new cSouthValuePanel(this);
     mSouthPanel = cSouthPEQBand::LayOutBandRow(this, "SouthValueView", row, "mPanel");
     CreateUI();
-    // As the graph views: the overlays are placed in base units and, left
-    // unscaled, stopped short of the HF band on a screen of another factor.
-    cScreenScaling::ScaleWidgetUIChildren(this);
+    // The overlays are placed in base units and, left unscaled, stopped short
+    // of the HF band on a screen of another factor; they are scaled as the
+    // graph views scale theirs. The value panels scale themselves, so only
+    // the overlays are scaled here.
+    const std::initializer_list<QWidget*> overlays{mHighlights.mPEQ, mHighlights.mFXPEQ, mHighlights.mListen};
+    for (QWidget* overlay : overlays) {
+        cScreenScaling::ScaleWidgetUIChildren(overlay);
+        cScreenScaling::ScaleWidget(overlay);
+    }
 }
 
 cSouthValueView::~cSouthValueView() = default;
