@@ -26,10 +26,8 @@ cSouthValueView::cSouthValueView(int viewId, const cSouthConfigDataBase* config,
     // graph views scale theirs. The value panels scale themselves, so only
     // the overlays are scaled here.
     const std::initializer_list<QWidget*> overlays{mHighlights.mPEQ, mHighlights.mFXPEQ, mHighlights.mListen};
-    for (QWidget* overlay : overlays) {
-        cScreenScaling::ScaleWidgetUIChildren(overlay);
-        cScreenScaling::ScaleWidget(overlay);
-    }
+    for (QWidget* overlay : overlays)
+        cScreenScaling::ScaleOnce(overlay);
 }
 
 cSouthValueView::~cSouthValueView() = default;
