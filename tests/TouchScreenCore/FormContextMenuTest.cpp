@@ -15,6 +15,7 @@
 #include "support/QZTestFixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -199,8 +200,16 @@ TEST_F(FormContextMenuTest, AMenuMadeWhileTheKeyIsOnShowsItsIndicatorAtOnce)
     SetupKey(1);
     cFormContextMenu* menu = mForm->MakeMenu();
     EXPECT_TRUE(menu->GetSetupIndicator()->isVisible());
+    // The form as drawn: the same as once the key is pressed again over a
+    // menu made before it, and not as without the key.
+    const QImage madeWithTheKeyOn = mHolder->grab().toImage();
     SetupKey(0);
     EXPECT_FALSE(menu->GetSetupIndicator()->isVisible());
+    const QImage keyOff = mHolder->grab().toImage();
+    SetupKey(1);
+    EXPECT_EQ(madeWithTheKeyOn, mHolder->grab().toImage());
+    EXPECT_NE(madeWithTheKeyOn, keyOff);
+    SetupKey(0);
 
     SetupKey(1);
     ASSERT_TRUE(mManager->RequestSetupAccess(SETUP_MODE_EAST_SETUP_FORM));

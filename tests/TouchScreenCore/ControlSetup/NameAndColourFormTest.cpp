@@ -17,6 +17,8 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "../ChannelModelTestSupport.h"
 
+#include <QImage>
+
 #include <memory>
 
 namespace {
@@ -281,6 +283,13 @@ TEST_F(NameAndColourFormTest, AnotherTypeKeepsTheChannelsItAlsoHas)
     ChooseType(11);
     EXPECT_EQ(Ui().mNameEditButton->GetLabelText().toStdString(), "Vox");
     EXPECT_TRUE(mPage->IsListening());
+
+    // The page as drawn: the same as with DCA 12 picked on the page itself.
+    const QImage kept = mHolderWidget->grab().toImage();
+    Select(0, 0);
+    ASSERT_NE(mHolderWidget->grab().toImage(), kept);
+    Select(11, 11);
+    EXPECT_EQ(mHolderWidget->grab().toImage(), kept);
 }
 
 } // namespace
