@@ -46,6 +46,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
@@ -579,6 +580,17 @@ TEST_F(SouthPEQViewsTest, HighlightsSpanTheScaledSouthAreaOnEveryViewAtAnotherFa
     // scale them again.
     for (int band = 0; band < cSouthPEQBand::kBands; ++band)
         EXPECT_EQ(valuesView->GetPanel(band)->GetBandTypeSwitch()->minimumWidth(), std::lround(26 * 1.5)) << band;
+
+    // As drawn in the south area's scaled size: the listen overlay shows over
+    // the HF band's right edge too.
+    valuesView->resize(scaledWidth, int(166 * 1.5));
+    values.mListen->hide();
+    const QImage without = valuesView->grab().toImage();
+    values.mListen->show();
+    const QImage with = valuesView->grab().toImage();
+    values.mListen->hide();
+    for (int x : {20, scaledWidth - 6})
+        EXPECT_NE(with.pixel(x, valuesView->height() / 2), without.pixel(x, valuesView->height() / 2)) << x;
 }
 
 TEST_F(SouthPEQViewsTest, BandPanelsTakeTheirBandsStyleTitleAndName)
