@@ -25,6 +25,7 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Core/MenuHandlers.h"
 #include "KRX/TouchScreen/Forms/MixrackSetupForm.h"
+#include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
 #include "KRX/TouchScreen/Core/SystemInfoPanel.h"
 #include "KRX/TouchScreen/Forms/HomeScreen.h"
 #include "UnconnectedTestSupport.h"
@@ -55,6 +56,7 @@
 #include "KRX/TouchScreen/Forms/UtilitySetupForm.h"
 #include "KRX/TouchScreen/Forms/WestProcessingForm.h"
 #include "KeyboardTestSupport.h"
+#include "support/ProbeNetObject.h"
 #include "QZNet/Core/Syscall.h"
 #include "QZNet/Core/SystemBuilder.h"
 #include "QtGUIComponents/QZNetDrivers/QtSignalSlotSwitchDriver.h"
@@ -770,6 +772,50 @@ TEST_F(UserInterfaceDialogTest, ATouchedNotificationOpensThePageOfItsScreenState
     }
     auto* mixRack = static_cast<cMixrackSetupMenuHandler*>(dialog->GetMenuHandlerForState(TFT_SWITCH_SETUP_MIXRACK));
     EXPECT_EQ(mixRack->GetSetupForm()->GetScreenState(), SCREEN_STATE_MIX_RACK_AUDIO_SYNC);
+}
+
+// The unit linked to brings its own clock lock: the home page's lock lines
+// take the first one after the remote connection changes as a first lock, not
+// as a lock regained ("Recovered audio sync lock" at every connection), while
+// a lock regained without a connection change is still reported.
+TEST_F(UserInterfaceDialogTest, TheFirstSyncLockAfterARemoteConnectionChangeIsSilent)
+{
+    StartHolder(true);
+    mDialog = std::make_unique<cUserInterfaceDialog>(eTouchScreenUnified, nullptr);
+    // Registered before the home page is built, as the application is.
+    cApplicationServicesStandIn application;
+    application.mDialog = mDialog.get();
+    cTouchScreenApplicationServices::Register(&application);
+    struct sUnregister {
+        ~sUnregister() { cTouchScreenApplicationServices::Register(nullptr); }
+    } unregister;
+    AllowAbsentPeers();
+    mDialog->InitialEnquiryComplete();
+    Pump();
+    DropLinks();
+    auto* home = qobject_cast<cHomeScreen*>(HolderOf(TFT_SWITCH_HOME)->GetForm());
+    ASSERT_NE(home, nullptr);
+    cProbeNetObject clock("Dialog Test Clock Lock");
+    for (cDeviceStatusWidget* page :
+         {home->GetSystemInfoPanel()->GetMixRackStatus(), home->GetSystemInfoPanel()->GetSurfaceStatus()}) {
+        SCOPED_TRACE(page->GetTitle().toStdString());
+        auto* lock = page->findChild<cDeviceAudioSyncLockNotificationWidget*>();
+        ASSERT_NE(lock, nullptr);
+        auto locked = [&](UBYTE value) {
+            clock.Send(0, lock->GetHandle(), 0x1000, {value});
+            Pump();
+        };
+        locked(1);
+        locked(0);
+        locked(1);
+        ASSERT_EQ(page->GetTemporaryNotifications().size(), 1) << "a lock regained is reported";
+        page->ClearButtonPressed();
+        locked(0);
+        emit mDialog->RemoteConnectionStateChanging();
+        locked(1);
+        EXPECT_TRUE(page->GetTemporaryNotifications().isEmpty());
+        EXPECT_TRUE(lock->IsInitialSyncLockAchieved());
+    }
 }
 
 // A form taken off the screen is told, as the one put on is: the home page

@@ -5,7 +5,9 @@
 #include "KRX/KRXQtGUIComponents/ProjectFontManager.h"
 #include "KRX/TouchScreen/Core/DeviceStatusWidget.h"
 #include "KRX/TouchScreen/Core/NotificationListboxWidget.h"
+#include "KRX/TouchScreen/Core/TouchScreenApplicationServices.h"
 #include "KRX/TouchScreen/Core/TouchScreenFontManager.h"
+#include "KRX/TouchScreen/Core/UserInterfaceDialog.h"
 #include "KTS-Standards/ValueEncodings.h"
 #include "QZNet/Core/ParameterLinkingCommand.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -277,6 +279,11 @@ cDeviceAudioSyncLockNotificationWidget::cDeviceAudioSyncLockNotificationWidget(c
                                        owner, tr("lost"), tr("recovered"), parent),
       cNetObject(name, 1, false, false)
 {
+    // A unit linked to (or left) brings its own clock lock, which is a first
+    // lock, not one regained.
+    if (cUserInterfaceDialog* dialog = cTouchScreenApplicationServices::Dialog())
+        connect(dialog, &cUserInterfaceDialog::RemoteConnectionStateChanging, this,
+                &cDeviceAudioSyncLockNotificationWidget::ResetInitialSyncLockAchievedSlot);
 }
 
 cDeviceAudioSyncLockNotificationWidget::~cDeviceAudioSyncLockNotificationWidget() { Unregister(); }
