@@ -649,17 +649,22 @@ TEST_F(ShowManagerFormTest, ADrivePulledWhileACopyOverwriteIsAskedKeepsTheDesksS
         EXPECT_EQ(Shown(), std::vector<int>{cShowManagerForm::ePopupCopyOverwriteConfirm});
     };
     askToOverwrite();
-    // The page hears of the drive at once; the manager's emptied list may
-    // come later, so each is enough on its own.
-    for (bool listEmptied : {false, true}) {
-        SCOPED_TRACE(listEmptied);
-        if (!listEmptied) {
+    // The page hears of the drive when the watcher's poll misses it, the
+    // manager's emptied list may come later still, and a "Yes" pressed just
+    // after the pull comes before either: each way alone must keep the show.
+    enum eWay { kPageTold, kListEmptied, kFolderGoneBeforePoll };
+    for (eWay way : {kPageTold, kListEmptied, kFolderGoneBeforePoll}) {
+        SCOPED_TRACE(int(way));
+        if (way == kPageTold) {
             PlugUSB(false);
         } else {
             CloseAll();
             PlugUSB(true);
             askToOverwrite();
-            RemoveShow("Tour", eShowLocationUSB);
+            if (way == kListEmptied)
+                RemoveShow("Tour", eShowLocationUSB);
+            else
+                ASSERT_TRUE(QDir(TempPath() + "/stick").removeRecursively());
         }
         ExpectError("Show \"Tour\" to copy has gone: the show it would replace is kept");
         Yes(cShowManagerForm::ePopupCopyOverwriteConfirm);
@@ -672,6 +677,7 @@ TEST_F(ShowManagerFormTest, ADrivePulledWhileACopyOverwriteIsAskedKeepsTheDesksS
         AddShow("Tour", eShowLocationUSB);
     }
     CloseAll();
+    PlugUSB(true);
     askToOverwrite();
     Yes(cShowManagerForm::ePopupCopyOverwriteConfirm);
     EXPECT_EQ(Requests(), std::vector<std::string>{Req(cShowManagerClient::M_DELETE, "Tour", 1)});

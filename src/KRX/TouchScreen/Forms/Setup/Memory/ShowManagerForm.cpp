@@ -835,12 +835,18 @@ void cShowManagerForm::CopyButtonClickedPostDiskCheck()
 }
 
 // The show to copy can go while its overwrite is being confirmed (its drive
-// pulled): the page hears of the drive at once, the manager's list may follow
-// later.
+// pulled): the page hears of the drive on the watcher's next poll, the
+// manager's list may follow later, and a "Yes" pressed just after the pull
+// comes before both, so the drive itself is looked at too.
 bool cShowManagerForm::IsCopySourceThere() const
 {
-    if (mCopySource.mLocation == eShowLocationUSB && !mUSBPresent)
-        return false;
+    if (mCopySource.mLocation == eShowLocationUSB) {
+        if (!mUSBPresent)
+            return false;
+        const cUSBHotPlugFileManager* usb = cUSBHotPlugFileManager::Current();
+        if (usb && !usb->IsDriveThereNow())
+            return false;
+    }
     return !IsShowUnique(mCopySource);
 }
 
