@@ -52,11 +52,16 @@ public:
     void ClearChannelSelection() override { ++mChannelClears; }
     cShowManagerClient* GetShowManagerClient() const override { return mShowClient; }
     cSystemBusyStatusClient* GetBusyStatusClient() const override { return mBusyClient; }
-    void SetRemoteSceneManagers(const std::string& rack, const std::string& surface,
+    bool SetRemoteSceneManagers(const std::string& rack, const std::string& surface,
                                 const std::string& intermediate, bool localIsMaster) override
     {
+        ++mScenePartnerCalls;
+        // A scene manager still recalling refuses its partner and changes nothing.
+        if (mSceneManagersBusy)
+            return false;
         mScenePaths = {rack, surface, intermediate};
         mScenesLocalIsMaster = localIsMaster;
+        return true;
     }
     void ClearRemoteSceneManagers() override { ++mSceneClears; }
     int GetScenesRemainingToSync(bool surfaceToo) const override
@@ -74,6 +79,8 @@ public:
     cSystemBusyStatusClient* mBusyClient = nullptr;
     std::vector<std::string> mScenePaths;
     bool mScenesLocalIsMaster = false;
+    bool mSceneManagersBusy = false;
+    int mScenePartnerCalls = 0;
     int mSceneClears = 0;
     int mRackScenes = 500;
     int mSurfaceScenes = 500;
@@ -1285,6 +1292,71 @@ TEST_F(RemoteSetupTest, ScenesAreCountedDownToZero)
     EXPECT_EQ(Innermost(), "SyncingMixerConfig");
 }
 
+TEST_F(RemoteSetupTest, ScenesWaitForARecallStillRunningOnTheLocalSceneManagers)
+{
+    // The reconfiguration show's current settings are still being recalled
+    // when the busy state has been shared.
+    mSystem.mSceneManagersBusy = true;
+    Reach("SyncingScenes");
+    EXPECT_TRUE(mSystem.mScenePaths.empty());
+    EXPECT_FALSE(mManager->IsSceneSyncTimerActive());
+    // Asked again in steps, without blocking, until the managers are idle.
+    FireNext(tRCM::kSceneManagerIdleRetryMs);
+    EXPECT_TRUE(mSystem.mScenePaths.empty());
+    mSystem.mSceneManagersBusy = false;
+    FireNext(tRCM::kSceneManagerIdleRetryMs);
+    EXPECT_EQ(mSystem.mScenePaths, (std::vector<std::string>{"10.1.1.1/StageBox Scene Manager", "", ""}));
+    EXPECT_EQ(mSystem.mScenePartnerCalls, 3);
+    EXPECT_TRUE(mPending.empty());
+    EXPECT_TRUE(mManager->IsSceneSyncTimerActive());
+    QList<int> remaining;
+    QObject::connect(mManager.get(), &tRCM::NumberOfScenesRemaingToSyncSignal,
+                     [&remaining](int n) { remaining << n; });
+    mManager->SyncScenesTimerFiredSlot();
+    Settle();
+    EXPECT_EQ(remaining, QList<int>{500});
+    EXPECT_EQ(Innermost(), "SyncingScenes");
+}
+
+TEST_F(RemoteSetupTest, SceneManagersThatStayBusyAreGivenUpOnAndTheConnectionGoesOn)
+{
+    mSystem.mSceneManagersBusy = true;
+    mSystem.mRackScenes = 0;
+    Reach("SyncingScenes");
+    for (int retry = 0; retry < tRCM::kSceneManagerIdleRetries - 1; ++retry)
+        FireNext(tRCM::kSceneManagerIdleRetryMs);
+    EXPECT_FALSE(mManager->IsSceneSyncTimerActive());
+    ExpectError("The scene managers stayed busy");
+    FireNext(tRCM::kSceneManagerIdleRetryMs);
+    EXPECT_EQ(mSystem.mScenePartnerCalls, 1 + tRCM::kSceneManagerIdleRetries);
+    EXPECT_TRUE(mPending.empty());
+    EXPECT_TRUE(mSystem.mScenePaths.empty());
+    ASSERT_TRUE(mManager->IsSceneSyncTimerActive());
+    mManager->SyncScenesTimerFiredSlot();
+    Settle();
+    EXPECT_EQ(Innermost(), "SyncingMixerConfig");
+}
+
+TEST_F(RemoteSetupTest, AWaitForTheSceneManagersEndsWithItsAttempt)
+{
+    mSystem.mSceneManagersBusy = true;
+    Reach("SyncingScenes");
+    gSystemBuilder->AbortAllLinksAndExitbusy();
+    emit mManager->UserCancelledConnectionAttemptSignal();
+    Settle();
+    ExpectUnconnected();
+    mSystem.mSceneManagersBusy = false;
+    // The retry of the cancelled attempt gives no partner after the clean-up.
+    while (!mPending.empty()) {
+        auto call = std::move(mPending.front().second);
+        mPending.pop_front();
+        call();
+        Settle();
+    }
+    EXPECT_EQ(mSystem.mScenePartnerCalls, 1);
+    EXPECT_TRUE(mSystem.mScenePaths.empty());
+}
+
 TEST_F(RemoteSetupTest, AnAttemptClearsTheChannelSelectionAndItsCleanUpTheScenePartners)
 {
     Connect(tRCM::SurfaceAndStageBox, "10.1.1.2");
@@ -1316,7 +1388,8 @@ TEST_F(RemoteConnectionSystemTest, WithoutAnApplicationEveryStepFindsNothingAndS
     EXPECT_EQ(system.GetScenesRemainingToSync(true), 0);
     EXPECT_EQ(system.GetLastRecalledShowName(), QString());
     ExpectError("No mix rack scene manager to synchronise");
-    system.SetRemoteSceneManagers("10.1.1.1/StageBox Scene Manager", "", "", false);
+    // Nothing to wait for: the step goes on.
+    EXPECT_TRUE(system.SetRemoteSceneManagers("10.1.1.1/StageBox Scene Manager", "", "", false));
     system.ClearRemoteSceneManagers();
     ExpectError("No show file manager to report the show Gig");
     system.SendShowComplete("Gig", true);

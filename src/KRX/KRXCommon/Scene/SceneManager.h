@@ -144,6 +144,8 @@ public:
 
     // State, for the derived managers and for tests.
     int GetState() const { return mState; }
+    // No store, recall or synchronisation under way: a remote partner can be given.
+    bool IsIdle() const { return mState == IDLE || mState == IDLE_REMOTE_CLEARED; }
     UWORD GetWorkingSceneNumber() const { return mWorkingSceneNumber; }
     bool IsDirty() const { return mDirty; }
     bool IsStoringAll() const { return mStoringAll; }
@@ -167,7 +169,6 @@ protected:
     void ReadSceneHeader(UWORD scene, cSceneHeader& header);
     // A text field of a received message, bounded by its data length.
     static std::string MessageText(const cQZNetMessage& message, int offset, size_t maxBytes);
-    bool IsIdle() const { return mState == IDLE || mState == IDLE_REMOTE_CLEARED; }
 
     cSceneStorageManagerBase* mStorage;
     cSceneHeader& mWorkingHeader;

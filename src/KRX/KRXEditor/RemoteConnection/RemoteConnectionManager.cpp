@@ -1150,12 +1150,34 @@ void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
 
 void cRemoteConnectionManager::Connecting_SyncingScenesStateEntered()
 {
+    mSceneManagerIdleRetries = 0;
+    GiveSceneManagersTheirPartners();
+}
+
+void cRemoteConnectionManager::GiveSceneManagersTheirPartners()
+{
     const bool withSurface = mConnectionType.load() == SurfaceAndStageBox;
-    mSystem->SetRemoteSceneManagers(RemotePath(mStageBoxHostName, "StageBox Scene Manager"),
-                                    withSurface ? RemotePath(mSurfaceHostName, "Surface Scene Manager") : std::string(),
-                                    withSurface ? RemotePath(mSurfaceHostName, "Scene Manager Intermediate")
-                                                : std::string(),
-                                    mLocalIsMaster);
+    const bool given = mSystem->SetRemoteSceneManagers(
+        RemotePath(mStageBoxHostName, "StageBox Scene Manager"),
+        withSurface ? RemotePath(mSurfaceHostName, "Surface Scene Manager") : std::string(),
+        withSurface ? RemotePath(mSurfaceHostName, "Scene Manager Intermediate") : std::string(), mLocalIsMaster);
+    if (!given) {
+        // After a reconfiguration the show's current settings may still be
+        // recalling (its channel ganging waits for the links of the steps
+        // before); a busy manager would refuse its partner and no scene would
+        // be synchronised. Asked again without blocking, for a bounded time.
+        if (mSceneManagerIdleRetries < kSceneManagerIdleRetries) {
+            ++mSceneManagerIdleRetries;
+            const int attempt = mAttempt;
+            Later(kSceneManagerIdleRetryMs, [this, attempt] {
+                if (attempt == mAttempt)
+                    GiveSceneManagersTheirPartners();
+            });
+            return;
+        }
+        QZ_ERROR("The scene managers stayed busy for %d ms; scenes are not synchronised",
+                 kSceneManagerIdleRetries * kSceneManagerIdleRetryMs);
+    }
     mSceneSyncTimer->start(mSceneProgressPeriodMs);
 }
 

@@ -80,6 +80,11 @@ public:
     // The touch screen's own busy period is waited out in 100 ms steps, 30 s at most.
     static constexpr int kBusyClientRetryMs = 100;
     static constexpr int kBusyClientRetries = 300;
+    // A scene manager still storing or recalling (the reconfiguration show's
+    // current settings, waiting for the links just made) is asked again in
+    // 100 ms steps, 15 s at most, before the scenes are synchronised.
+    static constexpr int kSceneManagerIdleRetryMs = 100;
+    static constexpr int kSceneManagerIdleRetries = 150;
 
     explicit cRemoteConnectionManager(QObject* parent = nullptr);
     ~cRemoteConnectionManager() override;
@@ -274,6 +279,8 @@ private slots:
     void Connecting_DeletingShowStateEntered();
     void Connecting_SyncingSystemBusyStateEntered();
     void Connecting_SyncingScenesStateEntered();
+    // Hands the local scene managers their remote partners once they are idle.
+    void GiveSceneManagersTheirPartners();
     void Connecting_GettingAdminUserProfileStateEntered();
     void Connecting_CheckingPasswordStateEntered();
     void Connecting_SyncingMixerConfigStateEntered();
@@ -330,6 +337,7 @@ private:
     eUnitType mPendingSurfaceType = eUnitType(0);
     QList<UBYTE> mPendingOptionCards;
     int mBusyClientRetries = 0;
+    int mSceneManagerIdleRetries = 0;
     QList<QMetaObject::Connection> mShowClientConnections;
     cRemoteConnectionSystem* mSystem = nullptr;
     std::unique_ptr<QTimer> mLinkProgressTimer;

@@ -61,23 +61,30 @@ cSystemBusyStatusClient* cRemoteConnectionSystem::GetBusyStatusClient() const
     return dialog ? dialog->GetSystemBusyStatusClient() : nullptr;
 }
 
-void cRemoteConnectionSystem::SetRemoteSceneManagers(const std::string& stageBoxManagerPath,
+bool cRemoteConnectionSystem::SetRemoteSceneManagers(const std::string& stageBoxManagerPath,
                                                      const std::string& surfaceManagerPath,
                                                      const std::string& surfaceIntermediatePath, bool localIsMaster)
 {
     using namespace RemoteConnectionSystemLocal;
     // The managers' queues are read and drained on the delivery thread.
     cSyscallPollLocker lock;
+    cSceneManager* rack = RackSceneManager();
+    cSceneManager* surface = surfaceManagerPath.empty() ? nullptr : SurfaceSceneManager();
+    // Both are asked before either is given its partner, so that a busy one
+    // leaves neither half linked.
+    if ((rack && !rack->IsIdle()) || (surface && !surface->IsIdle()))
+        return false;
     if (!surfaceManagerPath.empty()) {
-        if (cSceneManager* surface = SurfaceSceneManager())
+        if (surface)
             surface->SetRemoteSceneManager(surfaceManagerPath.c_str(), localIsMaster);
         if (cSceneManagerIntermediate* intermediate = SurfaceIntermediate())
             intermediate->SetRemoteSceneManagerIntermediate(surfaceIntermediatePath.c_str(), localIsMaster);
     }
-    if (cSceneManager* rack = RackSceneManager())
+    if (rack)
         rack->SetRemoteSceneManager(stageBoxManagerPath.c_str(), localIsMaster);
     else
         QZ_ERROR("No mix rack scene manager to synchronise");
+    return true;
 }
 
 void cRemoteConnectionSystem::ClearRemoteSceneManagers()

@@ -29,7 +29,9 @@ public:
     // Gives the mix rack's scene manager its remote partner and, when the
     // surface paths are not empty, the surface's scene manager and scene
     // manager intermediate theirs; each manager queues all its scenes.
-    virtual void SetRemoteSceneManagers(const std::string& stageBoxManagerPath,
+    // False, with nothing changed, while one of those scene managers is still
+    // storing or recalling (it would refuse the partner and sync nothing).
+    virtual bool SetRemoteSceneManagers(const std::string& stageBoxManagerPath,
                                         const std::string& surfaceManagerPath,
                                         const std::string& surfaceIntermediatePath, bool localIsMaster);
     virtual void ClearRemoteSceneManagers();
