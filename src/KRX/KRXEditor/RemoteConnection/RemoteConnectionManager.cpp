@@ -279,6 +279,17 @@ void cRemoteConnectionManager::Later(int milliseconds, std::function<void()> cal
     mSingleShot(milliseconds, std::move(call));
 }
 
+void cRemoteConnectionManager::LaterInThisAttempt(int milliseconds, std::function<void()> call)
+{
+    // A retry left over from an attempt that has ended (cancelled, failed or
+    // cleaned up) must not act on the next one.
+    const int attempt = mAttempt;
+    Later(milliseconds, [this, attempt, call = std::move(call)] {
+        if (attempt == mAttempt)
+            call();
+    });
+}
+
 bool cRemoteConnectionManager::IsBuilderBusy() const { return gSystemBuilder && gSystemBuilder->IsBusy(); }
 
 bool cRemoteConnectionManager::WaitForIdleBuilder(const char* what)
@@ -617,11 +628,7 @@ void cRemoteConnectionManager::CleanupStateEntered()
     if (IsBuilderBusy()) {
         if (mCleanupWaitedMs < kCleanupBuilderWaitLimitMs) {
             mCleanupWaitedMs += kRetryPeriodMs;
-            const int attempt = mAttempt;
-            Later(kRetryPeriodMs, [this, attempt] {
-                if (attempt == mAttempt)
-                    CleanupStateEntered();
-            });
+            LaterInThisAttempt(kRetryPeriodMs, [this] { CleanupStateEntered(); });
             return;
         }
         QZ_ERROR("System builder still busy after %d ms (clean-up); its links are dropped", mCleanupWaitedMs);
@@ -820,11 +827,7 @@ void cRemoteConnectionManager::Connecting_SyncingInputConfigStateEntered()
 void cRemoteConnectionManager::CompleteWhenBuilderIdle(void (cRemoteConnectionManager::*complete)())
 {
     if (IsBuilderBusy()) {
-        const int attempt = mAttempt;
-        Later(kRetryPeriodMs, [this, attempt, complete] {
-            if (attempt == mAttempt)
-                CompleteWhenBuilderIdle(complete);
-        });
+        LaterInThisAttempt(kRetryPeriodMs, [this, complete] { CompleteWhenBuilderIdle(complete); });
         return;
     }
     emit(this->*complete)();
@@ -1132,11 +1135,7 @@ void cRemoteConnectionManager::SystemBusyStatusClientSyncd()
     if (busy->IsSystemBusy() && mBusyClientRetries < kBusyClientRetries) {
         // Retried without blocking: the client's own hold-over runs on this thread.
         ++mBusyClientRetries;
-        const int attempt = mAttempt;
-        Later(kBusyClientRetryMs, [this, attempt] {
-            if (attempt == mAttempt)
-                emit ReleaseThreadForSystemBusyStatus();
-        });
+        LaterInThisAttempt(kBusyClientRetryMs, [this] { emit ReleaseThreadForSystemBusyStatus(); });
         return;
     }
     if (busy->IsSystemBusy())
@@ -1168,11 +1167,7 @@ void cRemoteConnectionManager::GiveSceneManagersTheirPartners()
         // be synchronised. Asked again without blocking, for a bounded time.
         if (mSceneManagerIdleRetries < kSceneManagerIdleRetries) {
             ++mSceneManagerIdleRetries;
-            const int attempt = mAttempt;
-            Later(kSceneManagerIdleRetryMs, [this, attempt] {
-                if (attempt == mAttempt)
-                    GiveSceneManagersTheirPartners();
-            });
+            LaterInThisAttempt(kSceneManagerIdleRetryMs, [this] { GiveSceneManagersTheirPartners(); });
             return;
         }
         QZ_ERROR("The scene managers stayed busy for %d ms; scenes are not synchronised",

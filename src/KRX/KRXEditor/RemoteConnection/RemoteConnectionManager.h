@@ -298,6 +298,8 @@ private:
     bool IsBuilderBusy() const;
     void RelinkLocalBusyState(UBYTE remove, const std::string& hostPrefix = std::string());
     void Later(int milliseconds, std::function<void()> call);
+    // Later, but only while the attempt that asked is still the current one.
+    void LaterInThisAttempt(int milliseconds, std::function<void()> call);
     void TryStageBoxHostName(int attempt);
     void ParameterLinksFinished();
     // A configuration step completes once the builder is idle, retrying every 200 ms.
