@@ -806,6 +806,8 @@ TEST_F(UserInterfaceDialogTest, TheFirstSyncLockAfterARemoteConnectionChangeIsSi
             Pump();
         };
         locked(1);
+        // What the page draws with only a first lock seen.
+        const QImage firstLock = page->grab().toImage();
         locked(0);
         locked(1);
         ASSERT_EQ(page->GetTemporaryNotifications().size(), 1) << "a lock regained is reported";
@@ -815,6 +817,7 @@ TEST_F(UserInterfaceDialogTest, TheFirstSyncLockAfterARemoteConnectionChangeIsSi
         locked(1);
         EXPECT_TRUE(page->GetTemporaryNotifications().isEmpty());
         EXPECT_TRUE(lock->IsInitialSyncLockAchieved());
+        EXPECT_EQ(page->grab().toImage(), firstLock) << "drawn as with a first lock only";
     }
 }
 
