@@ -68,10 +68,16 @@ void cUserControlDriverWrapper::Init(const cQZCCFormat* format, cUserControl* co
         if (mValueInterpreter) {
             // Owned by this wrapper alone, deleted under the lock.
             mValueInterpreter->setParent(nullptr);
+            // First, so that every slot of the value, this wrapper's and the
+            // forms', sees whether it is a drag's.
+            connect(mValueInterpreter, &cValueInterpreterQObject::ValueChanged, this,
+                    &cUserControlDriverWrapper::ValueArrived);
             connect(mValueInterpreter, &cValueInterpreterQObject::ValueChanged, this,
                     &cUserControlDriverWrapper::ValueChanged);
         }
     }
+    mControl = control;
+    connect(control, &cUserControl::DraggingChanged, this, &cUserControlDriverWrapper::ControlDraggingChanged);
     connect(control, &cUserControl::AboutToBeDeleted, this, &cUserControlDriverWrapper::UserControlAboutToBeDeleted,
             Qt::DirectConnection);
 }
@@ -84,6 +90,37 @@ void cUserControlDriverWrapper::DeleteDriver()
     mValueInterpreter = nullptr;
     mLinearDriver = nullptr;
     mNonLinearDriver = nullptr;
+}
+
+bool cUserControlDriverWrapper::IsChangeByDrag() const
+{
+    return (mControl && mControl->IsDragging()) || mDragEndArriving;
+}
+
+void cUserControlDriverWrapper::ControlDraggingChanged(bool dragging)
+{
+    mDragEndPending = false;
+    // The fader-law driver follows the control's moves as they come; only a
+    // polled one can still owe the drag's last value.
+    if (dragging || !mLinearDriver || !mValueInterpreter)
+        return;
+    mDragEndValue = mLinearDriver->ReadControllerValue();
+    mDragEndPending = mDragEndValue != mValueInterpreter->GetCurrentValue();
+}
+
+void cUserControlDriverWrapper::ValueArrived()
+{
+    if (!mDragEndPending || !mValueInterpreter)
+        return;
+    // The next value after the release is the drag's own only if it is the
+    // one the control was let go at; any other (the external controller's, a
+    // form's post) ends the wait too.
+    mDragEndPending = false;
+    if (mValueInterpreter->GetCurrentValue() != mDragEndValue)
+        return;
+    mDragEndArriving = true;
+    // The value's slots run at once, on this thread: cleared after them.
+    QMetaObject::invokeMethod(this, [this] { mDragEndArriving = false; }, Qt::QueuedConnection);
 }
 
 void cUserControlDriverWrapper::UserControlAboutToBeDeleted()

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/UserControl.h"
 
 #include <QObject>
+#include <QPointer>
 
 class cContinuousControllerDriver;
 class cExternalControllerManagerBase;
@@ -45,6 +46,13 @@ public:
     cNetObject* GetAudioObject() const;
     cQZCCValueInterpreterQObject* GetValueInterpreter() const { return mValueInterpreter; }
     eContinuousControllerType GetType() const { return mType; }
+    // Whether the value now coming in is the user's drag of the control: while
+    // the control is held, and also for the value a drag ended on. A polled
+    // driver reads the control on the tick, so the last moves of a quick drag
+    // reach the value only after the release; a form that treats the user's
+    // drag apart from other changes (its own posts, the external controller)
+    // asks this in its value slot instead of the control's dragging state.
+    bool IsChangeByDrag() const;
 
 public slots:
     virtual void ValueChanged() {}
@@ -63,4 +71,14 @@ protected:
 
 private:
     void DeleteDriver();
+    void ControlDraggingChanged(bool dragging);
+    void ValueArrived();
+
+    QPointer<cUserControl> mControl;
+    // The value the control stood at when it was let go, while the driver has
+    // still to read it.
+    UWORD mDragEndValue = 0;
+    bool mDragEndPending = false;
+    // Set while that value is handed to the slots, cleared once they have run.
+    bool mDragEndArriving = false;
 };

@@ -15,9 +15,12 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "../ChannelModelTestSupport.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -67,6 +70,29 @@ protected:
         return colours.join(',');
     }
     const Ui_cNameAndColourForm& Ui() const { return mPage->GetUi(); }
+    // A drag of the start control to the right in steps of `pixels`. The
+    // control's driver reads it on the tick: a slow drag is ticked after each
+    // move, a quick flick is let go before the next tick comes.
+    void DragStart(int steps, int pixels, bool tickedWhileHeld)
+    {
+        QWidget* control = mPage->GetStartControl();
+        const auto send = [control](QEvent::Type type, QPoint at, Qt::MouseButton changed, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, control->mapToGlobal(at), changed, held, Qt::NoModifier);
+            QApplication::sendEvent(control, &event);
+        };
+        const QPoint from = control->rect().center();
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= steps; ++step) {
+            send(QEvent::MouseMove, from + QPoint(step * pixels, 0), Qt::NoButton, Qt::LeftButton);
+            if (tickedWhileHeld) {
+                Tick(1);
+                Pump();
+            }
+        }
+        send(QEvent::MouseButtonRelease, from + QPoint(steps * pixels, 0), Qt::LeftButton, Qt::NoButton);
+        Tick(1);
+        Pump();
+    }
     // The question's Yes (0) or No (1), touched as the user would.
     void Answer(cPopupMessage* popup, int button)
     {
@@ -251,6 +277,41 @@ TEST_F(NameAndColourFormTest, SelectAllTakesTheWholeTypeAndAOneChannelTypeHidesT
     EXPECT_FALSE(Ui().mSelectAllButton->isVisibleTo(mPage));
     EXPECT_EQ(mPage->GetStartChannel(), mPage->GetEndChannel());
     EXPECT_TRUE(mPage->IsListening());
+}
+
+TEST_F(NameAndColourFormTest, DraggingTheStartPastTheEndCollapsesTheRangeHoweverQuickTheDrag)
+{
+    const struct
+    {
+        const char* mDrag;
+        bool mTickedWhileHeld;
+    } drags[] = {{"slow", true}, {"quick flick", false}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.mDrag);
+        ChooseType(3); // Mono Aux
+        Select(3, 8);
+        DragStart(8, 30, drag.mTickedWhileHeld);
+        const UWORD start = mPage->GetStartChannel();
+        ASSERT_GT(start, 8) << "the drag takes the start past the end";
+        EXPECT_EQ(mPage->GetEndChannel(), start);
+        EXPECT_EQ(mPage->GetEndRepresenter()->GetSelectedData(), start);
+        EXPECT_TRUE(mPage->IsListening()) << "one channel: its name is shown";
+
+        // Drawn as the same one channel picked afresh.
+        const QImage dragged = mHolderWidget->grab().toImage();
+        Select(0, 0);
+        ASSERT_NE(mHolderWidget->grab().toImage(), dragged);
+        Select(start, start);
+        EXPECT_EQ(mHolderWidget->grab().toImage(), dragged);
+
+        // A start that then changes without a drag leaves the end alone.
+        mPage->GetStartRepresenter()->SetSelectedData(2);
+        Pump();
+        EXPECT_EQ(mPage->GetStartChannel(), 2);
+        EXPECT_EQ(mPage->GetEndChannel(), start);
+        mPage->GetEndRepresenter()->SetMinimumDataAndValue(0);
+        Pump();
+    }
 }
 
 TEST_F(NameAndColourFormTest, AnotherTypeKeepsTheChannelsItAlsoHas)

@@ -16,6 +16,8 @@
 #include "QZNet/Core/RegistryRouter.h"
 #include "../ChannelModelTestSupport.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 namespace {
@@ -153,6 +155,45 @@ TEST_F(SoftkeyOptionFormsTest, DraggingOneGainLimitPastTheOtherTakesItAlong)
     Pump();
     EXPECT_EQ(gains.GetMaxGain(), 0);
     EXPECT_EQ(gains.GetMinGain(), 0);
+}
+
+TEST_F(SoftkeyOptionFormsTest, AQuickFlickOfOneGainLimitPastTheOtherTakesItAlongToo)
+{
+    // Let go before the next tick: the drivers read the last moves only after the release.
+    const auto flick = [this](QWidget* edit, int pixels) {
+        const QPoint from = edit->rect().center();
+        QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step) {
+            QMouseEvent move(QEvent::MouseMove, from + QPoint(pixels * step / 4, 0), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(edit, &move);
+        }
+        QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, from + QPoint(pixels, 0));
+        Tick(1);
+        Pump();
+    };
+    cMinMaxGainForm gains("Key Gains", nullptr);
+    gains.SetMinGain(0x7600); // -10 dB
+    gains.SetMaxGain(0x7C00); // -4 dB
+    Pump();
+
+    flick(gains.GetUI()->mMaxGainEdit, -150);
+    const UWORD maximum = gains.GetMaxGainDriver()->GetValueInterpreter()->GetCurrentValue();
+    ASSERT_LT(maximum, 0x7600) << "the flick takes the maximum below the minimum";
+    EXPECT_EQ(gains.GetMaxGain(), maximum);
+    EXPECT_EQ(gains.GetMinGain(), maximum);
+    EXPECT_EQ(gains.GetMinGainDriver()->GetValueInterpreter()->GetCurrentValue(), maximum);
+
+    flick(gains.GetUI()->mMinGainEdit, 200);
+    const UWORD minimum = gains.GetMinGainDriver()->GetValueInterpreter()->GetCurrentValue();
+    ASSERT_GT(minimum, maximum) << "the flick takes the minimum above the maximum";
+    EXPECT_EQ(gains.GetMinGain(), minimum);
+    EXPECT_EQ(gains.GetMaxGain(), minimum);
+
+    // A value set afterwards, not dragged, moves neither partner.
+    gains.SetMinGain(0x5C00);
+    Pump();
+    EXPECT_EQ(gains.GetMaxGain(), minimum);
 }
 
 TEST_F(SoftkeyOptionFormsTest, ListFormsCheckTheirRangesAndAnnounceEverySelection)

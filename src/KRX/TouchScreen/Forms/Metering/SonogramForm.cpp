@@ -256,7 +256,7 @@ void cSonogramForm::HighPressed()
 void cSonogramForm::MinGainChanged()
 {
     // Values the form posts itself arrive here too: only the operator's drag counts.
-    if (!mGainMinField->IsDragging())
+    if (!mGainMinDriver->IsChangeByDrag())
         return;
     const UWORD minimumWord = GainMinWord();
     if (minimumWord > kHighestGainMin) {
@@ -273,7 +273,7 @@ void cSonogramForm::MinGainChanged()
 
 void cSonogramForm::MaxGainChanged()
 {
-    if (!mGainMaxField->IsDragging())
+    if (!mGainMaxDriver->IsChangeByDrag())
         return;
     const UWORD maximumWord = GainMaxWord();
     if (maximumWord < kLowestGainMax) {

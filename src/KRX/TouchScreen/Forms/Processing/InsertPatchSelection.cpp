@@ -400,7 +400,7 @@ void cInsertForm::SendLeftSocketViewChanged(QString)
             Follow(mSendLeftSecondFollowed, unit->GetAudioReceivePoint(1)->GetSendPoint(),
                    ui.mSendLeftSecondDescription);
             // A unit chosen by touch is chosen for the return as well.
-            if (ui.mSendLeftSocketValue->IsDragging() && mReturnSocketRepresenter->GetSelectedData() != data)
+            if (mSendLeftSocketRepresenter->IsChangeByDrag() && mReturnSocketRepresenter->GetSelectedData() != data)
                 mReturnSocketRepresenter->SetSelectedData(data);
         }
     } else if (selection != eSourceUnassigned) {
@@ -453,7 +453,7 @@ void cInsertForm::ReturnSocketViewChanged(QString)
                 Follow(mReturnSecondFollowed, second, ui.mReturnSecondDescription);
             else
                 ui.mReturnSecondDescription->SetText(QString());
-            if (ui.mReturnSocketValue->IsDragging() && mSendLeftSocketRepresenter->GetSelectedData() != data)
+            if (mReturnSocketRepresenter->IsChangeByDrag() && mSendLeftSocketRepresenter->GetSelectedData() != data)
                 mSendLeftSocketRepresenter->SetSelectedData(data);
         }
     } else if (selection != eSourceUnassigned) {

@@ -236,7 +236,7 @@ void cNameAndColourForm::StartChannelChanged()
 {
     mStartChannel = mStartRepresenter->GetSelectedData();
     // Dragging the start pulls the end with it; the external controller does not.
-    if (mStartControl->IsDragging())
+    if (mStartRepresenter->IsChangeByDrag())
         mEndRepresenter->SetMinimumDataAndValue(mStartChannel);
     UpdateNameAndColourControls();
 }

@@ -119,7 +119,7 @@ UWORD cMinMaxGainForm::GetMaxGain() const
 // slots never drive each other.
 void cMinMaxGainForm::MaxGainChanged()
 {
-    if (!mUI->mMaxGainEdit->IsDragging())
+    if (!mMaxGainDriver->IsChangeByDrag())
         return;
     const UWORD maximum = mMaxGainDriver->GetValueInterpreter()->GetCurrentValue();
     const UWORD minimum = mMinGainDriver->GetValueInterpreter()->GetCurrentValue();
@@ -133,7 +133,7 @@ void cMinMaxGainForm::MaxGainChanged()
 
 void cMinMaxGainForm::MinGainChanged()
 {
-    if (!mUI->mMinGainEdit->IsDragging())
+    if (!mMinGainDriver->IsChangeByDrag())
         return;
     const UWORD maximum = mMaxGainDriver->GetValueInterpreter()->GetCurrentValue();
     const UWORD minimum = mMinGainDriver->GetValueInterpreter()->GetCurrentValue();
