@@ -163,6 +163,18 @@ protected:
         Report(method, table);
     }
     cChannel* Channel(eChannelStripType type, UBYTE number) const { return mChannels->GetChannel(type, number); }
+    // The left bank's first strip has no channel and no highlights, and is drawn
+    // as the empty strip, also by a picture made afresh.
+    void ExpectLooksAsTheEmptyStrip(const QImage& empty)
+    {
+        EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
+        EXPECT_FALSE(LeftStrip(0)->GetHighlightLevel());
+        EXPECT_FALSE(LeftStrip(0)->GetHighlightPrePostOn());
+        EXPECT_TRUE(GrabLeftStrip() == empty) << "the empty strip is drawn with sends on its fader";
+        RemakePicture();
+        EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
+        EXPECT_TRUE(GrabLeftStrip() == empty) << "a fresh picture draws the empty strip with sends";
+    }
     cSurfaceQmlStrip* LeftStrip(int strip) const { return mBackEnd->GetBankList()->at(0)->GetChannelStripList()->at(strip); }
 
     std::unique_ptr<cQuickNameManager> mQuickNames;
@@ -387,13 +399,57 @@ TEST_F(UIManagerSurfaceQmlModelCombinedMainTest, AStripHoldingTheRightSideOfAPai
         ASSERT_TRUE(GrabLeftStrip() != empty) << "the left side's sends draw nothing";
 
         show(pair.mRight);
-        EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
-        EXPECT_FALSE(LeftStrip(0)->GetHighlightLevel());
-        EXPECT_FALSE(LeftStrip(0)->GetHighlightPrePostOn());
-        EXPECT_TRUE(GrabLeftStrip() == empty) << "the empty strip is drawn with sends on its fader";
+        ExpectLooksAsTheEmptyStrip(empty);
+    }
+}
+
+// An FX return or FX send whose unit is patched as an insert is not shown by
+// the surface: its table of what the strips show holds no channel there, and
+// the strip is the empty strip. With the mix on an FX send that the hidden
+// return would feed, the strip is drawn as a fresh picture of an empty strip,
+// not with a send level on its fader.
+TEST_F(UIManagerSurfaceQmlModelTest, AStripHoldingAnFXChannelTheSurfaceHidesLooksEmptyWithSendsOnFaders)
+{
+    cChannel* fxSend = Channel(eMonoFXSendChannelStrip, 1);
+    cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
+    ASSERT_NE(fxSend, nullptr);
+    ASSERT_NE(aux, nullptr);
+    const auto show = [&](const sChannelStripKey& assigned, const sChannelStripKey& shown) {
+        ReportLeftTable(cBanks::M_STRIP_SETTINGS, {{assigned}});
+        ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE, {{shown}});
+    };
+    struct sHiddenCase {
+        const char* mWhat;
+        sChannelStripKey mKey;
+        cChannel* mMix;
+    };
+    const sHiddenCase cases[] = {
+        {"FX return 1, an FX send selected", sChannelStripKey(eFXReturnChannelStrip, 0), fxSend},
+        {"FX return 3, an aux selected", sChannelStripKey(eFXReturnChannelStrip, 2), aux},
+    };
+    for (const sHiddenCase& hidden : cases) {
+        SCOPED_TRACE(hidden.mWhat);
+        ASSERT_NE(Channel(hidden.mKey.mType, hidden.mKey.mNumber), nullptr);
+        mHolder->SetCurrentMixChannel(hidden.mMix);
+        show(sChannelStripKey(), sChannelStripKey());
+        Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {0});
         RemakePicture();
-        EXPECT_EQ(LeftStrip(0)->GetChannel(), nullptr);
-        EXPECT_TRUE(GrabLeftStrip() == empty) << "a fresh picture draws the empty strip with sends";
+        Pump();
+        const QImage empty = GrabLeftStrip();
+
+        // Shown, the return's send to the selected mix is on its fader.
+        show(hidden.mKey, hidden.mKey);
+        ASSERT_TRUE(LeftStrip(0)->GetHighlightLevel());
+        ASSERT_TRUE(GrabLeftStrip() != empty) << "the shown return's sends draw nothing";
+
+        // Hidden by the surface, though still assigned.
+        show(hidden.mKey, sChannelStripKey());
+        ExpectLooksAsTheEmptyStrip(empty);
+
+        // Shown again once its unit is no longer an insert.
+        show(hidden.mKey, hidden.mKey);
+        EXPECT_EQ(LeftStrip(0)->GetChannel(), Channel(hidden.mKey.mType, hidden.mKey.mNumber));
+        EXPECT_TRUE(LeftStrip(0)->GetHighlightLevel());
     }
 }
 

@@ -68,6 +68,11 @@ QObject* cUIManagerSurfaceQmlModel::GetAssignedChannel(eBank bank, UBYTE layer, 
     // has no sends to show.
     if (channel && (channel->IsInputKind() || channel->IsMain()) && !channel->IsLeftHandSide())
         return nullptr;
+    // Nor has the empty strip the surface shows for an FX send or return whose
+    // unit is an insert: its table of what the strips show holds no channel
+    // there, while the assigned table keeps the FX channel.
+    if (channel && channel->IsFX() && banks->GetVisibleChannelStripKey(bank, layer, strip).mType == eNoChannelStrip)
+        return nullptr;
     return channel;
 }
 
