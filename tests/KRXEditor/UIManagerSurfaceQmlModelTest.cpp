@@ -453,6 +453,48 @@ TEST_F(UIManagerSurfaceQmlModelTest, AStripHoldingAnFXChannelTheSurfaceHidesLook
     }
 }
 
+// A new input configuration leaves the strip tables as they were (the same
+// inputs stay assigned) but makes a right-hand side a channel of its own, or
+// the reverse: a strip on such an input looks as a fresh picture of it does,
+// with or without sends on its fader, at once.
+TEST_F(UIManagerSurfaceQmlModelTest, AStripOnAnInputWhosePairChangesLooksAsAFreshPictureOfIt)
+{
+    cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
+    ASSERT_NE(aux, nullptr);
+    mHolder->SetCurrentMixChannel(aux);
+    const sChannelStripKey right(eInputChannelStrip, 21);
+    ReportLeftTable(cBanks::M_STRIP_SETTINGS, {{right}});
+    ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE, {{right}});
+    Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {0});
+    ASSERT_EQ(LeftStrip(0)->GetChannel(), nullptr);
+
+    const auto pairs = [&](const std::vector<int>& stereo) {
+        cQZNetMessage message(64);
+        FillInputPairsMessage(message, stereo);
+        ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreInputStereoConfiguration(&message));
+        mHolder->NewInputConfiguration();
+        Pump();
+    };
+    struct sStep {
+        std::vector<int> stereo;
+        bool shown;
+    };
+    const sStep steps[] = {{{}, true}, {{10}, false}};
+    for (const sStep& step : steps) {
+        pairs(step.stereo);
+        cChannel* input = Channel(right.mType, right.mNumber);
+        ASSERT_NE(input, nullptr);
+        ASSERT_EQ(input->IsLeftHandSide(), step.shown);
+        EXPECT_EQ(LeftStrip(0)->GetChannel(), step.shown ? input : nullptr) << "pair stereo: " << !step.shown;
+        EXPECT_EQ(LeftStrip(0)->GetHighlightLevel(), step.shown);
+        EXPECT_EQ(LeftStrip(0)->GetHighlightPrePostOn(), step.shown);
+        const QImage changed = GrabLeftStrip();
+        RemakePicture();
+        EXPECT_EQ(LeftStrip(0)->GetChannel(), step.shown ? input : nullptr);
+        EXPECT_TRUE(GrabLeftStrip() == changed) << "pair stereo: " << !step.shown;
+    }
+}
+
 TEST_F(UIManagerSurfaceQmlModelTest, TabSelectsTheNextVisibleStripsChannelThroughTheSurface)
 {
     // Strip 2 shows nothing and strip 3 the right side of a stereo input pair;

@@ -21,6 +21,10 @@ cUIManagerSurfaceQmlModel::cUIManagerSurfaceQmlModel(cUIManagerHolder* holder, Q
     connect(holder, &cUIManagerHolder::ChannelChanged, this, [this](cChannel* channel) { emit ChannelChanged(channel); });
     connect(holder, &cUIManagerHolder::MixChannelChanged, this,
             [this](cChannel* channel) { emit MixChannelChanged(channel); });
+    // A new input configuration can make the right side of a pair a channel of
+    // its own, or the reverse, while the strip tables stay the same and so are
+    // not reported again: the strips look at their channels anew.
+    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cSurfaceQmlModel::StripAssignmentsChanged);
     if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager()) {
         connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this,
                 &cSurfaceQmlModel::BankSwitcherLayerChange);
