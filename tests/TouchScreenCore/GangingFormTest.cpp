@@ -23,6 +23,7 @@
 #include "support/ProbeNetObject.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QFrame>
 #include <QHash>
@@ -514,6 +515,52 @@ TEST_F(GangingFormTest, AConfigurationChangeRebuildsTheMixRangesAndKeepsAttribut
     EXPECT_TRUE(Attributes()->GetEditedAttributes().mDelay);
     EXPECT_TRUE(Apply());
     EXPECT_TRUE(Cancel());
+}
+
+// A configuration change rebuilds one side's tiles only. A channel touched
+// into the gang on the other side, not applied, is dropped with the edits: its
+// tile must not stay lit as if it were a member. The panel afterwards draws as
+// a freshly opened one showing the same gang.
+TEST_F(GangingFormTest, AConfigurationChangeOfTheOtherSideDropsAnUnappliedMemberFromTheScreenToo)
+{
+    struct sCase {
+        const char* name;
+        sChannelGang gang;
+        sChannelStripKey added;
+        std::function<void()> change;
+    };
+    const std::vector<sCase> cases = {
+        {"input gang, new mixer configuration", EngineGang(eInputChannelStrip, {0, 1}, {tAttr::eFader}),
+         {eInputChannelStrip, 4},
+         [this] { ChangeMixerConfiguration(MakeMixerConfiguration(20, 0, 0, 0, 10, 0, eMainMixLR, 1, 10, 0)); }},
+        {"aux gang, new input pairing", EngineGang(eMonoAuxChannelStrip, {0}, {tAttr::eMute}),
+         {eMonoAuxChannelStrip, 1},
+         [this] {
+             ASSERT_TRUE(StoreStereoPairs({5}));
+             mHolder->NewInputConfiguration();
+             Pump();
+         }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineSets(0, c.gang);
+        Make();
+        Touch(Tile(c.added.mType, c.added.mNumber));
+        ASSERT_TRUE(Tile(c.added.mType, c.added.mNumber)->IsSelected());
+        ASSERT_TRUE(mGanging->StateIsDirty());
+        c.change();
+        EXPECT_EQ(Members()->GetGangMembers(), mGanging->GetGangDriver(0)->GetGangMembers());
+        EXPECT_FALSE(mGanging->StateIsDirty());
+        EXPECT_FALSE(Tile(c.added.mType, c.added.mNumber)->IsSelected()) << "lit, yet not in the gang";
+        SettleLayouts();
+        const QImage shown = mGanging->Ui().mMembersPanel->grab().toImage();
+        Close();
+        Make();
+        SettleLayouts();
+        EXPECT_TRUE(shown == mGanging->Ui().mMembersPanel->grab().toImage()) << "differs from a fresh view";
+        Close();
+        EngineSets(0, sChannelGang());
+    }
 }
 
 class GangingFormPairedTest : public GangingFormTest

@@ -411,19 +411,27 @@ void cGangMemberAssignmentForm::ReloadCurrentGang()
     mGangingForm->ValidateState();
 }
 
-void cGangMemberAssignmentForm::MixerConfigurationChanged()
+void cGangMemberAssignmentForm::DropEditedMembers()
 {
-    // The edited tiles are about to go: drop them without touching them.
+    // Only one side's tiles are rebuilt: an edited tile of the other side
+    // stays on screen and must not stay lit once the edit is dropped. The
+    // tiles of the rebuilt side are still alive here.
+    for (cChannelStripWidget* tile : mEdited)
+        tile->SetSelected(false);
     mEdited.clear();
     mApplied.clear();
+}
+
+void cGangMemberAssignmentForm::MixerConfigurationChanged()
+{
+    DropEditedMembers();
     CreateMixMonitorFrames();
     ReloadCurrentGang();
 }
 
 void cGangMemberAssignmentForm::InputConfigurationChanged()
 {
-    mEdited.clear();
-    mApplied.clear();
+    DropEditedMembers();
     CreateInputFrames();
     ReloadCurrentGang();
 }

@@ -83,6 +83,8 @@ private:
     void ShowEveryType();
     void ShowTypeGroups(eChannelStripType type);
     void ReloadCurrentGang();
+    // Ends the edit before one side is rebuilt: unlights the edited tiles, empties both lists.
+    void DropEditedMembers();
 
     cGangingForm* mGangingForm = nullptr;
     QWidget* mInputPage = nullptr;
