@@ -112,6 +112,15 @@ protected:
         SyscallMessagesPollUnLock();
     }
     // The picture taken down and made anew over the same managers.
+    // With `mix` the selected mix, the left bank's first strip on the current
+    // layer holds `key` in both of the surface's tables.
+    void ShowOnTheFirstStrip(cChannel* mix, const sChannelStripKey& key)
+    {
+        mHolder->SetCurrentMixChannel(mix);
+        ReportLeftTable(cBanks::M_STRIP_SETTINGS, {{key}});
+        ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE, {{key}});
+        Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {0});
+    }
     void RemakePicture()
     {
         mView.reset();
@@ -403,6 +412,33 @@ TEST_F(UIManagerSurfaceQmlModelCombinedMainTest, AStripHoldingTheRightSideOfAPai
     }
 }
 
+// The combined LR main made two individual mains: the strip that held its
+// right side is Main 2 now, with its own sends to a matrix, while the strip
+// tables are the same and are not reported again.
+TEST_F(UIManagerSurfaceQmlModelCombinedMainTest, AStripOnTheMainsRightSideLooksAsAFreshPictureWhenTheMainsSplit)
+{
+    cChannel* matrix = Channel(eMonoMatrixChannelStrip, 0);
+    ASSERT_NE(matrix, nullptr);
+    const sChannelStripKey right(eMainChannelStrip, 1);
+    ShowOnTheFirstStrip(matrix, right);
+    ASSERT_EQ(LeftStrip(0)->GetChannel(), nullptr);
+    sMixerConfigurationSettings mixer = WorkedExampleMixerConfiguration();
+    mixer.mMainLRStereo = false;
+    cQZNetMessage message = MixerConfigurationMessage(mixer);
+    ASSERT_TRUE(cDiscovery::Instance()->GetStageBoxDiscoveryObject()->StoreMixerConfiguration(&message));
+    mHolder->NewMixerConfiguration(false);
+    Pump();
+    cChannel* main = Channel(right.mType, right.mNumber);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->IsLeftHandSide());
+    EXPECT_EQ(LeftStrip(0)->GetChannel(), main);
+    EXPECT_TRUE(LeftStrip(0)->GetHighlightLevel());
+    const QImage changed = GrabLeftStrip();
+    RemakePicture();
+    EXPECT_EQ(LeftStrip(0)->GetChannel(), main);
+    EXPECT_TRUE(GrabLeftStrip() == changed);
+}
+
 // An FX return or FX send whose unit is patched as an insert is not shown by
 // the surface: its table of what the strips show holds no channel there, and
 // the strip is the empty strip. With the mix on an FX send that the hidden
@@ -461,11 +497,8 @@ TEST_F(UIManagerSurfaceQmlModelTest, AStripOnAnInputWhosePairChangesLooksAsAFres
 {
     cChannel* aux = Channel(eMonoAuxChannelStrip, 0);
     ASSERT_NE(aux, nullptr);
-    mHolder->SetCurrentMixChannel(aux);
     const sChannelStripKey right(eInputChannelStrip, 21);
-    ReportLeftTable(cBanks::M_STRIP_SETTINGS, {{right}});
-    ReportLeftTable(cBanks::M_STRIP_SETTINGS_WITH_FREEZE, {{right}});
-    Report(UWORD(cBanks::M_CURRENT_LAYER + eBankLeft), {0});
+    ShowOnTheFirstStrip(aux, right);
     ASSERT_EQ(LeftStrip(0)->GetChannel(), nullptr);
 
     const auto pairs = [&](const std::vector<int>& stereo) {

@@ -22,9 +22,11 @@ cUIManagerSurfaceQmlModel::cUIManagerSurfaceQmlModel(cUIManagerHolder* holder, Q
     connect(holder, &cUIManagerHolder::MixChannelChanged, this,
             [this](cChannel* channel) { emit MixChannelChanged(channel); });
     // A new input configuration can make the right side of a pair a channel of
-    // its own, or the reverse, while the strip tables stay the same and so are
-    // not reported again: the strips look at their channels anew.
+    // its own, or the reverse, and a new mixer configuration the right side of
+    // the combined LR main, while the strip tables stay the same and so are not
+    // reported again: the strips look at their channels anew.
     connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cSurfaceQmlModel::StripAssignmentsChanged);
+    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cSurfaceQmlModel::StripAssignmentsChanged);
     if (cUIBankSwitcherManager* banks = holder->GetUIBankSwitcherManager()) {
         connect(banks, &cUIBankSwitcherManager::BankSwitcherLayerChange, this,
                 &cSurfaceQmlModel::BankSwitcherLayerChange);
